@@ -1,0 +1,16 @@
+# One flags target, linked by every target of the project.
+add_library(tavrix_flags INTERFACE)
+target_compile_features(tavrix_flags INTERFACE cxx_std_20)
+target_compile_options(tavrix_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                              -Wold-style-cast -Wcast-align -Woverloaded-virtual)
+if(TAVRIX_WERROR)
+  target_compile_options(tavrix_flags INTERFACE -Werror)
+endif()
+target_compile_definitions(tavrix_flags INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CONTEXTLESS_CONNECT
+                                                  QT_NO_KEYWORDS SQLITE_HAS_CODEC)
+if(TAVRIX_SANITIZE)
+  target_compile_options(tavrix_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                -fno-sanitize-recover=undefined)
+  target_link_options(tavrix_flags INTERFACE -fsanitize=address,undefined)
+endif()
+set(CMAKE_AUTOMOC ON)

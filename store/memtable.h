@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class SqliteDb;
+
+// The client-side copy of one table: its column names and every row, read whole at once.
+// Columns are found by name without regard to letter case.
+class MemTable {
+ public:
+  void load(SqliteDb& db, const char* table);
+  void clear();
+
+  int columnIndex(const QString& name) const;  // -1 when the table has no such column
+  // The column's index, or a CommandError "no such column: NAME".
+  int requireColumn(const QString& name) const;
+  const QStringList& columns() const { return columns_; }
+
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  qint64 rowId(int row) const { return rows_[static_cast<std::size_t>(row)].rowId; }
+  const QVariant& value(int row, int column) const {
+    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+  }
+  void setValue(int row, int column, const QVariant& v) {
+    rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)] = v;
+  }
+  int appendRow(qint64 rowId);
+
+ private:
+  struct Row {
+    qint64 rowId = 0;
+    std::vector<QVariant> cells;
+  };
+  QStringList columns_;
+  QHash<QString, int> index_;  // lower-case name -> column
+  std::vector<Row> rows_;
+};

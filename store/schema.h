@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The tables and columns of the data file "Tavrix.dat".
+namespace schema {
+
+inline constexpr const char* kCatalogueTable = "Tavrix";
+inline constexpr const char* kWorkingTable = "SysSetup";
+inline constexpr const char* kSlotTable = "BackUp";
+
+// The catalogue columns that the program reads.
+enum class Field {
+  Type, Mw, Afb_0, Wire, Levnr, Velnr, Omsch, Prijs,
+  PII_Bits, PIO_Bits, VoedSys, VoedIO, VerbSys, VerbIO, PowerLoss,
+  // channel counts
+  DI, DI_PARA, DI_NPN, DI_ETS, DI_2O3,
+  AI_U, AI_I, AI_UPN, AI_RTD, AI_TC, AI_TC7,
+  DO, DO_NPN, DO_ETS, DO_2A, DO_PWM, DO_REL230,
+  AO_U, AO_UPN,
+  Count
+};
+inline constexpr int kFieldCount = static_cast<int>(Field::Count);
+
+// The column name of a catalogue field, spelt as in the data file.
+const char* fieldName(Field f);
+
+// The nineteen channel-count fields, in the order above.
+inline constexpr std::array<Field, 19> kChannelFields = {
+    Field::DI,     Field::DI_PARA, Field::DI_NPN, Field::DI_ETS,  Field::DI_2O3,
+    Field::AI_U,   Field::AI_I,    Field::AI_UPN, Field::AI_RTD,  Field::AI_TC,
+    Field::AI_TC7, Field::DO,      Field::DO_NPN, Field::DO_ETS,  Field::DO_2A,
+    Field::DO_PWM, Field::DO_REL230, Field::AO_U, Field::AO_UPN};
+
+// A configuration record: BN then pos1 to pos64, 65 fields; the layout of the working
+// configuration and of every slot.
+inline constexpr int kConfigFieldCount = 65;
+// "BN" for 0, "pos1" to "pos64" for 1 to 64.
+const QString& configFieldName(int index);
+const QStringList& configFieldNames();
+
+// Whether a name is one the program itself writes: a configuration field, or "Naam" of a slot.
+bool isWritableColumn(const QString& name, bool slot);
+
+}  // namespace schema

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The program's settings, read from the user's standard configuration location
+// (…/Velta/Tavrix.conf, an INI file); each absent setting takes its default. The password is
+// never logged or shown.
+struct AppSettings {
+  QString databasePassword;
+  QString firmInfoSite;
+  QString firmShopSite;
+  QString makerSite;
+  QString makerShopSite;
+  QString salesMailAddress;
+  QString salesWebAddress;
+  QString techMailAddress;
+  QString techWebAddress;
+
+  static QString filePath();
+  static AppSettings load();
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A thin RAII wrapper over SQLCipher's C API. Every failure becomes a CommandError carrying the
+// database layer's own message (sqlite3_errmsg).
+class SqliteDb {
+ public:
+  class Statement {
+   public:
+    Statement(SqliteDb& db, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds by 1-based index: an invalid QVariant binds NULL, QByteArray a BLOB, integers,
+    // doubles and texts as such.
+    void bind(int index, const QVariant& value);
+    // One step: true while a row is there, false when done.
+    bool step();
+    void reset();
+    int columnCount() const;
+    QString columnName(int column) const;
+    // NULL gives an invalid QVariant; INTEGER a qint64, REAL a double, TEXT a QString and BLOB
+    // a QByteArray.
+    QVariant value(int column) const;
+
+   private:
+    SqliteDb& db_;
+    sqlite3_stmt* stmt_ = nullptr;
+  };
+
+  SqliteDb() = default;
+  ~SqliteDb();
+  SqliteDb(const SqliteDb&) = delete;
+  SqliteDb& operator=(const SqliteDb&) = delete;
+
+  // Opens an existing file (or creates it when create is set), keys it with the password and
+  // sets the rollback journal with full synchronisation, so that every commit is durable and
+  // no extra files stand beside the data file while it is open.
+  void open(const QString& path, const QString& password, bool create = false);
+  void close();
+  bool isOpen() const { return db_ != nullptr; }
+
+  void exec(const char* sql);
+  // Runs the function inside BEGIN IMMEDIATE ... COMMIT; any failure rolls back and rethrows.
+  template <typename F>
+  void transaction(F&& f) {
+    exec("BEGIN IMMEDIATE");
+    try {
+      f();
+      exec("COMMIT");
+    } catch (...) {
+      rollbackQuietly();
+      throw;
+    }
+  }
+
+  qint64 lastInsertRowId() const;
+  [[noreturn]] void fail() const;
+  sqlite3* handle() const { return db_; }
+
+ private:
+  void rollbackQuietly() noexcept;
+  sqlite3* db_ = nullptr;
+};

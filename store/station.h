@@ -1,0 +1,18 @@
+#pragma once
+
+class Store;
+class SysInfo;
+
+// Moving the station between the sequence and the working configuration.
+namespace station {
+
+// Clears the sequence and appends BN, pos1, ... while the fields are not empty; the first
+// empty field ends the station. Nothing happens while the store is closed.
+void load(Store& store, SysInfo& sysInfo);
+// Writes all 65 fields: the sequence's positions 0 to 64 and the empty text for the rest
+// (later entries are dropped). Nothing happens while the store is closed.
+void storeFull(Store& store, const SysInfo& sysInfo);
+// As the full store, but leaves the fields past the last entry as they are.
+void storeAtExit(Store& store, const SysInfo& sysInfo);
+
+}  // namespace station

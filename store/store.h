@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "amount.h"
+#include "values.h"
+#include "memtable.h"
+#include "schema.h"
+#include "sqlitedb.h"
+
+// The data file "Tavrix.dat": the catalogue `Tavrix` (read only), the working configuration
+// `SysSetup` and the ten slots `BackUp`. Each table is read whole into memory at Open; the
+// catalogue copy is kept sorted by Type and serves every lookup. Every store is written through
+// at once, in its own transaction, and is durable when the call returns.
+//
+// While the store is closed, Open, Close and the two stores do nothing harmful (a store then
+// does nothing); every other operation fails with a CommandError.
+class Store {
+ public:
+  enum class OpenResult { Opened, FileMissing };
+  using Pairs = std::vector<std::pair<QString, QString>>;
+  struct SlotInfo {
+    qint64 id = 0;
+    QString naam;
+  };
+
+  static QString dataFileName() { return QStringLiteral("Tavrix.dat"); }
+  // The two-line message shown when the data file is not in the work directory.
+  static QString missingFileMessage();
+
+  Store() = default;
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // Opens "Tavrix.dat" in workDir keyed with the password. A missing file answers FileMissing
+  // and leaves the store closed; any database error (wrong password, not a database, a missing
+  // table) throws the database layer's message and leaves the store closed.
+  OpenResult Open(const QString& workDir, const QString& password);
+  void Close();
+  bool isOpen() const { return db_.isOpen(); }
+  const QString& path() const { return path_; }
+
+  // The first catalogue row, in ascending order of Type, whose Type begins with t: an exact
+  // match always wins, and the empty text finds nothing. Found: that row becomes the current
+  // record. Not found: the current record stays as it was.
+  bool LookupType(const QString& t);
+  bool hasCurrent() const { return current_ >= 0; }
+
+  // Fields of the current catalogue record. A column missing from the catalogue fails with the
+  // database layer's message.
+  QString text(schema::Field f) const { return values::toText(cell(f)); }
+  qint64 integer(schema::Field f) const { return values::toInt(cell(f)); }
+  Amount amount(schema::Field f) const { return values::toAmount(cell(f)); }
+  QByteArray bytes(schema::Field f) const { return values::toBytes(cell(f)); }
+  QVariant value(const QString& column) const;
+  int catalogueSize() const;
+
+  // The working configuration: the first row of SysSetup (none yet: every field reads empty).
+  QString workingField(const QString& name) const;
+  void storeWorking(const Pairs& pairs);
+
+  // The slots, in table order.
+  std::vector<SlotInfo> listSlots() const;
+  bool findSlot(qint64 id);
+  QString slotField(const QString& name) const;
+  void storeSlot(const Pairs& pairs);
+
+ private:
+  const QVariant& cell(schema::Field f) const;
+  void requireOpen() const;
+  void storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot);
+
+  SqliteDb db_;
+  QString path_;
+  MemTable catalogue_;
+  MemTable working_;
+  MemTable slots_;
+  std::vector<int> byType_;  // catalogue rows in ascending order of Type
+  std::vector<QString> sortedTypes_;
+  std::array<int, schema::kFieldCount> fieldColumn_{};
+  int current_ = -1;
+  int currentSlot_ = -1;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include "amount.h"
+
+// How a stored value reads as text, whole number, amount or bytes. NULL reads as the empty
+// text, 0 or 0.0000; a decimal may be stored as INTEGER, REAL or TEXT ("0.0125").
+namespace values {
+
+QString toText(const QVariant& v);
+// Whole numbers: a REAL or a decimal text rounds to the nearest, a half to the even neighbour.
+// A text that is no number is an error naming it.
+qint64 toInt(const QVariant& v);
+Amount toAmount(const QVariant& v);
+QByteArray toBytes(const QVariant& v);
+
+}  // namespace values
