@@ -57,8 +57,8 @@ std::int64_t Amount::roundedToInt() const {
 
 QString Amount::toString(const QLocale& locale) const {
   const bool negative = raw_ < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(raw_)
-                                           : static_cast<std::uint64_t>(raw_);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
   const std::uint64_t whole = magnitude / kScale;
   std::uint64_t fraction = magnitude % kScale;
   QString out;

@@ -14,7 +14,9 @@ inline constexpr int kHitLimit = 10000;  // right of this no position is hit
 inline constexpr int kMaxEntries = 65;
 
 // Trunc((x - 375) / 102) + 1, the division taken with fractions and cut toward zero.
-constexpr int PositionAtX(int x) { return (x - kBusNodeWidth) / kModuleWidth + 1; }
+constexpr int PositionAtX(int x) {
+  return (x - kBusNodeWidth) / kModuleWidth + 1;
+}
 
 // The position under x: 0 for x < 376 (pixel column 375 counts as the bus node), PositionAtX
 // for 376 <= x <= 10000, none above.
@@ -26,6 +28,8 @@ constexpr std::optional<int> hitTest(int x) {
 
 // The width of the finished picture of a sequence whose drawn widths sum to x and whose last
 // entry is w wide: the sum, once more the last width, and 5.
-constexpr int pictureWidth(int x, int lastWidth) { return x + lastWidth + 5; }
+constexpr int pictureWidth(int x, int lastWidth) {
+  return x + lastWidth + 5;
+}
 
 }  // namespace geometry

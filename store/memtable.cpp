@@ -30,7 +30,9 @@ void MemTable::load(SqliteDb& db, const char* table) {
   }
 }
 
-int MemTable::columnIndex(const QString& name) const { return index_.value(name.toLower(), -1); }
+int MemTable::columnIndex(const QString& name) const {
+  return index_.value(name.toLower(), -1);
+}
 
 int MemTable::requireColumn(const QString& name) const {
   const int c = columnIndex(name);

@@ -13,13 +13,41 @@ inline constexpr const char* kSlotTable = "BackUp";
 
 // The catalogue columns that the program reads.
 enum class Field {
-  Type, Mw, Afb_0, Wire, Levnr, Velnr, Omsch, Prijs,
-  PII_Bits, PIO_Bits, VoedSys, VoedIO, VerbSys, VerbIO, PowerLoss,
+  Type,
+  Mw,
+  Afb_0,
+  Wire,
+  Levnr,
+  Velnr,
+  Omsch,
+  Prijs,
+  PII_Bits,
+  PIO_Bits,
+  VoedSys,
+  VoedIO,
+  VerbSys,
+  VerbIO,
+  PowerLoss,
   // channel counts
-  DI, DI_PARA, DI_NPN, DI_ETS, DI_2O3,
-  AI_U, AI_I, AI_UPN, AI_RTD, AI_TC, AI_TC7,
-  DO, DO_NPN, DO_ETS, DO_2A, DO_PWM, DO_REL230,
-  AO_U, AO_UPN,
+  DI,
+  DI_PARA,
+  DI_NPN,
+  DI_ETS,
+  DI_2O3,
+  AI_U,
+  AI_I,
+  AI_UPN,
+  AI_RTD,
+  AI_TC,
+  AI_TC7,
+  DO,
+  DO_NPN,
+  DO_ETS,
+  DO_2A,
+  DO_PWM,
+  DO_REL230,
+  AO_U,
+  AO_UPN,
   Count
 };
 inline constexpr int kFieldCount = static_cast<int>(Field::Count);
@@ -29,10 +57,10 @@ const char* fieldName(Field f);
 
 // The nineteen channel-count fields, in the order above.
 inline constexpr std::array<Field, 19> kChannelFields = {
-    Field::DI,     Field::DI_PARA, Field::DI_NPN, Field::DI_ETS,  Field::DI_2O3,
-    Field::AI_U,   Field::AI_I,    Field::AI_UPN, Field::AI_RTD,  Field::AI_TC,
-    Field::AI_TC7, Field::DO,      Field::DO_NPN, Field::DO_ETS,  Field::DO_2A,
-    Field::DO_PWM, Field::DO_REL230, Field::AO_U, Field::AO_UPN};
+    Field::DI,     Field::DI_PARA,   Field::DI_NPN, Field::DI_ETS, Field::DI_2O3,
+    Field::AI_U,   Field::AI_I,      Field::AI_UPN, Field::AI_RTD, Field::AI_TC,
+    Field::AI_TC7, Field::DO,        Field::DO_NPN, Field::DO_ETS, Field::DO_2A,
+    Field::DO_PWM, Field::DO_REL230, Field::AO_U,   Field::AO_UPN};
 
 // A configuration record: BN then pos1 to pos64, 65 fields; the layout of the working
 // configuration and of every slot.

@@ -4,7 +4,9 @@
 
 #include "commanderror.h"
 
-SqliteDb::~SqliteDb() { close(); }
+SqliteDb::~SqliteDb() {
+  close();
+}
 
 void SqliteDb::fail() const {
   throw CommandError(db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
@@ -16,8 +18,8 @@ void SqliteDb::open(const QString& path, const QString& password, bool create) {
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   const QByteArray file = path.toUtf8();
   if (sqlite3_open_v2(file.constData(), &db_, flags, nullptr) != SQLITE_OK) {
-    const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
-                                : QStringLiteral("out of memory");
+    const QString message =
+        db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
     close();
     throw CommandError(message);
   }
@@ -61,7 +63,9 @@ SqliteDb::Statement::Statement(SqliteDb& db, const char* sql) : db_(db) {
   if (sqlite3_prepare_v2(db.db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) db.fail();
 }
 
-SqliteDb::Statement::~Statement() { sqlite3_finalize(stmt_); }
+SqliteDb::Statement::~Statement() {
+  sqlite3_finalize(stmt_);
+}
 
 void SqliteDb::Statement::bind(int index, const QVariant& value) {
   int rc = SQLITE_OK;
@@ -111,7 +115,9 @@ void SqliteDb::Statement::reset() {
   sqlite3_clear_bindings(stmt_);
 }
 
-int SqliteDb::Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int SqliteDb::Statement::columnCount() const {
+  return sqlite3_column_count(stmt_);
+}
 
 QString SqliteDb::Statement::columnName(int column) const {
   return QString::fromUtf8(sqlite3_column_name(stmt_, column));
@@ -136,4 +142,6 @@ QVariant SqliteDb::Statement::value(int column) const {
   }
 }
 
-qint64 SqliteDb::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+qint64 SqliteDb::lastInsertRowId() const {
+  return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}

@@ -34,7 +34,11 @@ void store(Store& store, const SysInfo& sysInfo, bool emptyTheRest) {
 }
 }  // namespace
 
-void storeFull(Store& s, const SysInfo& sysInfo) { store(s, sysInfo, true); }
-void storeAtExit(Store& s, const SysInfo& sysInfo) { store(s, sysInfo, false); }
+void storeFull(Store& s, const SysInfo& sysInfo) {
+  store(s, sysInfo, true);
+}
+void storeAtExit(Store& s, const SysInfo& sysInfo) {
+  store(s, sysInfo, false);
+}
 
 }  // namespace station

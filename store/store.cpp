@@ -28,8 +28,8 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password) {
   }
   path_ = file;
   for (int f = 0; f < schema::kFieldCount; ++f)
-    fieldColumn_[static_cast<std::size_t>(f)] =
-        catalogue_.columnIndex(QString::fromLatin1(schema::fieldName(static_cast<schema::Field>(f))));
+    fieldColumn_[static_cast<std::size_t>(f)] = catalogue_.columnIndex(
+        QString::fromLatin1(schema::fieldName(static_cast<schema::Field>(f))));
 
   // Keep the catalogue sorted by Type for the lookup.
   const int typeColumn = fieldColumn_[static_cast<std::size_t>(schema::Field::Type)];
@@ -62,8 +62,7 @@ void Store::Close() {
 }
 
 void Store::requireOpen() const {
-  if (!isOpen())
-    throw CommandError(QStringLiteral("The data file \"Tavrix.dat\" is not open."));
+  if (!isOpen()) throw CommandError(QStringLiteral("The data file \"Tavrix.dat\" is not open."));
 }
 
 bool Store::LookupType(const QString& t) {
@@ -82,7 +81,8 @@ const QVariant& Store::cell(schema::Field f) const {
   requireOpen();
   const int column = fieldColumn_[static_cast<std::size_t>(f)];
   if (column < 0)
-    throw CommandError(QStringLiteral("no such column: %1").arg(QLatin1String(schema::fieldName(f))));
+    throw CommandError(
+        QStringLiteral("no such column: %1").arg(QLatin1String(schema::fieldName(f))));
   if (current_ < 0) throw CommandError(QStringLiteral("No catalogue record is current."));
   return catalogue_.value(current_, column);
 }
@@ -117,8 +117,8 @@ std::vector<Store::SlotInfo> Store::listSlots() const {
   const int nameColumn = slots_.requireColumn(QStringLiteral("Naam"));
   std::vector<SlotInfo> list;
   for (int r = 0; r < slots_.rowCount(); ++r)
-    list.push_back({values::toInt(slots_.value(r, idColumn)),
-                    values::toText(slots_.value(r, nameColumn))});
+    list.push_back(
+        {values::toInt(slots_.value(r, idColumn)), values::toText(slots_.value(r, nameColumn))});
   return list;
 }
 
@@ -182,5 +182,6 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Pairs& pa
   });
   // The file holds the change: bring the client-side copy up to date.
   if (row < 0) row = copy.appendRow(rowId);
-  for (const auto& [name, text] : pairs) copy.setValue(row, copy.requireColumn(name), QVariant(text));
+  for (const auto& [name, text] : pairs)
+    copy.setValue(row, copy.requireColumn(name), QVariant(text));
 }

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "amount.h"
-#include "values.h"
 #include "memtable.h"
 #include "schema.h"
 #include "sqlitedb.h"
+#include "values.h"
 
 // The data file "Tavrix.dat": the catalogue `Tavrix` (read only), the working configuration
 // `SysSetup` and the ten slots `BackUp`. Each table is read whole into memory at Open; the

@@ -42,3 +42,12 @@ void SysInfo::exchange(int i, int j) {
   check(j);
   std::swap(entries_[static_cast<std::size_t>(i)], entries_[static_cast<std::size_t>(j)]);
 }
+
+QString SysInfo::toString() const {
+  QString out;
+  for (const QString& e : entries_) {
+    if (!out.isEmpty()) out += QStringLiteral(", ");
+    out += e;
+  }
+  return out;
+}

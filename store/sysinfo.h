@@ -21,6 +21,8 @@ class SysInfo {
 
   const std::vector<QString>& entries() const { return entries_; }
   bool operator==(const SysInfo&) const = default;
+  // "BN-PN, DI8, DO8", for messages and test output.
+  QString toString() const;
 
  private:
   void check(int i) const;

@@ -1,0 +1,70 @@
+// LookupType over the sample catalogue, and one full store of the station (65 fields,
+// committed and synced).
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "datafile.h"
+#include "schema.h"
+#include "station.h"
+#include "store.h"
+#include "sysinfo.h"
+#ifdef TAVRIX_HAVE_SAMPLE
+#include "sample.h"
+#endif
+
+namespace {
+
+datafile::Spec catalogue() {
+#ifdef TAVRIX_HAVE_SAMPLE
+  return sample::spec();
+#else
+  datafile::Spec spec;
+  for (int i = 0; i < 150; ++i) {
+    datafile::CatalogueRow r;
+    r.type = QStringLiteral("T%1").arg(i * 7919 % 1000, 4, 10, QLatin1Char('0'));
+    r.mw = 102;
+    spec.catalogue.push_back(r);
+  }
+  return spec;
+#endif
+}
+
+struct Fixture {
+  QTemporaryDir dir;
+  Store store;
+  QStringList types;
+  Fixture() {
+    const datafile::Spec spec = catalogue();
+    for (const auto& r : spec.catalogue) types << r.type;
+    datafile::write(dir.filePath(Store::dataFileName()), spec);
+    store.Open(dir.path(), spec.password);
+  }
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+void BM_LookupType(benchmark::State& state) {
+  Fixture& f = fixture();
+  qsizetype i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f.store.LookupType(f.types[i]));
+    i = (i + 1) % f.types.size();
+  }
+}
+BENCHMARK(BM_LookupType);
+
+void BM_StoreFullStation(benchmark::State& state) {
+  Fixture& f = fixture();
+  SysInfo s;
+  for (int i = 0; i < schema::kConfigFieldCount; ++i) s.append(f.types[i % f.types.size()]);
+  for (auto _ : state) station::storeFull(f.store, s);
+}
+BENCHMARK(BM_StoreFullStation)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,82 @@
+#include "station.h"
+#include "datafile_fixture.h"
+#include "sysinfo.h"
+
+using StationTest = DataFileTest;
+
+namespace {
+SysInfo sequence(std::initializer_list<const char*> types) {
+  SysInfo s;
+  for (const char* t : types) s.append(QString::fromLatin1(t));
+  return s;
+}
+}  // namespace
+
+TEST_F(StationTest, LoadStopsAtTheFirstEmptyField) {
+  const std::pair<QStringList, SysInfo> cases[] = {
+      {{QStringLiteral("BN-PN"), QStringLiteral("DI8"), QString(), QStringLiteral("DO8")},
+       sequence({"BN-PN", "DI8"})},
+      {{QString(), QStringLiteral("DI8"), QStringLiteral("DO8")}, sequence({})},
+      {{QStringLiteral("BN-PN")}, sequence({"BN-PN"})},
+  };
+  for (const auto& [fields, expected] : cases) {
+    SCOPED_TRACE(fields.join(u','));
+    datafile::Spec spec = basicSpec();
+    spec.working = {fields};
+    openWith(spec);
+    SysInfo loaded = sequence({"stale"});
+    station::load(store, loaded);
+    EXPECT_EQ(loaded, expected);
+    store.Close();
+  }
+}
+
+TEST_F(StationTest, AWorkingTableWithoutRowsLoadsEmptyAndTheFirstStoreAddsTheRow) {
+  datafile::Spec spec = basicSpec();
+  spec.working.clear();
+  openWith(spec);
+  SysInfo s = sequence({"x"});
+  station::load(store, s);
+  EXPECT_EQ(s.count(), 0);
+  station::storeFull(store, sequence({"BN-PN", "DI8"}));
+  station::storeFull(store, sequence({"BN-PN", "DO8"}));
+  store.Close();
+  ASSERT_EQ(store.Open(dir.path(), spec.password), Store::OpenResult::Opened);
+  station::load(store, s);
+  EXPECT_EQ(s, sequence({"BN-PN", "DO8"}));
+}
+
+TEST_F(StationTest, SeventyEntriesAreStoredAsSixtyFiveAndAnEmptyStationEmptiesAllFields) {
+  openWith(basicSpec());
+  SysInfo big;
+  for (int i = 0; i < 70; ++i) big.append(QStringLiteral("M%1").arg(i));
+  station::storeFull(store, big);
+  store.Close();
+  ASSERT_EQ(store.Open(dir.path(), QStringLiteral("72908")), Store::OpenResult::Opened);
+  SysInfo loaded;
+  station::load(store, loaded);
+  ASSERT_EQ(loaded.count(), 65);
+  EXPECT_EQ(loaded.get(64), QStringLiteral("M64"));
+
+  station::storeFull(store, SysInfo());
+  for (const QString& name : schema::configFieldNames())
+    EXPECT_EQ(store.workingField(name), QString()) << name.toStdString();
+}
+
+TEST_F(StationTest, TheStoreAtExitLeavesFieldsPastTheLastEntry) {
+  openWith(basicSpec());
+  station::storeFull(store, sequence({"BN-PN", "DI8", "DO8"}));
+  station::storeAtExit(store, sequence({"BN-MB"}));
+  EXPECT_EQ(store.workingField(QStringLiteral("BN")), QStringLiteral("BN-MB"));
+  EXPECT_EQ(store.workingField(QStringLiteral("pos2")), QStringLiteral("DO8"));
+  station::storeFull(store, sequence({"BN-MB"}));
+  EXPECT_EQ(store.workingField(QStringLiteral("pos2")), QString());
+}
+
+TEST_F(StationTest, LoadAndStoreDoNothingWhileTheStoreIsClosed) {
+  SysInfo s = sequence({"BN-PN"});
+  station::load(store, s);
+  station::storeFull(store, s);
+  station::storeAtExit(store, s);
+  EXPECT_EQ(s, sequence({"BN-PN"}));
+}

@@ -1,0 +1,89 @@
+#include <QDir>
+#include <QFile>
+
+#include "commanderror.h"
+#include "datafile_fixture.h"
+
+using OpenTest = DataFileTest;
+
+TEST_F(OpenTest, MissingFileAnswersMissingAndStaysClosed) {
+  EXPECT_EQ(store.Open(dir.path(), QStringLiteral("72908")), Store::OpenResult::FileMissing);
+  EXPECT_FALSE(store.isOpen());
+  EXPECT_EQ(Store::missingFileMessage(),
+            QStringLiteral("The file \"Tavrix.dat\" is missing!\nPlease terminated the program "
+                           "and copy the file to the same map as the executable."));
+  EXPECT_THROW(store.LookupType(QStringLiteral("DI8")), CommandError);
+}
+
+TEST_F(OpenTest, OpensAndLeavesNoExtraFilesBesideTheDataFile) {
+  openWith(basicSpec());
+  store.storeWorking({{QStringLiteral("BN"), QStringLiteral("BN-PN")}});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{Store::dataFileName()});
+}
+
+struct BadFileCase {
+  const char* name;
+  std::function<void(datafile::Spec&, const QString& path)> prepare;
+  const char* message;
+};
+
+TEST_F(OpenTest, BadFilesFailWithTheDatabaseMessageAndLeaveTheStoreClosed) {
+  const BadFileCase cases[] = {
+      {"wrong password",
+       [](datafile::Spec& s, const QString&) { s.password = QStringLiteral("x"); },
+       "file is encrypted or is not a database"},
+      {"not a database",
+       [](datafile::Spec&, const QString& path) {
+         QFile f(path);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write(QByteArray(4096, 'A'));
+       },
+       "file is encrypted or is not a database"},
+      {"missing table",
+       [](datafile::Spec& s, const QString&) { s.omitTables << QStringLiteral("BackUp"); },
+       "no such table: BackUp"},
+  };
+  for (const BadFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    datafile::Spec spec = basicSpec();
+    const QString path = dir.filePath(Store::dataFileName());
+    QFile::remove(path);
+    c.prepare(spec, path);
+    if (!QFile::exists(path)) datafile::write(path, spec);
+    try {
+      store.Open(dir.path(), QStringLiteral("72908"));
+      ADD_FAILURE() << "Open succeeded";
+    } catch (const CommandError& e) {
+      EXPECT_EQ(e.text(), QString::fromLatin1(c.message));
+    }
+    EXPECT_FALSE(store.isOpen());
+    store.storeWorking({{QStringLiteral("BN"), QStringLiteral("BN-PN")}});  // does nothing
+  }
+}
+
+TEST_F(OpenTest, MissingColumnsFailTheOperationThatNamesThem) {
+  datafile::Spec spec = basicSpec();
+  spec.omitColumns[QStringLiteral("Tavrix")] << QStringLiteral("Levnr");
+  spec.omitColumns[QStringLiteral("SysSetup")] << QStringLiteral("pos64");
+  openWith(spec);
+  ASSERT_TRUE(store.LookupType(QStringLiteral("DI8")));
+  EXPECT_EQ(store.text(schema::Field::Mw), QStringLiteral("102"));
+  try {
+    store.text(schema::Field::Levnr);
+    ADD_FAILURE();
+  } catch (const CommandError& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("no such column: Levnr"));
+  }
+  EXPECT_THROW(store.workingField(QStringLiteral("pos64")), CommandError);
+  EXPECT_THROW(store.storeWorking({{QStringLiteral("pos64"), QStringLiteral("DI8")}}),
+               CommandError);
+  // The failed store changed nothing.
+  EXPECT_EQ(store.workingField(QStringLiteral("pos63")), QString());
+}
+
+TEST_F(OpenTest, OnlyTheProgramsOwnColumnsAreWritten) {
+  openWith(basicSpec());
+  EXPECT_THROW(store.storeWorking({{QStringLiteral("BN\" = 'x' --"), QStringLiteral("y")}}),
+               CommandError);
+  EXPECT_THROW(store.storeWorking({{QStringLiteral("Naam"), QStringLiteral("y")}}), CommandError);
+}

@@ -1,0 +1,74 @@
+#include "commanderror.h"
+#include "datafile_fixture.h"
+
+using ValuesTest = DataFileTest;
+using schema::Field;
+
+TEST_F(ValuesTest, DecimalsReadExactlyWhateverTheirStorageClass) {
+  datafile::Spec spec;
+  spec.decimalType = QString();  // no affinity: every value keeps its storage class
+  auto add = [&](const char* type, const QVariant& verbSys) {
+    auto r = row(QString::fromLatin1(type));
+    r.overrides[QStringLiteral("VerbSys")] = verbSys;
+    spec.catalogue.push_back(r);
+  };
+  add("REAL", 0.0125);
+  add("TEXT", QStringLiteral("0.0075"));
+  add("INT", qint64(2));
+  add("NULL", QVariant());
+  add("NEG", QStringLiteral("-0.25"));
+  add("LONG", QStringLiteral("1.00005"));
+  add("BAD", QStringLiteral("1,5"));
+  openWith(spec);
+  auto verbSys = [&](const char* type) {
+    EXPECT_TRUE(store.LookupType(QString::fromLatin1(type)));
+    return store.amount(Field::VerbSys);
+  };
+  EXPECT_EQ(verbSys("REAL").raw(), 125);
+  EXPECT_EQ(verbSys("TEXT").raw(), 75);
+  EXPECT_EQ(verbSys("REAL") + verbSys("TEXT"), Amount::fromRaw(200));  // exactly 0.02
+  EXPECT_EQ(verbSys("INT"), Amount::fromInt(2));
+  EXPECT_EQ(verbSys("NULL"), Amount());
+  EXPECT_EQ(verbSys("NEG").raw(), -2500);
+  EXPECT_EQ(verbSys("LONG").raw(), 10001);
+  EXPECT_THROW(verbSys("BAD"), CommandError);
+}
+
+TEST_F(ValuesTest, NullsReadAsEmptyTextOrZeroAndNamesIgnoreLetterCase) {
+  datafile::Spec spec;
+  auto r = row(QStringLiteral("X"));
+  r.levnr = QString();
+  r.omsch = QStringLiteral("Spannung 0…10 V × 4, Größe µ");
+  r.overrides[QStringLiteral("PII_Bits")] = QVariant();
+  r.overrides[QStringLiteral("VoedSys")] = 2.5;
+  r.overrides[QStringLiteral("VoedIO")] = 3.5;
+  spec.catalogue.push_back(r);
+  spec.decimalType = QString();
+  openWith(spec);
+  ASSERT_TRUE(store.LookupType(QStringLiteral("X")));
+  EXPECT_EQ(store.text(Field::Levnr), QString());
+  EXPECT_EQ(store.integer(Field::PII_Bits), 0);
+  EXPECT_EQ(store.text(Field::Omsch), QStringLiteral("Spannung 0…10 V × 4, Größe µ"));
+  EXPECT_EQ(store.value(QStringLiteral("oMSCH")).toString(), store.text(Field::Omsch));
+  EXPECT_EQ(store.value(QStringLiteral("LEVNR")), QVariant());
+  // A fractional whole-number column rounds to the even neighbour.
+  EXPECT_EQ(store.integer(Field::VoedSys), 2);
+  EXPECT_EQ(store.integer(Field::VoedIO), 4);
+  EXPECT_THROW(store.value(QStringLiteral("Hint")), CommandError);
+}
+
+TEST(AmountParse, AcceptsDecimalTextsAndRefusesOthers) {
+  const std::pair<const char*, std::optional<qint64>> cases[] = {
+      {"0.0125", 125},    {"12", 120000},      {" 48.5 ", 485000},    {"-0.25", -2500},
+      {".5", 5000},       {"3.", 30000},       {"0.00005", 1},        {"0.00004", 0},
+      {"", std::nullopt}, {"-", std::nullopt}, {"1,5", std::nullopt}, {"1e3", std::nullopt},
+      {"١", std::nullopt}};
+  for (const auto& [text, raw] : cases) {
+    SCOPED_TRACE(text);
+    const auto a = Amount::parse(QString::fromUtf8(text));
+    ASSERT_EQ(a.has_value(), raw.has_value());
+    if (a) {
+      EXPECT_EQ(a->raw(), *raw);
+    }
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// Lets GoogleTest print Qt texts and station sequences in its failure messages. Included into
+// every GoogleTest executable by the build (tavrix_gtest).
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <ostream>
+
+inline std::ostream& operator<<(std::ostream& os, const QString& s) {
+  return os << '"' << s.toStdString() << '"';
+}
+inline std::ostream& operator<<(std::ostream& os, const QStringList& l) {
+  return os << l.join(QStringLiteral(", "));
+}
+inline std::ostream& operator<<(std::ostream& os, const QVariant& v) {
+  return os << v.typeName() << '(' << v.toString() << ')';
+}
+
+#if __has_include("sysinfo.h")
+#include "sysinfo.h"
+inline void PrintTo(const SysInfo& s, std::ostream* os) {
+  *os << '[' << s.toString() << ']';
+}
+#endif
