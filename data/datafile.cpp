@@ -65,21 +65,36 @@ QVariant rowValue(const CatalogueRow& row, qint64 id, const QString& column) {
     const auto f = static_cast<Field>(i);
     if (column != QLatin1String(schema::fieldName(f))) continue;
     switch (f) {
-      case Field::Type: return row.type;
-      case Field::Mw: return row.mw;
-      case Field::Afb_0: return row.afb0.isNull() ? QVariant() : QVariant(row.afb0);
-      case Field::Wire: return row.wire.isNull() ? QVariant() : QVariant(row.wire);
-      case Field::Levnr: return text(row.levnr);
-      case Field::Velnr: return text(row.velnr);
-      case Field::Omsch: return text(row.omsch);
-      case Field::Prijs: return text(row.prijs);
-      case Field::PII_Bits: return row.piiBits;
-      case Field::PIO_Bits: return row.pioBits;
-      case Field::VoedSys: return row.voedSys;
-      case Field::VoedIO: return row.voedIO;
-      case Field::VerbSys: return text(row.verbSys);
-      case Field::VerbIO: return text(row.verbIO);
-      case Field::PowerLoss: return text(row.powerLoss);
+      case Field::Type:
+        return row.type;
+      case Field::Mw:
+        return row.mw;
+      case Field::Afb_0:
+        return row.afb0.isNull() ? QVariant() : QVariant(row.afb0);
+      case Field::Wire:
+        return row.wire.isNull() ? QVariant() : QVariant(row.wire);
+      case Field::Levnr:
+        return text(row.levnr);
+      case Field::Velnr:
+        return text(row.velnr);
+      case Field::Omsch:
+        return text(row.omsch);
+      case Field::Prijs:
+        return text(row.prijs);
+      case Field::PII_Bits:
+        return row.piiBits;
+      case Field::PIO_Bits:
+        return row.pioBits;
+      case Field::VoedSys:
+        return row.voedSys;
+      case Field::VoedIO:
+        return row.voedIO;
+      case Field::VerbSys:
+        return text(row.verbSys);
+      case Field::VerbIO:
+        return text(row.verbIO);
+      case Field::PowerLoss:
+        return text(row.powerLoss);
       default:
         for (std::size_t c = 0; c < schema::kChannelFields.size(); ++c)
           if (schema::kChannelFields[c] == f) return row.channels[c];
@@ -92,9 +107,11 @@ QVariant rowValue(const CatalogueRow& row, qint64 id, const QString& column) {
 void createTable(SqliteDb& db, const QString& table, std::vector<Column>& columns,
                  const Spec& spec) {
   const QStringList omit = spec.omitColumns.value(table);
-  std::erase_if(columns, [&](const Column& c) { return omit.contains(c.name, Qt::CaseInsensitive); });
+  std::erase_if(columns,
+                [&](const Column& c) { return omit.contains(c.name, Qt::CaseInsensitive); });
   QStringList defs;
-  for (const Column& c : columns) defs << (u'"' + c.name + QStringLiteral("\" ") + c.type).trimmed();
+  for (const Column& c : columns)
+    defs << (u'"' + c.name + QStringLiteral("\" ") + c.type).trimmed();
   const QByteArray sql =
       (QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(table, defs.join(QStringLiteral(", "))))
           .toUtf8();
@@ -108,10 +125,10 @@ void insertRows(SqliteDb& db, const QString& table, const std::vector<Column>& c
     names << u'"' + c.name + u'"';
     marks << QStringLiteral("?");
   }
-  const QByteArray sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                             .arg(table, names.join(QStringLiteral(", ")),
-                                  marks.join(QStringLiteral(", ")))
-                             .toUtf8();
+  const QByteArray sql =
+      QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+          .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+          .toUtf8();
   SqliteDb::Statement stmt(db, sql.constData());
   for (int r = 0; r < rowCount; ++r) {
     stmt.reset();

@@ -48,8 +48,8 @@ struct Spec {
   // Declared column type of the decimal columns (Prijs, VerbSys, VerbIO, PowerLoss). "TEXT"
   // keeps the exact decimal text; "" gives no affinity, so overrides keep their storage class.
   QString decimalType = QStringLiteral("TEXT");
-  QStringList omitTables;                   // e.g. "BackUp"
-  QMap<QString, QStringList> omitColumns;   // table -> columns left out
+  QStringList omitTables;                  // e.g. "BackUp"
+  QMap<QString, QStringList> omitColumns;  // table -> columns left out
   QString password = QStringLiteral("72908");
 
   static std::vector<SlotRow> defaultSlots();
