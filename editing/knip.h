@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+// The scissors marker `Knip` that a left click leaves on the clicked module until the next
+// redraw: an open pair of scissors, dark blades and red handles, on a transparent background.
+QImage knipPicture();
+
+// Draws the marker, transparent and at its own size, onto the station picture at the marker
+// position of a left click at clickX (editing::knipPosition). Clicks outside 376 to 10000 draw
+// nothing; a picture that cannot be painted on as it is becomes 32-bit first.
+void drawKnip(QImage& picture, int clickX);
