@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QRegularExpression>
+
+// The help document is a web archive: a MIME multipart/related message whose root part is the
+// HTML page, with its pictures as further parts.
+namespace {
+
+struct Part {
+  QByteArray headers;  // unfolded, lower-case names kept as written
+  QByteArray body;
+};
+
+QByteArray header(const QByteArray& headers, const char* name) {
+  const QByteArray key = QByteArray(name).toLower() + ':';
+  for (const QByteArray& line : headers.split('\n')) {
+    const QByteArray l = line.trimmed();
+    if (l.toLower().startsWith(key)) return l.mid(key.size()).trimmed();
+  }
+  return {};
+}
+
+// Splits at the first empty line and unfolds continued header lines.
+Part splitPart(const QByteArray& text) {
+  const qsizetype end = text.indexOf("\r\n\r\n");
+  Part p;
+  p.headers = text.left(end < 0 ? text.size() : end);
+  p.headers.replace("\r\n ", " ").replace("\r\n\t", " ").replace("\r\n", "\n");
+  p.body = end < 0 ? QByteArray() : text.mid(end + 4);
+  return p;
+}
+
+QByteArray parameter(const QByteArray& value, const char* name) {
+  const QRegularExpression re(QStringLiteral("%1=\"?([^\";]+)\"?").arg(QLatin1String(name)),
+                              QRegularExpression::CaseInsensitiveOption);
+  const auto m = re.match(QString::fromLatin1(value));
+  return m.hasMatch() ? m.captured(1).toLatin1() : QByteArray();
+}
+
+QByteArray decodeQuotedPrintable(const QByteArray& in) {
+  QByteArray out;
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    if (in[i] != '=') {
+      out += in[i];
+    } else if (in.mid(i + 1, 2) == "\r\n") {
+      i += 2;  // soft line break
+    } else {
+      out += char(in.mid(i + 1, 2).toInt(nullptr, 16));
+      i += 2;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(HelpFileTest, IsAWebArchiveWithThePageAndItsPictures) {
+  QFile file(QStringLiteral(TAVRIX_HELP_FILE));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << TAVRIX_HELP_FILE;
+  const QByteArray all = file.readAll();
+
+  // Every line ends with CR LF.
+  for (qsizetype i = all.indexOf('\n'); i >= 0; i = all.indexOf('\n', i + 1))
+    ASSERT_TRUE(i > 0 && all[i - 1] == '\r') << "bare line feed at byte " << i;
+
+  const Part message = splitPart(all);
+  EXPECT_EQ(header(message.headers, "MIME-Version"), "1.0");
+  const QByteArray type = header(message.headers, "Content-Type");
+  ASSERT_TRUE(type.toLower().startsWith("multipart/related;")) << type.constData();
+  const QByteArray boundary = parameter(type, "boundary");
+  ASSERT_FALSE(boundary.isEmpty());
+
+  const QByteArray delimiter = "\r\n--" + boundary;
+  const qsizetype close = message.body.indexOf(delimiter + "--");
+  ASSERT_GE(close, 0) << "no closing boundary";
+  QList<QByteArray> chunks;
+  for (qsizetype at = message.body.indexOf("--" + boundary); at >= 0 && at < close;) {
+    const qsizetype start = at + 2 + boundary.size() + 2;
+    const qsizetype next = message.body.indexOf(delimiter, start);
+    chunks << message.body.mid(start, next - start);
+    at = next + 2;
+  }
+  ASSERT_GE(chunks.size(), 2);
+
+  const Part page = splitPart(chunks.front());
+  EXPECT_TRUE(header(page.headers, "Content-Type").startsWith("text/html"));
+  const QByteArray location = header(page.headers, "Content-Location");
+  EXPECT_FALSE(location.isEmpty());
+  EXPECT_EQ(header(page.headers, "Content-Transfer-Encoding"), "quoted-printable");
+  const QString html = QString::fromUtf8(decodeQuotedPrintable(page.body));
+  EXPECT_TRUE(html.contains(QStringLiteral("<title>"), Qt::CaseInsensitive));
+  EXPECT_TRUE(html.contains(QStringLiteral("</html>"), Qt::CaseInsensitive));
+
+  // Every further part is a picture that the page shows and that decodes.
+  for (qsizetype i = 1; i < chunks.size(); ++i) {
+    const Part pic = splitPart(chunks[i]);
+    EXPECT_TRUE(header(pic.headers, "Content-Type").startsWith("image/png"));
+    EXPECT_EQ(header(pic.headers, "Content-Transfer-Encoding"), "base64");
+    const QByteArray where = header(pic.headers, "Content-Location");
+    EXPECT_TRUE(html.contains(QString::fromLatin1(where))) << where.constData();
+    QImage img;
+    EXPECT_TRUE(img.loadFromData(QByteArray::fromBase64(pic.body), "PNG")) << where.constData();
+  }
+}

@@ -1,0 +1,52 @@
+#include "weblinks.h"
+
+#include <QUrl>
+
+#include "geometry.h"
+#include "schema.h"
+#include "settings.h"
+
+namespace weblinks {
+
+std::optional<QString> technicalDocsAddress(const QString& makerShopSite, const QString& levnr) {
+  const QString address =
+      makerShopSite +
+      QStringLiteral(
+          "/mediandoweb/index.php?sLanguage=English&BEGIN=1&AKTIV=1&pageturning=10&queryp=") +
+      QString::fromLatin1(QUrl::toPercentEncoding(levnr)) + QStringLiteral("&x=13&y=9");
+  if (address.size() > kMaxAddressLength) return std::nullopt;
+  return address;
+}
+
+QString firmInfoAddress(const AppSettings& settings) {
+  return settings.firmInfoSite + QStringLiteral("/industrie");
+}
+
+QString firmShopAddress(const AppSettings& settings) {
+  return settings.firmShopSite;
+}
+
+QString makerAddress(const AppSettings& settings) {
+  return settings.makerSite;
+}
+
+QString productPageAddress(const AppSettings& settings) {
+  return settings.firmInfoSite +
+         QStringLiteral("/index.php/industrie/remote-io/200-industrie/remote-io/399-kest-tavrix");
+}
+
+QString helpFileName() {
+  return QStringLiteral("help.mht");
+}
+
+QString itemInformation(const QString& levnr, const QString& type, const QString& omsch) {
+  return levnr + QStringLiteral(" / ") + type + QStringLiteral("\r\n") + omsch;
+}
+
+std::optional<QString> itemInformationField(int infoClickX) {
+  const std::optional<int> k = geometry::hitTest(infoClickX);
+  if (!k || *k >= schema::kConfigFieldCount) return std::nullopt;
+  return schema::configFieldName(*k);
+}
+
+}  // namespace weblinks
