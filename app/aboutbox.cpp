@@ -1,0 +1,102 @@
+#include "aboutbox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "logos.h"
+
+// The build sets the project's version; this is the version of the sources as released.
+#ifndef TAVRIX_VERSION
+#define TAVRIX_VERSION "0.1"
+#endif
+
+namespace {
+
+constexpr int kClientWidth = 358;
+constexpr int kClientHeight = 281;
+
+QLabel* line(QWidget* panel, const char* name, const QString& text, int y) {
+  auto* label = new QLabel(text, panel);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(12, y, 318, 20);
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      programIcon_(logos::firmLogo()),
+      iconKest_(logos::makerLogo()) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("About"));
+  setFixedSize(kClientWidth, kClientHeight);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Sunken);
+  panel->setGeometry(8, 8, 342, 229);
+
+  auto* product = new QLabel(QStringLiteral("The Velta Tavrix configurator"), panel);
+  product->setObjectName(QStringLiteral("ProductName"));
+  QFont productFont = product->font();
+  productFont.setPixelSize(19);
+  product->setFont(productFont);
+  product->setAlignment(Qt::AlignCenter);
+  product->setGeometry(8, 8, 326, 28);
+
+  auto* comments = new QPlainTextEdit(panel);
+  comments->setObjectName(QStringLiteral("Comments"));
+  comments->setReadOnly(true);
+  comments->setPlainText(
+      QStringLiteral("Comments : This program is deliverd as is. \n"
+                     "                    We do not take any liability for the use of this "
+                     "program."));
+  QPalette cream = comments->palette();
+  cream.setColor(QPalette::Base, QColor(0xff, 0xfb, 0xf0));
+  comments->setPalette(cream);
+  comments->setGeometry(8, 42, 326, 64);
+
+  line(panel, "Author", QStringLiteral("Author: Velta Technical Product Support"), 114);
+  line(panel, "Licence", QStringLiteral("This program is freeware."), 136);
+  line(panel, "FirstRelease", QStringLiteral("First release: version 0.1, 2026-12-20"), 158);
+  line(panel, "ThisRelease",
+       QStringLiteral("This release: version ") + QStringLiteral(TAVRIX_VERSION) +
+           QStringLiteral(", 2026-12-20"),
+       180);
+  line(panel, "Contact", QStringLiteral("Contact: support@example.com"), 202);
+
+  // The logos live here for the printed report; the box never shows them.
+  auto* programIcon = new QLabel(this);
+  programIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  programIcon->setPixmap(QPixmap::fromImage(programIcon_));
+  programIcon->setGeometry(0, 0, programIcon_.width(), programIcon_.height());
+  programIcon->hide();
+  auto* iconKest = new QLabel(this);
+  iconKest->setObjectName(QStringLiteral("IconKest"));
+  iconKest->setPixmap(QPixmap::fromImage(iconKest_));
+  iconKest->setGeometry(0, 0, iconKest_.width(), iconKest_.height());
+  iconKest->hide();
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("OKButton"));
+  ok->setDefault(true);
+  ok->setGeometry(141, 245, 75, 27);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  // Centred on the screen, not on the main window.
+  if (const QScreen* s = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  QDialog::showEvent(event);
+}
