@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 // The info panel as data: five ordered key/value lists, rows found by key without regard to
@@ -8,6 +9,7 @@
 struct KeyValueRow {
   QString key;
   QString value;
+  bool operator==(const KeyValueRow&) const = default;
 };
 
 class KeyValueList {
@@ -18,10 +20,13 @@ class KeyValueList {
   const QString& valueTitle() const { return valueTitle_; }
   const std::vector<KeyValueRow>& rows() const { return rows_; }
   int indexOf(const QString& key) const;  // -1 when no row has that key
+  int indexOf(QStringView key) const;
   // The value of the row with that key; the empty text when there is none.
   QString value(const QString& key) const;
+  QString value(QStringView key) const;
   // Sets the value of the row with that key; a key that no row has changes nothing.
   void setValue(const QString& key, const QString& value);
+  void setValue(QStringView key, const QString& value);
   bool operator==(const KeyValueList&) const = default;
 
  private:
@@ -29,6 +34,28 @@ class KeyValueList {
   QString valueTitle_;
   std::vector<KeyValueRow> rows_;
 };
+
+// The keys of the INFlist rows.
+namespace infokey {
+inline constexpr QStringView ImageInputsBits = u"Image_Inputs_bits";
+inline constexpr QStringView PiiUsed = u"PII_Used";
+inline constexpr QStringView PiiResult = u"PII_Result";
+inline constexpr QStringView ImageOutputsBits = u"Image_Outputs_bits";
+inline constexpr QStringView PioUsed = u"PIO_Used";
+inline constexpr QStringView PioResult = u"PIO_Result";
+inline constexpr QStringView SystemPowerAmps = u"System_Power_Amps";
+inline constexpr QStringView SpUsed = u"SP_Used";
+inline constexpr QStringView SpResult = u"SP_Result";
+inline constexpr QStringView IoPowerAmps = u"IO_Power_Amps";
+inline constexpr QStringView IpUsed = u"IP_Used";
+inline constexpr QStringView IpResult = u"IP_Result";
+inline constexpr QStringView SystemPowerLoss = u"System_Power_Loss";
+inline constexpr QStringView NumberOffModules = u"Number_off_Modules";
+inline constexpr QStringView SystemLength = u"System_Length";
+inline constexpr QStringView SystemHeight = u"System_Height";
+// The key of the four separator rows: 36 hyphens.
+inline constexpr QStringView Separator = u"------------------------------------";
+}  // namespace infokey
 
 struct InfoPanel {
   KeyValueList INFlist;
