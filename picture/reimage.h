@@ -17,12 +17,23 @@ struct StationView {
 // store the station (full) and run Bereken. A picture that cannot be decoded ends it with a
 // CommandError; the picture then keeps what was drawn so far at the working canvas size and the
 // zoom source, working configuration and panel are not updated.
+//
+// The window runs the zoom back first: when Mslider stands below 100 it sets it to 100, which
+// runs MsliderChange(..., 100) once, and then calls ReImage, which paints over that result.
+//
+// The working canvas is the current picture widened or narrowed to 5435 pixels, or to the
+// station's width W when that is more, 850 high, keeping its pixels where they overlap and white
+// elsewhere; tiles to the canvas width - 205; each position looked up and drawn at the running
+// x; W = x + w + 5 (the summed widths, once more the last one, and 5). A station of no entries,
+// or of more than 65, draws no module and is 5 pixels wide.
 void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel);
 
 // The empty background over the current picture (limit 5230); the first drawing makes the
-// picture 6905 x 855.
+// picture 6905 x 855. Without "WIS" in the catalogue nothing happens.
 void FileNew1Execute(Store& store, StationView& view);
 
 // The zoom to percent p (10 to 100): tiles to 6810 over the picture, then the zoom source
-// stretched into the top-left rectangle R(Ws p / 100) x R(Hs p / 100).
+// stretched into the top-left rectangle R(Ws p / 100) x R(Hs p / 100), R rounding halves to
+// the even neighbour. The picture keeps its size; at 100 the zoom source comes back one to one.
+// Below 100 the zoom source is scaled smoothly (area averaging).
 void MsliderChange(Store& store, StationView& view, int percent);

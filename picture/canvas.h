@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include "geometry.h"
+
+// The bitmaps of the station picture. All of them are Format_ARGB32_Premultiplied and fully
+// opaque: they start white and everything is drawn over them with its transparency.
+namespace canvas {
+
+// The working canvas of a redraw is this wide, or as wide as the station when that is more.
+inline constexpr int kWorkingWidth = 5435;
+inline constexpr int kHeight = geometry::kPictureHeight;
+// The picture control Image1; the first drawing on a picture that does not exist yet makes it
+// this size.
+inline constexpr QSize kControlSize{6905, 855};
+
+// A white bitmap of that size.
+QImage white(QSize size);
+
+// The picture widened or narrowed to width x 850: its pixels where they overlap (made opaque),
+// white elsewhere.
+QImage working(const QImage& picture, int width);
+
+// The same pixels seen as Format_RGB32, without a copy: valid while image lives. What QPainter
+// and the smooth scaling treat as opaque, so they copy instead of blending.
+QImage opaqueView(const QImage& image);
+
+}  // namespace canvas

@@ -1,0 +1,102 @@
+// JPEG decoding with libjpeg(-turbo). The library's error_exit must not return; ours keeps the
+// formatted message and longjmps into one of the two small functions below, which hold nothing
+// but plain C data, so no C++ frame is ever skipped. The message is thrown as a CommandError
+// once libjpeg has returned.
+#include <cstddef>
+#include <cstdio>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+#include <QtGlobal>
+#include <csetjmp>
+#include <cstring>
+
+#include "commanderror.h"
+#include "decode.h"
+
+namespace {
+
+// libjpeg-turbo writes B, G, R, 0xff (A, R, G, B on big-endian machines) straight into a
+// Format_RGB32 image; a plain libjpeg gives RGB, converted afterwards.
+#if defined(JCS_ALPHA_EXTENSIONS)
+constexpr bool kDirect = true;
+constexpr J_COLOR_SPACE kOutSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+#else
+constexpr bool kDirect = false;
+constexpr J_COLOR_SPACE kOutSpace = JCS_RGB;
+#endif
+
+struct JpegJob {
+  jpeg_decompress_struct cinfo{};
+  jpeg_error_mgr err{};
+  std::jmp_buf jump{};
+  bool created = false;
+  char message[JMSG_LENGTH_MAX] = {};
+};
+
+void jpegErrorExit(j_common_ptr cinfo) {
+  auto* job = static_cast<JpegJob*>(cinfo->client_data);
+  (*cinfo->err->format_message)(cinfo, job->message);
+  std::longjmp(job->jump, 1);
+}
+
+void jpegSilent(j_common_ptr) {}
+
+bool create(JpegJob* job) {
+  if (setjmp(job->jump)) return false;
+  jpeg_create_decompress(&job->cinfo);
+  job->created = true;
+  return true;
+}
+
+bool readHeader(JpegJob* job, const unsigned char* data, unsigned long size) {
+  if (setjmp(job->jump)) return false;
+  jpeg_mem_src(&job->cinfo, data, size);
+  jpeg_read_header(&job->cinfo, TRUE);
+  job->cinfo.out_color_space = kOutSpace;
+  jpeg_start_decompress(&job->cinfo);
+  return true;
+}
+
+bool readRows(JpegJob* job, unsigned char* bits, std::size_t stride) {
+  if (setjmp(job->jump)) return false;
+  while (job->cinfo.output_scanline < job->cinfo.output_height) {
+    JSAMPROW row = bits + stride * job->cinfo.output_scanline;
+    jpeg_read_scanlines(&job->cinfo, &row, 1);
+  }
+  return true;
+}
+
+struct JpegGuard {
+  JpegJob& job;
+  ~JpegGuard() {
+    if (job.created) jpeg_destroy_decompress(&job.cinfo);
+  }
+};
+
+}  // namespace
+
+QImage decodeJpeg(const QByteArray& bytes) {
+  JpegJob job;
+  job.cinfo.err = jpeg_std_error(&job.err);
+  job.err.error_exit = jpegErrorExit;
+  job.err.output_message = jpegSilent;
+  job.cinfo.client_data = &job;
+  JpegGuard guard{job};
+  if (!create(&job)) throw CommandError(QString::fromUtf8(job.message));
+
+  if (!readHeader(&job, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                  static_cast<unsigned long>(bytes.size())))
+    throw CommandError(QString::fromUtf8(job.message));
+  const int width = static_cast<int>(job.cinfo.output_width);
+  const int height = static_cast<int>(job.cinfo.output_height);
+  QImage image(width, height, kDirect ? QImage::Format_RGB32 : QImage::Format_RGB888);
+  if (image.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
+  if (static_cast<qsizetype>(job.cinfo.output_components) * width >
+      static_cast<qsizetype>(image.bytesPerLine()))
+    throw CommandError(QStringLiteral("Unsupported JPEG color space"));
+  if (!readRows(&job, image.bits(), static_cast<std::size_t>(image.bytesPerLine())))
+    throw CommandError(QString::fromUtf8(job.message));
+  if (!kDirect) image.convertTo(QImage::Format_RGB32);
+  return image;
+}

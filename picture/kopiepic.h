@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+class Store;
+
+// The pictures of the current catalogue record, decoded anew at every call (see decode.h for
+// the formats and the failures).
+
+// The record's Afb_0 as a PNG image. KopiePic0 is the same operation.
+QImage KopiePic(const Store& store);
+QImage KopiePic0(const Store& store);
+
+// The record's Wire as a JPEG image.
+QImage KopiePicJpeg(const Store& store);

@@ -1,0 +1,132 @@
+// PNG decoding with libpng. libpng reports errors by longjmp; the jumps land in the two small
+// functions below, which hold nothing but plain C data, so no C++ frame is ever skipped. The
+// message is kept in the job and thrown as a CommandError once libpng has returned.
+#include <png.h>
+
+#include <QtGlobal>
+#include <csetjmp>
+#include <cstring>
+
+#include "commanderror.h"
+#include "decode.h"
+
+namespace {
+
+struct PngJob {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  const png_byte* data = nullptr;
+  png_size_t size = 0;
+  png_size_t pos = 0;
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  bool alpha = false;
+  int passes = 1;
+  char message[200] = {};
+};
+
+void keepMessage(PngJob* job, const char* text) {
+  std::strncpy(job->message, text ? text : "PNG error", sizeof job->message - 1);
+  job->message[sizeof job->message - 1] = '\0';
+}
+
+void pngError(png_structp png, png_const_charp text) {
+  keepMessage(static_cast<PngJob*>(png_get_error_ptr(png)), text);
+  png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+void pngRead(png_structp png, png_bytep out, png_size_t length) {
+  auto* job = static_cast<PngJob*>(png_get_io_ptr(png));
+  if (job->size - job->pos < length) png_error(png, "Read Error");
+  std::memcpy(out, job->data + job->pos, length);
+  job->pos += length;
+}
+
+// Reads the header and sets up the transforms to 8-bit B, G, R, A in memory order (A, R, G, B
+// on big-endian machines), alpha 0xff where the file has none.
+bool readHeader(PngJob* job) {
+  if (setjmp(png_jmpbuf(job->png))) return false;
+  png_set_read_fn(job->png, job, pngRead);
+  png_read_info(job->png, job->info);
+  int depth = 0;
+  int colour = 0;
+  int interlace = 0;
+  png_get_IHDR(job->png, job->info, &job->width, &job->height, &depth, &colour, &interlace, nullptr,
+               nullptr);
+  job->alpha = (colour & PNG_COLOR_MASK_ALPHA) != 0 ||
+               png_get_valid(job->png, job->info, PNG_INFO_tRNS) != 0;
+  png_set_expand(job->png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
+  png_set_strip_16(job->png);
+  if ((colour & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(job->png);
+  if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+    png_set_bgr(job->png);
+    if (!job->alpha) png_set_filler(job->png, 0xff, PNG_FILLER_AFTER);
+  } else {
+    if (job->alpha)
+      png_set_swap_alpha(job->png);
+    else
+      png_set_filler(job->png, 0xff, PNG_FILLER_BEFORE);
+  }
+  job->passes = png_set_interlace_handling(job->png);
+  png_read_update_info(job->png, job->info);
+  if (png_get_rowbytes(job->png, job->info) != png_size_t{job->width} * 4)
+    png_error(job->png, "Unexpected row size after the transforms");
+  return true;
+}
+
+// Reads every row straight into the image memory; interlaced files take one sweep per pass.
+bool readRows(PngJob* job, png_bytep bits, png_size_t stride) {
+  if (setjmp(png_jmpbuf(job->png))) return false;
+  for (int pass = 0; pass < job->passes; ++pass)
+    for (png_uint_32 y = 0; y < job->height; ++y)
+      png_read_row(job->png, bits + stride * y, nullptr);
+  return true;
+}
+
+struct PngGuard {
+  PngJob& job;
+  ~PngGuard() { png_destroy_read_struct(&job.png, job.info ? &job.info : nullptr, nullptr); }
+};
+
+// Premultiplies in place; answers whether every pixel is fully opaque.
+bool premultiply(QImage& image) {
+  bool opaque = true;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* p = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = p[x];
+      const uint a = qAlpha(c);
+      if (a == 255) continue;
+      opaque = false;
+      p[x] = a == 0 ? 0 : qPremultiply(c);
+    }
+  }
+  return opaque;
+}
+
+}  // namespace
+
+QImage decodePng(const QByteArray& bytes) {
+  if (bytes.isEmpty()) throw CommandError(QStringLiteral("Not a PNG file"));
+  PngJob job;
+  job.data = reinterpret_cast<const png_byte*>(bytes.constData());
+  job.size = static_cast<png_size_t>(bytes.size());
+  job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, pngError, pngWarning);
+  if (!job.png) throw CommandError(QStringLiteral("Insufficient memory"));
+  PngGuard guard{job};
+  job.info = png_create_info_struct(job.png);
+  if (!job.info) throw CommandError(QStringLiteral("Insufficient memory"));
+
+  if (!readHeader(&job)) throw CommandError(QString::fromUtf8(job.message));
+  QImage image(static_cast<int>(job.width), static_cast<int>(job.height),
+               job.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (image.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
+  if (!readRows(&job, image.bits(), static_cast<png_size_t>(image.bytesPerLine())))
+    throw CommandError(QString::fromUtf8(job.message));
+  if (job.alpha)
+    image.reinterpretAsFormat(premultiply(image) ? QImage::Format_RGB32
+                                                 : QImage::Format_ARGB32_Premultiplied);
+  return image;
+}

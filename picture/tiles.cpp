@@ -1,0 +1,25 @@
+#include "tiles.h"
+
+#include <QPainter>
+
+#include "kopiepic.h"
+#include "store.h"
+
+namespace tiles {
+
+void draw(QPainter& painter, const QImage& tile, int limit) {
+  if (tile.isNull()) return;
+  int x = 0;
+  for (;;) {
+    painter.drawImage(x, 0, tile);
+    if (x >= limit) break;
+    x += kPitch;
+  }
+}
+
+QImage lookUp(Store& store) {
+  if (!store.LookupType(QStringLiteral("WIS"))) return {};
+  return KopiePic(store);
+}
+
+}  // namespace tiles

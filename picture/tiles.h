@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+
+class QPainter;
+class Store;
+
+// The background tile: the picture of the catalogue row "WIS", repeated every 102 pixels.
+namespace tiles {
+
+inline constexpr int kPitch = 102;
+// The limits of the four places that draw tiles.
+inline constexpr int kEmptyBackgroundLimit = 5230;
+inline constexpr int kZoomLimit = 6810;
+inline constexpr int kWiringLimit = 480;
+// The redraw's limit lies this far left of its canvas's right edge.
+inline constexpr int kCanvasMargin = 205;
+
+// Draws tile with its top-left corner at x = 0, 102, 204, ... (y = 0): a tile is drawn, then
+// the next x is taken while the x just drawn is below limit, so the last tile drawn is the
+// first one at or past the limit.
+void draw(QPainter& painter, const QImage& tile, int limit);
+
+// The decoded tile when the catalogue holds "WIS" (it becomes the current record), else a null
+// image. A tile that cannot be decoded fails with the decoder's error.
+QImage lookUp(Store& store);
+
+}  // namespace tiles

@@ -1,0 +1,63 @@
+#include "twire.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "wiring.h"
+
+namespace {
+
+// An image control that stretches its bitmap to its own size (smoothly when the sizes differ).
+class StretchedImage : public QWidget {
+ public:
+  StretchedImage(const QImage* image, QWidget* parent) : QWidget(parent), image_(image) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (image_->isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), *image_);
+  }
+
+ private:
+  const QImage* image_;
+};
+
+}  // namespace
+
+TWire::TWire(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("Wire"));
+  setWindowTitle(QStringLiteral("Wiring diagram"));
+  setFixedSize(wiring::kBitmapSize);
+  setSizeGripEnabled(false);
+  wimage_ = new StretchedImage(&bitmap_, this);
+  wimage_->setObjectName(QStringLiteral("Wimage"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(wimage_);
+}
+
+void TWire::paintDiagram(Store& store, const SysInfo& sysInfo, int infoClickX) {
+  drawWiringDiagram(store, sysInfo, infoClickX, bitmap_);
+  wimage_->update();
+}
+
+void TWire::showDiagram(Store& store, const SysInfo& sysInfo, int infoClickX) {
+  paintDiagram(store, sysInfo, infoClickX);
+  centreOnDesktop();
+  exec();
+}
+
+void TWire::centreOnDesktop() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
