@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+class TTavrix;
+class UserInterface;
+
+// The windows of one run, created once at start in their fixed order: the main window first
+// (its creation asks the disclaimer), then the dialogs. They live until the end of the run and
+// are destroyed dialogs first, the main window last.
+class AppWindows {
+ public:
+  explicit AppWindows(UserInterface* ui = nullptr);
+  ~AppWindows();
+  AppWindows(const AppWindows&) = delete;
+  AppWindows& operator=(const AppWindows&) = delete;
+
+  TTavrix& main() { return *tavrix_; }
+
+ private:
+  std::unique_ptr<TTavrix> tavrix_;
+};

@@ -1,0 +1,57 @@
+#include "infolistview.h"
+
+#include <QHeaderView>
+
+#include "infopanel.h"
+
+namespace {
+constexpr int kKeyColumnWidth = 149;
+constexpr int kValueColumnWidth = 65;
+}  // namespace
+
+InfoListView::InfoListView(const QString& objectName, const QString& accessibleName,
+                           QWidget* parent)
+    : QTableWidget(0, 2, parent) {
+  setObjectName(objectName);
+  setAccessibleName(accessibleName);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setFocusPolicy(Qt::TabFocus);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setStretchLastSection(true);
+  setColumnWidth(0, kKeyColumnWidth);
+  setColumnWidth(1, kValueColumnWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  // Read only, and it looks it: the cells sit on the window's grey instead of the edit white.
+  QPalette p = palette();
+  p.setColor(QPalette::Base, p.color(QPalette::Window));
+  p.setColor(QPalette::AlternateBase, p.color(QPalette::Window).darker(104));
+  setPalette(p);
+  setAlternatingRowColors(true);
+}
+
+void InfoListView::showList(const KeyValueList& list) {
+  setHorizontalHeaderLabels({list.keyTitle(), list.valueTitle()});
+  const auto& rows = list.rows();
+  setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < rowCount(); ++r) {
+    const KeyValueRow& row = rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < 2; ++c) {
+      const QString& text = c == 0 ? row.key : row.value;
+      QTableWidgetItem* cell = item(r, c);
+      if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled);
+        setItem(r, c, cell);
+      }
+      if (cell->text() != text) cell->setText(text);
+      if (c == 1) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+  }
+}

@@ -1,0 +1,380 @@
+// The controls of the main window: tool bar, menus, popup menus and the three panels around the
+// station picture.
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "catalogustree.h"
+#include "infolistview.h"
+#include "tavrixmain.h"
+#include "toolicons.h"
+
+namespace {
+
+constexpr int kClientWidth = 984;
+constexpr int kClientHeight = 714;
+constexpr int kToolBarHeight = 30;
+constexpr int kStatusBarHeight = 19;
+constexpr int kSidePanelWidth = 230;
+constexpr int kLogoHeight = 49;
+constexpr int kSplitterHeight = 25;
+constexpr int kMsliderWidth = 194;
+constexpr int kTopTextWidth = 387;
+constexpr int kTopTextHeight = 22;
+constexpr int kImage1Width = 6905;
+constexpr int kImage1Height = 855;
+
+// A hint of one text or two joined by "|": the first is the tooltip, the second (or the only
+// one) what the status bar shows while the mouse is over the control.
+template <typename T>
+void setHint(T* control, const QString& hint) {
+  const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+  control->setToolTip(bar < 0 ? hint : hint.left(bar));
+  control->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+QAction* makeAction(QObject* parent, const char* objectName, const QString& caption,
+                    const QString& hint = {}) {
+  auto* action = new QAction(caption, parent);
+  action->setObjectName(QLatin1String(objectName));
+  if (!hint.isEmpty()) setHint(action, hint);
+  return action;
+}
+
+QAction* addTo(QMenu* menu, QAction* action) {
+  menu->addAction(action);
+  return action;
+}
+
+// A command whose window or logic comes with a later part of the program: shown, not usable.
+QAction* notYet(QAction* action) {
+  action->setEnabled(false);
+  return action;
+}
+
+QToolButton* makeToolButton(QWidget* parent, const char* objectName, ToolIcon icon,
+                            const QString& accessibleName, const QString& hint) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QLatin1String(objectName));
+  button->setIcon(toolIcon(icon));
+  button->setAutoRaise(true);
+  button->setAccessibleName(accessibleName);
+  if (!hint.isEmpty()) setHint(button, hint);
+  return button;
+}
+
+// The firm's logo as a plain drawing: the name on the firm's blue.
+QPixmap logoPicture() {
+  QPixmap pm(322, 63);
+  pm.fill(QColor(0x1d, 0x4f, 0x91));
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0xf2, 0xa9, 0x00), 4));
+  p.drawLine(QPointF(16, 50), QPointF(306, 50));
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(34);
+  f.setBold(true);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, 0, 322, 48), Qt::AlignCenter, QStringLiteral("VELTA"));
+  return pm;
+}
+
+}  // namespace
+
+void TTavrix::buildActions() {
+  FileNew1 = makeAction(this, "FileNewItem", tr("&New"), tr("New|Create a new file"));
+  FileNew1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(FileNew1, &QAction::triggered, this, &TTavrix::FileNew1Execute);
+
+  FileOpen1 = notYet(makeAction(this, "FileOpenItem", tr("&Open"), tr("Open|Open a file")));
+  FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  FileOpen1->setIcon(toolIcon(ToolIcon::Open));
+
+  FileSave1 = notYet(makeAction(this, "FileSaveItem", tr("&Save"), tr("Save|Save current file")));
+  FileSave1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  FileSave1->setIcon(toolIcon(ToolIcon::Save));
+
+  FileExit1 = makeAction(this, "FileExitItem", tr("E&xit"), tr("Exit|Exit application"));
+  connect(FileExit1, &QAction::triggered, this, &TTavrix::FileExit1Execute);
+
+  HelpAbout1 = notYet(
+      makeAction(this, "HelpAboutItem", tr("&About..."),
+                 tr("About|Shows the version of the program and where to reach its makers")));
+}
+
+void TTavrix::buildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+
+  File1 = bar->addMenu(tr("&File"));
+  File1->setObjectName(QStringLiteral("File1"));
+  File1->menuAction()->setStatusTip(tr("File related commands"));
+  File1->addAction(FileNew1);
+  File1->addSeparator();
+  File1->addAction(FileOpen1);
+  File1->addAction(FileSave1);
+  File1->addSeparator();
+  File1->addAction(FileExit1);
+
+  Print = bar->addMenu(tr("&Report"));
+  Print->setObjectName(QStringLiteral("Print"));
+  QAction* printsystem = addTo(Print, notYet(makeAction(this, "Printsystem", tr("&Print report"))));
+  printsystem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  Print->addSeparator();
+  QAction* bomOptions = addTo(Print, notYet(makeAction(this, "SelectoptionsfortheBOM1",
+                                                       tr("Select options for the &B.O.M."))));
+  bomOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  Print->addSeparator();
+  addTo(Print, notYet(makeAction(this, "GenerateBOMinaCSVfile1", tr("Generate a CSV-file"))));
+
+  Help1 = bar->addMenu(tr("&Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  Help1->menuAction()->setStatusTip(tr("Help topics"));
+  addTo(Help1, notYet(makeAction(this, "Specifications1", tr("How to's"))));
+  Help1->addSeparator();
+  addTo(Help1, notYet(makeAction(this, "GotoVeltawebsite1", tr("Goto Velta T.P.S. website"))));
+  addTo(Help1, notYet(makeAction(this, "GotoVeltaForum1", tr("Goto Velta Webshop"))));
+  addTo(Help1, notYet(makeAction(this, "GotoKestwebsite1", tr("Goto Kest website"))));
+  Help1->addSeparator();
+  Help1->addAction(HelpAbout1);
+}
+
+void TTavrix::buildPopupMenus() {
+  PM1 = new QMenu(this);
+  PM1->setObjectName(QStringLiteral("PM1"));
+  addTo(PM1, notYet(makeAction(PM1, "Copyimagetoclipboard1", tr("Copy image to clipboard"))));
+  PM1->addSeparator();
+  addTo(PM1, notYet(makeAction(PM1, "Informationonitem1", tr("Information on item"))));
+  PM1->addAction(
+      notYet(makeAction(PM1, "Wiringdiagramoffthemodule1", tr("Wiring diagram off the module"))));
+  addTo(PM1, notYet(makeAction(PM1, "WebTechnicaldocs1", tr("Web. Technical docs"))));
+  PM1->addSeparator();
+  addTo(PM1, notYet(makeAction(PM1, "Cancel2", tr("Cancel"))));
+
+  PM2 = new QMenu(this);
+  PM2->setObjectName(QStringLiteral("PM2"));
+  QAction* add = addTo(PM2, makeAction(PM2, "Addtosystem1", tr("Add to system")));
+  connect(add, &QAction::triggered, this, &TTavrix::CatalogusDblClick);
+  QAction* expand = addTo(PM2, makeAction(PM2, "Expandall1", tr("Expand all")));
+  connect(expand, &QAction::triggered, this, &TTavrix::Expandall1Click);
+  addTo(PM2, makeAction(PM2, "Cancel1", tr("Exit")));  // only closes the menu
+
+  PM3 = new QMenu(this);
+  PM3->setObjectName(QStringLiteral("PM3"));
+  addTo(PM3, notYet(makeAction(PM3, "MenuItem3", tr("Remove a module from system"))));
+  PM3->addAction(
+      notYet(makeAction(PM3, "Removearangefromthesystem1", tr("Remove a range from the system"))));
+  PM3->addSeparator();
+  addTo(PM3, notYet(makeAction(PM3, "MenuItem5", tr("Exchange module with"))));
+  PM3->addAction(
+      notYet(makeAction(PM3, "Insertmodulebefore1", tr("Cut module and insert module before"))));
+  PM3->addAction(notYet(
+      makeAction(PM3, "Cutmoduleandinsertafter1", tr("Cut module and insert module after"))));
+  PM3->addSeparator();
+  addTo(PM3, notYet(makeAction(PM3, "Copymoduleandinsertmodulebefore1",
+                               tr("Copy module and insert module before"))));
+  addTo(PM3, notYet(makeAction(PM3, "Copymoduleandinsertmoduleafter1",
+                               tr("Copy module and insert module after"))));
+  PM3->addSeparator();
+  addTo(PM3, notYet(makeAction(PM3, "Cancel3", tr("Cancel"))));
+}
+
+void TTavrix::buildToolBar() {
+  ToolBar1 = new QToolBar(this);
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1->setAccessibleName(tr("Tool bar"));
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setIconSize(QSize(16, 16));
+  ToolBar1->setFixedHeight(kToolBarHeight);
+  ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+  ToolButton9 = makeToolButton(ToolBar1, "ToolButton9", ToolIcon::New, tr("New system"),
+                               tr("New|Create a new file"));
+  ToolButton9->setEnabled(false);
+  ToolBar1->addWidget(ToolButton9);
+
+  ToolButton1 = makeToolButton(ToolBar1, "ToolButton1", ToolIcon::Open, tr("Open"), {});
+  ToolButton1->setDefaultAction(FileOpen1);
+  ToolBar1->addWidget(ToolButton1);
+  ToolButton2 = makeToolButton(ToolBar1, "ToolButton2", ToolIcon::Save, tr("Save"), {});
+  ToolButton2->setDefaultAction(FileSave1);
+  ToolBar1->addWidget(ToolButton2);
+  ToolBar1->addSeparator();
+
+  ToolButton4 = makeToolButton(ToolBar1, "ToolButton4", ToolIcon::Print, tr("Print the B.O.M."),
+                               tr("Print the B.O.M."));
+  ToolButton4->setEnabled(false);
+  ToolBar1->addWidget(ToolButton4);
+  ToolBar1->addSeparator();
+
+  ToolButton6 = makeToolButton(ToolBar1, "ToolButton6", ToolIcon::ProjectName, tr("Project name"),
+                               tr("Enter the name of the project"));
+  ToolButton6->setEnabled(false);
+  ToolBar1->addWidget(ToolButton6);
+  ToolButton11 =
+      makeToolButton(ToolBar1, "ToolButton11", ToolIcon::ListPrice, tr("System list price"), {});
+  ToolButton11->setEnabled(false);
+  ToolBar1->addWidget(ToolButton11);
+  ToolButton5 =
+      makeToolButton(ToolBar1, "ToolButton5", ToolIcon::Wizard, tr("Wizard"), tr("The wizard."));
+  ToolButton5->setEnabled(false);
+  ToolBar1->addWidget(ToolButton5);
+  Toevoegen = makeToolButton(ToolBar1, "Toevoegen", ToolIcon::AddIO, tr("Add multiple I/O"),
+                             tr("Add multiple I/O to the system in one stroke."));
+  Toevoegen->setEnabled(false);
+  ToolBar1->addWidget(Toevoegen);
+
+  Mslider = new QSlider(Qt::Horizontal, ToolBar1);
+  Mslider->setObjectName(QStringLiteral("Mslider"));
+  Mslider->setAccessibleName(tr("Zoom"));
+  Mslider->setRange(10, 100);
+  Mslider->setValue(100);
+  Mslider->setPageStep(10);
+  Mslider->setFixedWidth(kMsliderWidth);
+  setHint(Mslider, tr("Zoom out slider, the range goes from 10% to 100%"));
+  connect(Mslider, &QSlider::valueChanged, this, &TTavrix::MsliderChange);
+  ToolBar1->addWidget(Mslider);
+
+  // The label sits in a box of its own size, so that showing and hiding it never moves the
+  // other tool bar controls.
+  auto* topTextBox = new QWidget(ToolBar1);
+  topTextBox->setFixedSize(kTopTextWidth, kTopTextHeight);
+  TopText = new QLabel(topTextBox);
+  TopText->setObjectName(QStringLiteral("TopText"));
+  TopText->setAccessibleName(tr("Editing state"));
+  TopText->setGeometry(0, 0, kTopTextWidth, kTopTextHeight);
+  QFont topFont(QStringLiteral("Arial"));
+  topFont.setPixelSize(16);
+  topFont.setBold(true);
+  TopText->setFont(topFont);
+  QPalette red = TopText->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  TopText->setPalette(red);
+  TopText->setWordWrap(false);
+  TopText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  TopText->hide();
+  ToolBar1->addWidget(topTextBox);
+}
+
+void TTavrix::buildPanels() {
+  auto* centre = new QWidget(this);
+  centre->setObjectName(QStringLiteral("Centre"));
+  auto* row = new QHBoxLayout(centre);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+
+  // Left: the info pages with the logo below them.
+  auto* panel1 = new QFrame(centre);
+  Panel1 = panel1;
+  panel1->setObjectName(QStringLiteral("Panel1"));
+  panel1->setAccessibleName(tr("Info panel"));
+  panel1->setFixedWidth(kSidePanelWidth);
+  auto* left = new QVBoxLayout(panel1);
+  left->setContentsMargins(0, 0, 0, 0);
+  left->setSpacing(0);
+  InfoPages = new QTabWidget(panel1);
+  InfoPages->setObjectName(QStringLiteral("InfoPages"));
+  InfoPages->setAccessibleName(tr("Info pages"));
+  InfoPages->setDocumentMode(true);
+  INFlist = new InfoListView(QStringLiteral("INFlist"), tr("System information"), InfoPages);
+  DIlist = new InfoListView(QStringLiteral("DIlist"), tr("Digital inputs"), InfoPages);
+  DOlist = new InfoListView(QStringLiteral("DOlist"), tr("Digital outputs"), InfoPages);
+  AIlist = new InfoListView(QStringLiteral("AIlist"), tr("Analogue inputs"), InfoPages);
+  AOlist = new InfoListView(QStringLiteral("AOlist"), tr("Analogue outputs"), InfoPages);
+  InfoPages->addTab(INFlist, tr("Info"));
+  InfoPages->addTab(DIlist, tr("DI"));
+  InfoPages->addTab(DOlist, tr("DO"));
+  InfoPages->addTab(AIlist, tr("AI"));
+  InfoPages->addTab(AOlist, tr("AO"));
+  left->addWidget(InfoPages, 1);
+  Image3 = new QLabel(panel1);
+  Image3->setObjectName(QStringLiteral("Image3"));
+  Image3->setAccessibleName(tr("Velta logo"));
+  Image3->setFixedHeight(kLogoHeight);
+  Image3->setScaledContents(true);
+  Image3->setPixmap(logoPicture());
+  Image3->setCursor(Qt::PointingHandCursor);
+  left->addWidget(Image3);
+  row->addWidget(panel1);
+
+  // Centre: the station picture, scrollable.
+  ScrollBox1 = new QScrollArea(centre);
+  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+  ScrollBox1->setAccessibleName(tr("Station picture area"));
+  ScrollBox1->setWidgetResizable(false);
+  ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1 = new QLabel;
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAccessibleName(tr("Station picture"));
+  Image1->setFixedSize(kImage1Width, kImage1Height);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setAutoFillBackground(true);
+  QPalette white = Image1->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  Image1->setPalette(white);
+  ScrollBox1->setWidget(Image1);
+  row->addWidget(ScrollBox1, 1);
+
+  // Right: the width slider above the catalogue tree.
+  auto* panel3 = new QFrame(centre);
+  Panel3 = panel3;
+  panel3->setObjectName(QStringLiteral("Panel3"));
+  panel3->setAccessibleName(tr("Catalogue panel"));
+  panel3->setFixedWidth(kSidePanelWidth);
+  auto* right = new QVBoxLayout(panel3);
+  right->setContentsMargins(0, 0, 0, 0);
+  right->setSpacing(0);
+  Splitter = new QSlider(Qt::Horizontal, panel3);
+  Splitter->setObjectName(QStringLiteral("Splitter"));
+  Splitter->setAccessibleName(tr("Catalogue width"));
+  Splitter->setRange(kSidePanelWidth, 500);
+  Splitter->setValue(kSidePanelWidth);
+  Splitter->setPageStep(30);
+  Splitter->setTickPosition(QSlider::NoTicks);
+  Splitter->setFixedHeight(kSplitterHeight);
+  connect(Splitter, &QSlider::valueChanged, this, &TTavrix::SplitterChange);
+  right->addWidget(Splitter);
+  Catalogus = new CatalogusTree(panel3);
+  Catalogus->setFixedWidth(kSidePanelWidth - 1);
+  connect(Catalogus, &QTreeWidget::itemClicked, this, &TTavrix::CatalogusClick);
+  connect(Catalogus, &QTreeWidget::itemDoubleClicked, this, &TTavrix::CatalogusDblClick);
+  connect(Catalogus, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { PM2->popup(Catalogus->viewport()->mapToGlobal(at)); });
+  right->addWidget(Catalogus, 1);
+  row->addWidget(panel3);
+
+  setCentralWidget(centre);
+
+  StatusBar = statusBar();
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar->setAccessibleName(tr("Status bar"));
+  StatusBar->setFixedHeight(kStatusBarHeight);
+  StatusBar->setSizeGripEnabled(true);
+}
+
+void TTavrix::placeOnScreen() {
+  // The client area is 984 x 714 below the menu bar; the window is centred on its screen.
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QIcon>
+
+// The 16 x 16 icons of the tool bar: from the desktop's icon theme where it has them, else drawn
+// here, so the tool bar looks the same on a bare system.
+enum class ToolIcon { New, Open, Save, Print, ProjectName, ListPrice, Wizard, AddIO };
+
+QIcon toolIcon(ToolIcon which);

@@ -1,0 +1,42 @@
+#include "userinterface.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+QWidget* QtUserInterface::parentForBox() const {
+  // A box over a hidden window would be placed by the hidden geometry; without a parent Qt
+  // centres it on the screen.
+  return window_ && window_->isVisible() ? window_ : nullptr;
+}
+
+void QtUserInterface::message(const QString& text) {
+  QMessageBox::information(parentForBox(), QApplication::applicationDisplayName(), text);
+}
+
+void QtUserInterface::error(const QString& text) {
+  QMessageBox::critical(parentForBox(), QApplication::applicationDisplayName(), text);
+}
+
+bool QtUserInterface::confirm(const QString& text) {
+  return QMessageBox::question(parentForBox(), QApplication::applicationDisplayName(), text,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void QtUserInterface::openWithShell(const QString& documentOrUrl) {
+  // A web address opens as it is; a bare or relative file name is resolved against the
+  // current directory. Nothing is ever handed to a command line.
+  QUrl url;
+  const QUrl asUrl(documentOrUrl, QUrl::StrictMode);
+  if (asUrl.isValid() && asUrl.scheme().size() > 1)
+    url = asUrl;
+  else if (QFileInfo::exists(QDir::current().absoluteFilePath(documentOrUrl)))
+    url = QUrl::fromLocalFile(QDir::current().absoluteFilePath(documentOrUrl));
+  else
+    url = QUrl::fromUserInput(documentOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
+  if (url.isValid()) QDesktopServices::openUrl(url);
+}
