@@ -1,0 +1,151 @@
+#include "cataloguetsv.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+#include "amount.h"
+#include "commanderror.h"
+#include "schema.h"
+
+namespace sample {
+
+namespace {
+
+constexpr int kTypeWidth = 20;
+constexpr int kOmschWidth = 100;
+constexpr int kNumberWidth = 30;
+
+[[noreturn]] void fail(int line, const QString& column, const QString& what) {
+  throw CommandError(
+      QStringLiteral("catalogue.tsv line %1, column %2: %3").arg(line).arg(column, what));
+}
+
+int wholeNumber(const QString& cell, int line, const QString& column) {
+  if (cell.isEmpty()) return 0;
+  bool ok = false;
+  const int n = cell.toInt(&ok);
+  if (!ok) fail(line, column, QStringLiteral("\"%1\" is no whole number").arg(cell));
+  return n;
+}
+
+QString decimal(const QString& cell, int line, const QString& column) {
+  if (cell.isEmpty()) return {};
+  const auto a = Amount::parse(cell);
+  if (!a) fail(line, column, QStringLiteral("\"%1\" is no decimal number").arg(cell));
+  // At most four decimals: the data file keeps amounts to the ten-thousandth.
+  const qsizetype dot = cell.indexOf(u'.');
+  if (dot >= 0 && cell.size() - dot - 1 > 4)
+    fail(line, column, QStringLiteral("\"%1\" has more than four decimals").arg(cell));
+  return cell;
+}
+
+QString text(const QString& cell, int line, const QString& column, int width) {
+  if (cell.size() > width)
+    fail(line, column, QStringLiteral("longer than %1 characters").arg(width));
+  return cell.isEmpty() ? QString() : cell;
+}
+
+}  // namespace
+
+std::vector<Article> parseCatalogue(const QByteArray& tsv) {
+  using schema::Field;
+  const QStringList lines = QString::fromUtf8(tsv).split(u'\n');
+  if (lines.isEmpty() || lines.first().trimmed().isEmpty())
+    throw CommandError(QStringLiteral("catalogue.tsv has no header line"));
+
+  const QStringList header = lines.first().split(u'\t');
+  QHash<QString, int> column;
+  for (int i = 0; i < header.size(); ++i) column.insert(header[i].trimmed(), i);
+
+  // Every column of the source and how it goes into an article.
+  using Setter = std::function<void(Article&, const QString&, int)>;
+  std::vector<std::pair<QString, Setter>> setters;
+  auto add = [&](const QString& name, Setter s) { setters.emplace_back(name, std::move(s)); };
+  auto name = [](Field f) { return QString::fromLatin1(schema::fieldName(f)); };
+  add(name(Field::Type), [&](Article& a, const QString& c, int l) {
+    if (c.isEmpty()) fail(l, name(Field::Type), QStringLiteral("empty"));
+    a.row.type = text(c, l, name(Field::Type), kTypeWidth);
+  });
+  add(name(Field::Mw),
+      [&](Article& a, const QString& c, int l) { a.row.mw = wholeNumber(c, l, name(Field::Mw)); });
+  add(name(Field::Levnr), [&](Article& a, const QString& c, int l) {
+    a.row.levnr = text(c, l, name(Field::Levnr), kNumberWidth);
+  });
+  add(name(Field::Velnr), [&](Article& a, const QString& c, int l) {
+    a.row.velnr = text(c, l, name(Field::Velnr), kNumberWidth);
+  });
+  add(name(Field::Omsch), [&](Article& a, const QString& c, int l) {
+    a.row.omsch = text(c, l, name(Field::Omsch), kOmschWidth);
+  });
+  const std::vector<std::pair<Field, QString datafile::CatalogueRow::*>> decimals = {
+      {Field::Prijs, &datafile::CatalogueRow::prijs},
+      {Field::VerbSys, &datafile::CatalogueRow::verbSys},
+      {Field::VerbIO, &datafile::CatalogueRow::verbIO},
+      {Field::PowerLoss, &datafile::CatalogueRow::powerLoss}};
+  for (const auto& [f, member] : decimals)
+    add(name(f), [&, f, member](Article& a, const QString& c, int l) {
+      a.row.*member = decimal(c, l, name(f));
+    });
+  const std::vector<std::pair<Field, int datafile::CatalogueRow::*>> integers = {
+      {Field::PII_Bits, &datafile::CatalogueRow::piiBits},
+      {Field::PIO_Bits, &datafile::CatalogueRow::pioBits},
+      {Field::VoedSys, &datafile::CatalogueRow::voedSys},
+      {Field::VoedIO, &datafile::CatalogueRow::voedIO}};
+  for (const auto& [f, member] : integers)
+    add(name(f), [&, f, member](Article& a, const QString& c, int l) {
+      a.row.*member = wholeNumber(c, l, name(f));
+    });
+  for (std::size_t i = 0; i < schema::kChannelFields.size(); ++i) {
+    const Field f = schema::kChannelFields[i];
+    add(name(f), [&, f, i](Article& a, const QString& c, int l) {
+      a.row.channels[i] = wholeNumber(c, l, name(f));
+    });
+  }
+  add(QStringLiteral("Option"), [&](Article& a, const QString& c, int l) {
+    a.optionList = wholeNumber(c, l, QStringLiteral("Option"));
+    if (a.optionList < 0 || a.optionList > 6)
+      fail(l, QStringLiteral("Option"), QStringLiteral("not a list 1 to 6"));
+  });
+  add(QStringLiteral("Special"), [&](Article& a, const QString& c, int l) {
+    a.specialRow = wholeNumber(c, l, QStringLiteral("Special"));
+    if (a.specialRow < 0 || a.specialRow > 10)
+      fail(l, QStringLiteral("Special"), QStringLiteral("not a special row 1 to 10"));
+  });
+  add(QStringLiteral("OptionText"), [&](Article& a, const QString& c, int) { a.optionText = c; });
+
+  std::vector<std::pair<int, Setter*>> bound;
+  for (auto& [n, s] : setters) {
+    const auto it = column.constFind(n);
+    if (it == column.cend())
+      throw CommandError(QStringLiteral("catalogue.tsv has no column %1").arg(n));
+    bound.emplace_back(*it, &s);
+  }
+
+  std::vector<Article> articles;
+  for (int i = 1; i < lines.size(); ++i) {
+    QString line = lines[i];
+    if (line.endsWith(u'\r')) line.chop(1);
+    if (line.trimmed().isEmpty()) continue;
+    const QStringList cells = line.split(u'\t');
+    const int lineNo = i + 1;
+    if (cells.size() != header.size())
+      throw CommandError(QStringLiteral("catalogue.tsv line %1 has %2 fields instead of %3")
+                             .arg(lineNo)
+                             .arg(cells.size())
+                             .arg(header.size()));
+    Article a;
+    for (const auto& [index, setter] : bound) (*setter)(a, cells[index], lineNo);
+    if (a.optionList > 0 && !a.optionText.startsWith(a.row.type + u' '))
+      fail(lineNo, QStringLiteral("OptionText"),
+           QStringLiteral("does not begin with the article id and a space"));
+    for (const Article& other : articles)
+      if (other.row.type == a.row.type)
+        fail(lineNo, name(Field::Type), QStringLiteral("\"%1\" appears twice").arg(a.row.type));
+    articles.push_back(std::move(a));
+  }
+  return articles;
+}
+
+}  // namespace sample

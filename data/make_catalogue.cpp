@@ -1,0 +1,28 @@
+// make-catalogue PATH: writes a fresh data file at PATH holding the sample catalogue, one empty
+// working configuration and the ten slots.
+#include <QCoreApplication>
+#include <QString>
+#include <cstdio>
+#include <exception>
+
+#include "commanderror.h"
+#include "datafile.h"
+#include "sample.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make-catalogue PATH\n");
+    return 1;
+  }
+  QCoreApplication app(argc, argv);
+  try {
+    datafile::write(QString::fromLocal8Bit(argv[1]), sample::spec());
+  } catch (const CommandError& e) {
+    std::fprintf(stderr, "make-catalogue: %s\n", e.text().toLocal8Bit().constData());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make-catalogue: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

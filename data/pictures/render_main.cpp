@@ -1,0 +1,48 @@
+// tavrix-render-pictures TSV OUT: draws the pictures of every bus node, slice module and the
+// rail tile of the catalogue source TSV and packs them into the bundle OUT. Run by the build.
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "cataloguetsv.h"
+#include "commanderror.h"
+#include "picturebundle.h"
+#include "pictures.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: tavrix-render-pictures CATALOGUE.tsv OUT\n");
+    return 2;
+  }
+  // Fonts need a GUI application; no display is needed for drawing on images.
+  static char platform[] = "-platform";
+  static char offscreen[] = "offscreen";
+  int qargc = 3;
+  char* qargv[] = {argv[0], platform, offscreen, nullptr};
+  QGuiApplication app(qargc, qargv);
+  try {
+    QFile source(QString::fromLocal8Bit(argv[1]));
+    if (!source.open(QIODevice::ReadOnly))
+      throw CommandError(source.fileName() + QStringLiteral(": ") + source.errorString());
+    sample::PictureBundle bundle;
+    for (const sample::Article& a : sample::parseCatalogue(source.readAll())) {
+      const pictures::ModuleInfo m = pictures::describe(a.row);
+      const QImage picture = pictures::modulePicture(m);
+      if (picture.isNull()) continue;
+      sample::PictureSet set;
+      set.afb0 = pictures::encodePng(picture);
+      if (m.kind != pictures::Kind::Tile)
+        set.wire = pictures::encodeJpeg(pictures::wiringDiagram(m, a.row.omsch));
+      bundle.insert(a.row.type, set);
+    }
+    QSaveFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly) || out.write(sample::packPictures(bundle)) < 0 ||
+        !out.commit())
+      throw CommandError(out.fileName() + QStringLiteral(": ") + out.errorString());
+  } catch (const CommandError& e) {
+    std::fprintf(stderr, "%s\n", e.text().toLocal8Bit().constData());
+    return 1;
+  }
+  return 0;
+}
