@@ -1,16 +1,20 @@
 #include "appwindows.h"
 
+#include "aboutbox.h"
 #include "tavrixmain.h"
+#include "twire.h"
 
 AppWindows::AppWindows(UserInterface* ui) : tavrix_(std::make_unique<TTavrix>(ui)) {
-  // 2. the about box
-  // 3. the BOM options dialog
-  // 4. the new-system wizard
-  // 5. the project information dialog
-  // 6. the wiring diagram window
-  // 7. the open-slot dialog
-  // 8. the save-slot dialog
-  // 9. the add-I/O dialog
+  aboutBox_ = std::make_unique<TAboutBox>();
+  tavrix_->setAboutBox(aboutBox_.get());
+  // The BOM options dialog, the new-system wizard and the project information dialog follow
+  // the about box here, in that order.
+  wire_ = std::make_unique<TWire>();
+  tavrix_->setWire(wire_.get());
+  // The open-slot, save-slot and add-I/O dialogs follow the wiring window, in that order.
 }
 
-AppWindows::~AppWindows() = default;
+AppWindows::~AppWindows() {
+  wire_.reset();
+  aboutBox_.reset();
+}

@@ -2,12 +2,15 @@
 
 #include <memory>
 
+class TAboutBox;
 class TTavrix;
+class TWire;
 class UserInterface;
 
 // The windows of one run, created once at start in their fixed order: the main window first
-// (its creation asks the disclaimer), then the dialogs. They live until the end of the run and
-// are destroyed dialogs first, the main window last.
+// (its creation asks the disclaimer), then the dialogs, which the main window shows modally
+// when a command needs them. They live until the end of the run and are destroyed dialogs
+// first, the main window last.
 class AppWindows {
  public:
   explicit AppWindows(UserInterface* ui = nullptr);
@@ -19,4 +22,6 @@ class AppWindows {
 
  private:
   std::unique_ptr<TTavrix> tavrix_;
+  std::unique_ptr<TAboutBox> aboutBox_;
+  std::unique_ptr<TWire> wire_;
 };

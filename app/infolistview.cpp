@@ -18,6 +18,7 @@ InfoListView::InfoListView(const QString& objectName, const QString& accessibleN
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::TabFocus);
   setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);  // the separator rows are cut, not ended with dots
   setCornerButtonEnabled(false);
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
@@ -19,6 +18,8 @@
 
 #include "catalogustree.h"
 #include "infolistview.h"
+#include "logos.h"
+#include "stationimage.h"
 #include "tavrixmain.h"
 #include "toolicons.h"
 
@@ -34,8 +35,6 @@ constexpr int kSplitterHeight = 25;
 constexpr int kMsliderWidth = 194;
 constexpr int kTopTextWidth = 387;
 constexpr int kTopTextHeight = 22;
-constexpr int kImage1Width = 6905;
-constexpr int kImage1Height = 855;
 
 // A hint of one text or two joined by "|": the first is the tooltip, the second (or the only
 // one) what the status bar shows while the mouse is over the control.
@@ -74,24 +73,6 @@ QToolButton* makeToolButton(QWidget* parent, const char* objectName, ToolIcon ic
   button->setAccessibleName(accessibleName);
   if (!hint.isEmpty()) setHint(button, hint);
   return button;
-}
-
-// The firm's logo as a plain drawing: the name on the firm's blue.
-QPixmap logoPicture() {
-  QPixmap pm(322, 63);
-  pm.fill(QColor(0x1d, 0x4f, 0x91));
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0xf2, 0xa9, 0x00), 4));
-  p.drawLine(QPointF(16, 50), QPointF(306, 50));
-  QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(34);
-  f.setBold(true);
-  f.setLetterSpacing(QFont::AbsoluteSpacing, 6);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(QRect(0, 0, 322, 48), Qt::AlignCenter, QStringLiteral("VELTA"));
-  return pm;
 }
 
 }  // namespace
@@ -309,7 +290,7 @@ void TTavrix::buildPanels() {
   Image3->setAccessibleName(tr("Velta logo"));
   Image3->setFixedHeight(kLogoHeight);
   Image3->setScaledContents(true);
-  Image3->setPixmap(logoPicture());
+  Image3->setPixmap(QPixmap::fromImage(logos::firmLogo()));
   Image3->setCursor(Qt::PointingHandCursor);
   left->addWidget(Image3);
   row->addWidget(panel1);
@@ -320,15 +301,8 @@ void TTavrix::buildPanels() {
   ScrollBox1->setAccessibleName(tr("Station picture area"));
   ScrollBox1->setWidgetResizable(false);
   ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1 = new QLabel;
-  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1 = new StationImage(&view_);
   Image1->setAccessibleName(tr("Station picture"));
-  Image1->setFixedSize(kImage1Width, kImage1Height);
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setAutoFillBackground(true);
-  QPalette white = Image1->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  Image1->setPalette(white);
   ScrollBox1->setWidget(Image1);
   row->addWidget(ScrollBox1, 1);
 

@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QLabel>
-#include <QPixmap>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
@@ -17,6 +15,7 @@
 #include "schema.h"
 #include "settings.h"
 #include "station.h"
+#include "stationimage.h"
 #include "userinterface.h"
 
 namespace {
@@ -178,7 +177,7 @@ void TTavrix::redraw() {
 }
 
 void TTavrix::showPicture() {
-  Image1->setPixmap(QPixmap::fromImage(view_.picture));
+  Image1->update();
 }
 
 void TTavrix::showInfoPanel() {

@@ -23,6 +23,8 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class CatalogusTree;
+class StationImage;
+class TWire;
 class InfoListView;
 class UserInterface;
 
@@ -56,6 +58,7 @@ class TTavrix : public QMainWindow {
 
   // The windows created after the main window; shown modally by the commands that need them.
   void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
+  void setWire(TWire* wire) { wire_ = wire; }
 
  public Q_SLOTS:
   void FormActivate();
@@ -100,6 +103,7 @@ class TTavrix : public QMainWindow {
   int commandDepth_ = 0;
 
   QDialog* aboutBox_ = nullptr;
+  TWire* wire_ = nullptr;
 
   // Controls, by their designer names.
   QToolBar* ToolBar1 = nullptr;
@@ -126,7 +130,7 @@ class TTavrix : public QMainWindow {
   QSlider* Splitter = nullptr;
   CatalogusTree* Catalogus = nullptr;
   QScrollArea* ScrollBox1 = nullptr;
-  QLabel* Image1 = nullptr;
+  StationImage* Image1 = nullptr;
   QTimer* Timer1 = nullptr;
 
   // Actions shared by the menu and the tool bar.

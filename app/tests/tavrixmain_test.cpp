@@ -152,10 +152,10 @@ class TavrixMainTest : public QObject {
     QVERIFY(ui_.messages().isEmpty());
 
     // The picture and the info lists show what the redraw made.
-    auto* image1 = w.findChild<QLabel*>(QStringLiteral("Image1"));
+    auto* image1 = w.findChild<QWidget*>(QStringLiteral("Image1"));
     QVERIFY(image1);
     QCOMPARE(image1->size(), QSize(6905, 855));
-    QCOMPARE(image1->pixmap().size(), w.view().picture.size());
+    QCOMPARE(w.view().picture.size(), QSize(375 + 102 + 102 + 102 + 5, 850));
     auto* inf = w.findChild<QTableWidget*>(QStringLiteral("INFlist"));
     QVERIFY(inf);
     QCOMPARE(inf->rowCount(), static_cast<int>(w.infoPanel().INFlist.rows().size()));
