@@ -15,13 +15,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   QCoreApplication app(argc, argv);
+  const QString path = QString::fromLocal8Bit(argv[1]);
   try {
-    datafile::write(QString::fromLocal8Bit(argv[1]), sample::spec());
+    datafile::write(path, sample::spec());
   } catch (const CommandError& e) {
-    std::fprintf(stderr, "make-catalogue: %s\n", e.text().toLocal8Bit().constData());
+    std::fprintf(stderr, "make-catalogue: %s: %s\n", argv[1], e.text().toLocal8Bit().constData());
     return 1;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "make-catalogue: %s\n", e.what());
+    std::fprintf(stderr, "make-catalogue: %s: %s\n", argv[1], e.what());
     return 1;
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "cataloguetsv.h"
@@ -15,7 +16,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tavrix-render-pictures CATALOGUE.tsv OUT\n");
     return 2;
   }
-  // Fonts need a GUI application; no display is needed for drawing on images.
+  // Fonts need a GUI application; no display is needed for drawing on images. The offscreen
+  // platform wants a runtime directory, which a build machine may not have.
+  QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   static char platform[] = "-platform";
   static char offscreen[] = "offscreen";
   int qargc = 3;
