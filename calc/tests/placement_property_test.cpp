@@ -6,6 +6,7 @@
 #include "amount.h"
 #include "berekenvoeding.h"
 #include "calc_fixture.h"
+#include "commanderror.h"
 #include "levnr.h"
 
 using namespace calctest;
@@ -46,10 +47,12 @@ RandomCatalogue randomCatalogue(std::mt19937& rng) {
         module(type.constData(), number.constData(), pick(kSysDraws), pick(kIoDraws), "0.5"));
     c.modules << QString::fromLatin1(type);
   }
+  c.spec.catalogue.push_back(module("MBAD", "63A47", "0.1", "0.1", "0.5"));
   return c;
 }
 
-SysInfo randomStation(std::mt19937& rng, const RandomCatalogue& c) {
+// With withBad, now and then a module whose supplier number is no whole number.
+SysInfo randomStation(std::mt19937& rng, const RandomCatalogue& c, bool withBad = false) {
   std::uniform_int_distribution<int> length(0, 80);
   std::uniform_int_distribution<int> percent(0, 99);
   auto any = [&](const QStringList& list) {
@@ -59,7 +62,9 @@ SysInfo randomStation(std::mt19937& rng, const RandomCatalogue& c) {
   const int n = length(rng);
   for (int i = 0; i < n; ++i) {
     const int p = percent(rng);
-    if (i == 0 && p < 85) {
+    if (withBad && p == 50) {
+      s.append(QStringLiteral("MBAD"));
+    } else if (i == 0 && p < 85) {
       s.append(any(c.busNodes));
     } else if (p < 75) {
       s.append(any(c.modules));
@@ -182,6 +187,47 @@ void checkBudgets(Store& store, const SysInfo& s, Seen& seen) {
   EXPECT_TRUE(group.isEmpty()) << "a power module behind the last module";
 }
 
+// The placement as its steps read, on the sequence itself: delete every "PM" and "PM2", then
+// walk and insert in front of the module. The program builds the new sequence in one pass
+// instead; both must give the same sequence, also when an entry stops the walk.
+void stepByStep(Store& store, SysInfo& s) {
+  if (s.count() == 0) return;
+  for (int i = 0; i < s.count();) {
+    if (isPowerModule(s.get(i)))
+      s.remove(i);
+    else
+      ++i;
+  }
+  Amount sys, io;
+  for (int i = 0; i < s.count(); ++i) {
+    const QString e = s.get(i);
+    if (e.isEmpty()) break;
+    if (!store.LookupType(e)) continue;
+    const int number = supplier::toNumber(store.text(Field::Levnr));
+    if (supplier::isBusNode(number)) {
+      sys = Amount::fromInt(3);
+      io = Amount::fromInt(10);
+    } else if (number == supplier::kPm) {
+      io += Amount::fromInt(10);
+    } else if (number == supplier::kPm2) {
+      sys += Amount::fromInt(2);
+      io += Amount::fromInt(4);
+    } else {
+      sys -= store.amount(Field::VerbSys);
+      io -= store.amount(Field::VerbIO);
+      if (sys <= Amount()) {
+        s.insert(i++, QStringLiteral("PM2"));
+        sys += Amount::fromInt(2);
+        io += Amount::fromInt(4);
+      }
+      if (io <= Amount()) {
+        s.insert(i++, QStringLiteral("PM"));
+        io += Amount::fromInt(10);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 class PlacementProperties : public CalcTest {
@@ -215,4 +261,34 @@ TEST_F(PlacementProperties, OnRandomStations) {
   EXPECT_GT(seen.pm2, 0);
   EXPECT_GT(seen.pm, 0);
   EXPECT_GT(seen.both, 0);
+}
+
+TEST_F(PlacementProperties, OnePassEqualsTheStepByStepPlacement) {
+  std::mt19937 rng(kSeed + 1);
+  const RandomCatalogue catalogue = randomCatalogue(rng);
+  openWith(catalogue.spec);
+  int stopped = 0;
+  for (int k = 0; k < kStations; ++k) {
+    const SysInfo before = randomStation(rng, catalogue, true);
+    SCOPED_TRACE(QStringLiteral("station %1: %2").arg(k).arg(before.toString()).toStdString());
+    SysInfo expected = before;
+    bool expectedThrows = false;
+    try {
+      stepByStep(store, expected);
+    } catch (const CommandError&) {
+      expectedThrows = true;
+    }
+    SysInfo actual = before;
+    bool throws = false;
+    try {
+      BerekenVoeding(store, actual);
+    } catch (const CommandError&) {
+      throws = true;
+    }
+    EXPECT_EQ(throws, expectedThrows);
+    EXPECT_EQ(actual, expected);
+    stopped += throws;
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(stopped, 0);
 }
