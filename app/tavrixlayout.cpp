@@ -80,6 +80,7 @@ QToolButton* makeToolButton(QWidget* parent, const char* objectName, ToolIcon ic
 void TTavrix::buildActions() {
   FileNew1 = makeAction(this, "FileNewItem", tr("&New"), tr("New|Create a new file"));
   FileNew1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  FileNew1->setIcon(toolIcon(ToolIcon::New));
   connect(FileNew1, &QAction::triggered, this, &TTavrix::FileNew1Execute);
 
   FileOpen1 = notYet(makeAction(this, "FileOpenItem", tr("&Open"), tr("Open|Open a file")));
