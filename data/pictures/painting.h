@@ -44,7 +44,8 @@ double ledWindow(QPainter& p, double x, double y, double w, const std::vector<Le
 
 // A pluggable spring-terminal block in two columns, terminals numbered row by row from 1. Each
 // terminal has a release lever (orange for signals, white for supply and earth) above its
-// conductor entry. rowPitch <= 0 lets the block choose. Returns the block's bottom edge.
+// conductor entry. The rows share the area's height, at most maxPitch each. Returns the block's
+// bottom edge.
 double terminalBlock(QPainter& p, const QRectF& area, const std::vector<Terminal>& terminals,
                      double maxPitch = 118);
 

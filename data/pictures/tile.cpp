@@ -26,6 +26,7 @@ void hband(QPainter& p, double top, double bottom,
 
 QImage railTile() {
   QImage img(kSliceWidth, kTileHeight, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
 
