@@ -241,8 +241,13 @@ int main(int argc, char** argv) {
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());
   if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-  std::printf("stations: full %d entries, wizard with 350 %d entries, long %d entries\n",
-              data().full.count(), data().wizard350.count(), data().long3000.count());
+  int powerModules = 0;
+  for (const QString& e : data().full.entries())
+    powerModules += e == QStringLiteral("PM") || e == QStringLiteral("PM2");
+  std::printf(
+      "stations: full %d entries (%d power modules), wizard with 350 %d entries, long %d "
+      "entries\n",
+      data().full.count(), powerModules, data().wizard350.count(), data().long3000.count());
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
