@@ -138,7 +138,7 @@ inline QString loc(const char* dotted) {
   return QString::fromLatin1(dotted).replace(u'.', QLocale::system().decimalPoint());
 }
 
-// A temp work directory holding a data file written from a spec, and the store opened on it.
+// A temp work directory holding a data file written by datafile::write, and the store opened on it.
 class CalcTest : public ::testing::Test {
  protected:
   void openWith(const datafile::Spec& spec) {
