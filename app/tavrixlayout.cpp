@@ -58,6 +58,13 @@ QAction* addTo(QMenu* menu, QAction* action) {
   return action;
 }
 
+// A menu item that runs a handler of the main window.
+void addCommand(QMenu* menu, const char* objectName, const QString& caption, TTavrix* window,
+                void (TTavrix::*handler)()) {
+  QAction* action = addTo(menu, makeAction(menu, objectName, caption));
+  QObject::connect(action, &QAction::triggered, window, handler);
+}
+
 // A command whose window or logic comes with a later part of the program: shown, not usable.
 QAction* notYet(QAction* action) {
   action->setEnabled(false);
@@ -94,9 +101,10 @@ void TTavrix::buildActions() {
   FileExit1 = makeAction(this, "FileExitItem", tr("E&xit"), tr("Exit|Exit application"));
   connect(FileExit1, &QAction::triggered, this, &TTavrix::FileExit1Execute);
 
-  HelpAbout1 = notYet(
+  HelpAbout1 =
       makeAction(this, "HelpAboutItem", tr("&About..."),
-                 tr("About|Shows the version of the program and where to reach its makers")));
+                 tr("About|Shows the version of the program and where to reach its makers"));
+  connect(HelpAbout1, &QAction::triggered, this, &TTavrix::HelpAbout1Execute);
 }
 
 void TTavrix::buildMenus() {
@@ -127,11 +135,14 @@ void TTavrix::buildMenus() {
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   Help1->menuAction()->setStatusTip(tr("Help topics"));
-  addTo(Help1, notYet(makeAction(this, "Specifications1", tr("How to's"))));
+  addCommand(Help1, "Specifications1", tr("How to's"), this, &TTavrix::Specifications1Click);
   Help1->addSeparator();
-  addTo(Help1, notYet(makeAction(this, "GotoVeltawebsite1", tr("Goto Velta T.P.S. website"))));
-  addTo(Help1, notYet(makeAction(this, "GotoVeltaForum1", tr("Goto Velta Webshop"))));
-  addTo(Help1, notYet(makeAction(this, "GotoKestwebsite1", tr("Goto Kest website"))));
+  addCommand(Help1, "GotoVeltawebsite1", tr("Goto Velta T.P.S. website"), this,
+             &TTavrix::GotoVeltawebsite1Click);
+  addCommand(Help1, "GotoVeltaForum1", tr("Goto Velta Webshop"), this,
+             &TTavrix::GotoVeltaForum1Click);
+  addCommand(Help1, "GotoKestwebsite1", tr("Goto Kest website"), this,
+             &TTavrix::GotoKestwebsite1Click);
   Help1->addSeparator();
   Help1->addAction(HelpAbout1);
 }
@@ -139,41 +150,43 @@ void TTavrix::buildMenus() {
 void TTavrix::buildPopupMenus() {
   PM1 = new QMenu(this);
   PM1->setObjectName(QStringLiteral("PM1"));
-  addTo(PM1, notYet(makeAction(PM1, "Copyimagetoclipboard1", tr("Copy image to clipboard"))));
+  addCommand(PM1, "Copyimagetoclipboard1", tr("Copy image to clipboard"), this,
+             &TTavrix::Copyimagetoclipboard1Click);
   PM1->addSeparator();
-  addTo(PM1, notYet(makeAction(PM1, "Informationonitem1", tr("Information on item"))));
-  PM1->addAction(
-      notYet(makeAction(PM1, "Wiringdiagramoffthemodule1", tr("Wiring diagram off the module"))));
-  addTo(PM1, notYet(makeAction(PM1, "WebTechnicaldocs1", tr("Web. Technical docs"))));
+  addCommand(PM1, "Informationonitem1", tr("Information on item"), this,
+             &TTavrix::Informationonitem1Click);
+  addCommand(PM1, "Wiringdiagramoffthemodule1", tr("Wiring diagram off the module"), this,
+             &TTavrix::Wiringdiagramoffthemodule1Click);
+  addCommand(PM1, "WebTechnicaldocs1", tr("Web. Technical docs"), this,
+             &TTavrix::WebTechnicaldocs1Click);
   PM1->addSeparator();
-  addTo(PM1, notYet(makeAction(PM1, "Cancel2", tr("Cancel"))));
+  addCommand(PM1, "Cancel2", tr("Cancel"), this, &TTavrix::Cancel2Click);
 
   PM2 = new QMenu(this);
   PM2->setObjectName(QStringLiteral("PM2"));
-  QAction* add = addTo(PM2, makeAction(PM2, "Addtosystem1", tr("Add to system")));
-  connect(add, &QAction::triggered, this, &TTavrix::CatalogusDblClick);
-  QAction* expand = addTo(PM2, makeAction(PM2, "Expandall1", tr("Expand all")));
-  connect(expand, &QAction::triggered, this, &TTavrix::Expandall1Click);
+  addCommand(PM2, "Addtosystem1", tr("Add to system"), this, &TTavrix::CatalogusDblClick);
+  addCommand(PM2, "Expandall1", tr("Expand all"), this, &TTavrix::Expandall1Click);
   addTo(PM2, makeAction(PM2, "Cancel1", tr("Exit")));  // only closes the menu
 
   PM3 = new QMenu(this);
   PM3->setObjectName(QStringLiteral("PM3"));
-  addTo(PM3, notYet(makeAction(PM3, "MenuItem3", tr("Remove a module from system"))));
-  PM3->addAction(
-      notYet(makeAction(PM3, "Removearangefromthesystem1", tr("Remove a range from the system"))));
+  addCommand(PM3, "MenuItem3", tr("Remove a module from system"), this,
+             &TTavrix::Removemodulefromsystem1Click);
+  addCommand(PM3, "Removearangefromthesystem1", tr("Remove a range from the system"), this,
+             &TTavrix::Removearangefromthesystem1Click);
   PM3->addSeparator();
-  addTo(PM3, notYet(makeAction(PM3, "MenuItem5", tr("Exchange module with"))));
-  PM3->addAction(
-      notYet(makeAction(PM3, "Insertmodulebefore1", tr("Cut module and insert module before"))));
-  PM3->addAction(notYet(
-      makeAction(PM3, "Cutmoduleandinsertafter1", tr("Cut module and insert module after"))));
+  addCommand(PM3, "MenuItem5", tr("Exchange module with"), this, &TTavrix::MenuItem5Click);
+  addCommand(PM3, "Insertmodulebefore1", tr("Cut module and insert module before"), this,
+             &TTavrix::Insertmodulebefore1Click);
+  addCommand(PM3, "Cutmoduleandinsertafter1", tr("Cut module and insert module after"), this,
+             &TTavrix::Cutmoduleandinsertafter1Click);
   PM3->addSeparator();
-  addTo(PM3, notYet(makeAction(PM3, "Copymoduleandinsertmodulebefore1",
-                               tr("Copy module and insert module before"))));
-  addTo(PM3, notYet(makeAction(PM3, "Copymoduleandinsertmoduleafter1",
-                               tr("Copy module and insert module after"))));
+  addCommand(PM3, "Copymoduleandinsertmodulebefore1", tr("Copy module and insert module before"),
+             this, &TTavrix::Copymoduleandinsertmodulebefore1Click);
+  addCommand(PM3, "Copymoduleandinsertmoduleafter1", tr("Copy module and insert module after"),
+             this, &TTavrix::Copymoduleandinsertmoduleafter1Click);
   PM3->addSeparator();
-  addTo(PM3, notYet(makeAction(PM3, "Cancel3", tr("Cancel"))));
+  addCommand(PM3, "Cancel3", tr("Cancel"), this, &TTavrix::Cancel3Click);
 }
 
 void TTavrix::buildToolBar() {
@@ -293,6 +306,7 @@ void TTavrix::buildPanels() {
   Image3->setScaledContents(true);
   Image3->setPixmap(QPixmap::fromImage(logos::firmLogo()));
   Image3->setCursor(Qt::PointingHandCursor);
+  Image3->installEventFilter(this);  // a click opens the firm's product page
   left->addWidget(Image3);
   row->addWidget(panel1);
 
@@ -303,6 +317,8 @@ void TTavrix::buildPanels() {
   ScrollBox1->setWidgetResizable(false);
   ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1 = new StationImage(&view_);
+  connect(Image1, &StationImage::mousePressed, this, &TTavrix::Image1MouseDown);
+  connect(Image1, &StationImage::doubleClicked, this, &TTavrix::Image1DblClick);
   Image1->setAccessibleName(tr("Station picture"));
   ScrollBox1->setWidget(Image1);
   row->addWidget(ScrollBox1, 1);

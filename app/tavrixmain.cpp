@@ -49,6 +49,7 @@ TTavrix::TTavrix(UserInterface* ui, QWidget* parent) : QMainWindow(parent), ui_(
   windowFont.setPixelSize(13);
   setFont(windowFont);
   setContextMenuPolicy(Qt::NoContextMenu);  // no tool bar hiding menu
+  settings_ = AppSettings::load();
 
   buildActions();
   buildMenus();
@@ -95,8 +96,7 @@ void TTavrix::FormActivate() {
   started_ = true;
   workDir_ = QDir::currentPath();
   runCommand([this] {
-    const AppSettings settings = AppSettings::load();
-    if (store_.Open(workDir_, settings.databasePassword) == Store::OpenResult::FileMissing) {
+    if (store_.Open(workDir_, settings_.databasePassword) == Store::OpenResult::FileMissing) {
       ui_->message(Store::missingFileMessage());
       return;
     }

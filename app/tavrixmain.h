@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 
+#include "editops.h"
 #include "infopanel.h"
 #include "reimage.h"
+#include "settings.h"
 #include "store.h"
 #include "sysinfo.h"
 
@@ -71,10 +73,36 @@ class TTavrix : public QMainWindow {
   void MsliderChange(int position);
   void SplitterChange(int position);
 
+  // Editing on the station picture.
+  void Image1MouseDown(Qt::MouseButton button, int x, int y);
+  void Image1DblClick();
+  void Removemodulefromsystem1Click();
+  void Removearangefromthesystem1Click();
+  void MenuItem5Click();
+  void Insertmodulebefore1Click();
+  void Cutmoduleandinsertafter1Click();
+  void Copymoduleandinsertmodulebefore1Click();
+  void Copymoduleandinsertmoduleafter1Click();
+  void Cancel3Click();
+  void Cancel2Click();
+
+  // The item menu, the help menu and the logo.
+  void Copyimagetoclipboard1Click();
+  void Informationonitem1Click();
+  void Wiringdiagramoffthemodule1Click();
+  void WebTechnicaldocs1Click();
+  void Specifications1Click();
+  void GotoVeltawebsite1Click();
+  void GotoVeltaForum1Click();
+  void GotoKestwebsite1Click();
+  void Image3Click();
+  void HelpAbout1Execute();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -88,6 +116,11 @@ class TTavrix : public QMainWindow {
   void placeOnScreen();
   void showPicture();
   void showInfoPanel();
+  void startMode(editing::EditMode mode);
+  void completeMode(int x);
+  void showTopText(const QString& text);
+  void hideTopText();
+  void openPopup(QMenu* menu);
 
   UserInterface* ui_;
   std::unique_ptr<UserInterface> ownUi_;
@@ -100,6 +133,13 @@ class TTavrix : public QMainWindow {
   bool DisclaimerAccepted = false;
   QString workDir_;
   bool started_ = false;
+  AppSettings settings_;
+  // The editing on the picture: the pending mode, its source, and where the last left and
+  // right clicks were made while no mode was pending.
+  editing::EditMode editMode_ = editing::EditMode::None;
+  int ClickX = 0;
+  int InfoClickX = 0;
+  int SourcePos = 0;
   int commandDepth_ = 0;
 
   QDialog* aboutBox_ = nullptr;

@@ -96,7 +96,7 @@ TEST_F(AddNode, ByTheRecordsWidth) {
             st + QStringList{u"DI4_PARA"_s});
   EXPECT_EQ(add({}, u"DI8 Tavrix DI8"_s, R::NoBusNode), QStringList());
   EXPECT_EQ(add(st, u"Digital Inputs"_s, R::NotFound), st);
-  EXPECT_EQ(add(st, u"AO4_U Tavrix AO4X16Bit U=0.10Vdc"_s, R::BrokenWidth), st);
+  EXPECT_EQ(add(st, u"AO4_UPN Tavrix AO4X16Bit U= -10V\u2026+10Vdc"_s, R::BrokenWidth), st);
   EXPECT_EQ(add(st, u"AO2_U Tavrix AO2X16 Bit U= 0\u202610 Vdc"_s, R::OtherWidth), st);
   EXPECT_EQ(catalogus::message(R::BrokenWidth), u"Database error on field Module Width !"_s);
   EXPECT_EQ(catalogus::message(R::NoBusNode), u"Please add a bus node first !"_s);

@@ -23,16 +23,13 @@
 #include "store.h"
 #include "tavrixmain.h"
 #include "testcatalogue.h"
+#include "windowfixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kNotOpen = QStringLiteral("The data file \"Tavrix.dat\" is not open.");
-
-QStringList entries(const SysInfo& s) {
-  return QStringList(s.entries().begin(), s.entries().end());
-}
 
 QStringList modules(const QString& type, int n) {
   QStringList out;
@@ -46,7 +43,7 @@ QStringList storedStation(const QString& dir) {
   if (store.Open(dir, QStringLiteral("72908")) != Store::OpenResult::Opened) return {};
   SysInfo s;
   station::load(store, s);
-  return entries(s);
+  return entriesOf(s);
 }
 
 }  // namespace
@@ -55,32 +52,14 @@ class TavrixMainTest : public QObject {
   Q_OBJECT
 
  private:
-  // A fresh work directory as the process's current directory, for one test.
-  std::unique_ptr<QTemporaryDir> work_;
-  QString savedCurrent_;
-  std::unique_ptr<TTavrix> window_;
-  ScriptedUserInterface ui_;
+  WindowFixture f_;
+  ScriptedUserInterface& ui_ = f_.ui;
 
-  QString dir() const { return work_->path(); }
+  QString dir() const { return f_.dir(); }
+  TTavrix& start(bool answerYes = true) { return f_.start(answerYes); }
+  TTavrix& window() { return f_.window(); }
 
-  TTavrix& start(bool answerYes = true) {
-    ui_.answer({answerYes});
-    window_ = std::make_unique<TTavrix>(&ui_);
-    window_->show();
-    // The start sequence has run once the work directory is known.
-    if (!QTest::qWaitFor([this] { return !window_->workDir().isEmpty(); }, 5000))
-      qFatal("the start sequence did not run");
-    return *window_;
-  }
-
-  void restart() {
-    window_->close();
-    window_.reset();
-    ui_.clear();
-    start();
-  }
-
-  QTreeWidget* tree() { return window_->findChild<QTreeWidget*>(QStringLiteral("Catalogus")); }
+  QTreeWidget* tree() { return f_.control<QTreeWidget>("Catalogus"); }
 
   QTreeWidgetItem* node(const QString& type) {
     const auto found =
@@ -109,7 +88,7 @@ class TavrixMainTest : public QObject {
     QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, at);
   }
 
-  QSlider* mslider() { return window_->findChild<QSlider*>(QStringLiteral("Mslider")); }
+  QSlider* mslider() { return f_.control<QSlider>("Mslider"); }
 
   QAction* action(QObject* owner, const char* name) {
     return owner->findChild<QAction*>(QLatin1String(name));
@@ -118,20 +97,8 @@ class TavrixMainTest : public QObject {
  private Q_SLOTS:
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-  void init() {
-    savedCurrent_ = QDir::currentPath();
-    work_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(work_->isValid());
-    QVERIFY(QDir::setCurrent(work_->path()));
-    ui_ = ScriptedUserInterface();
-  }
-
-  void cleanup() {
-    if (window_) window_->close();
-    window_.reset();
-    QDir::setCurrent(savedCurrent_);
-    work_.reset();
-  }
+  void init() { QVERIFY(f_.enter()); }
+  void cleanup() { f_.leave(); }
 
   void startWithYesShowsTheStation() {
     testdata::write(dir(), {u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
@@ -146,7 +113,7 @@ class TavrixMainTest : public QObject {
                  "If you agree to this, click on the yes button.")});
     QVERIFY(w.disclaimerAccepted());
     QCOMPARE(w.workDir(), QDir::currentPath());
-    QCOMPARE(entries(w.sysInfo()), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s}));
+    QCOMPARE(entriesOf(w.sysInfo()), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s}));
     QCOMPARE(w.windowTitle(), u"The Velta Tavrix configurator [beta version]"_s);
     QVERIFY(ui_.errors().isEmpty());
     QVERIFY(ui_.messages().isEmpty());
@@ -185,7 +152,7 @@ class TavrixMainTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     TTavrix& w = start(way != 2);
-    QCOMPARE(entries(w.sysInfo()), (QStringList{u"BN-MB"_s, u"DI8"_s}));
+    QCOMPARE(entriesOf(w.sysInfo()), (QStringList{u"BN-MB"_s, u"DI8"_s}));
     w.sysInfo().append(u"DO8"_s);
     if (way == 0) action(&w, "FileExitItem")->trigger();
     if (way == 1) w.close();
@@ -247,14 +214,13 @@ class TavrixMainTest : public QObject {
     for (const QString& t : {u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"DI4_PARA"_s, u"DI4_NPN"_s})
       doubleClick(t);
     const QStringList built{u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"DI4_PARA"_s, u"DI4_NPN"_s};
-    QCOMPARE(entries(w.sysInfo()), built);
+    QCOMPARE(entriesOf(w.sysInfo()), built);
     QVERIFY(ui_.messages().isEmpty());
     QVERIFY(ui_.errors().isEmpty());
     // Stored by every redraw already.
     QCOMPARE(storedStation(dir()), built);
 
-    restart();
-    QCOMPARE(entries(window_->sysInfo()), built);
+    QCOMPARE(entriesOf(f_.restart().sysInfo()), built);
   }
 
   void clickShowsTheDescription() {
@@ -279,7 +245,7 @@ class TavrixMainTest : public QObject {
     QVERIFY(!group->isExpanded());
     doubleClick(u"Digital"_s);
     QCOMPARE(mslider()->value(), 100);
-    QCOMPARE(entries(w.sysInfo()), (QStringList{u"BN-PN"_s, u"DI8"_s}));
+    QCOMPARE(entriesOf(w.sysInfo()), (QStringList{u"BN-PN"_s, u"DI8"_s}));
     QVERIFY(group->isExpanded());
     QVERIFY(ui_.errors().isEmpty());
     QVERIFY(ui_.messages().isEmpty());
@@ -289,8 +255,8 @@ class TavrixMainTest : public QObject {
     testdata::write(dir(), {u"BN-MB"_s, u"DI8"_s, u"DO8"_s});
     TTavrix& w = start();
     doubleClick(u"BN-PN"_s);
-    QCOMPARE(entries(w.sysInfo()), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s}));
-    QCOMPARE(storedStation(dir()), entries(w.sysInfo()));
+    QCOMPARE(entriesOf(w.sysInfo()), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s}));
+    QCOMPARE(storedStation(dir()), entriesOf(w.sysInfo()));
   }
 
   void emptyStation_data() {
@@ -310,7 +276,7 @@ class TavrixMainTest : public QObject {
     QTreeWidgetItem* busNodes = node(u"Bus"_s);
     QVERIFY(!busNodes->isExpanded());
     doubleClick(type);
-    QCOMPARE(entries(w.sysInfo()), station);
+    QCOMPARE(entriesOf(w.sysInfo()), station);
     QCOMPARE(ui_.messages(), messages);
     QVERIFY(ui_.errors().isEmpty());
     if (!messages.isEmpty()) QVERIFY(busNodes->isExpanded());
@@ -319,11 +285,11 @@ class TavrixMainTest : public QObject {
   void brokenAndOddWidths() {
     testdata::write(dir(), {u"BN-MB"_s, u"DI8"_s});
     TTavrix& w = start();
-    doubleClick(u"AO4_U"_s);  // Mw 0
+    doubleClick(u"AO4_UPN"_s);  // Mw 0
     QCOMPARE(ui_.messages(), QStringList{u"Database error on field Module Width !"_s});
     doubleClick(u"AO2_U"_s);  // Mw 60: nothing, no message
     QCOMPARE(ui_.messages().size(), 1);
-    QCOMPARE(entries(w.sysInfo()), (QStringList{u"BN-MB"_s, u"DI8"_s}));
+    QCOMPARE(entriesOf(w.sysInfo()), (QStringList{u"BN-MB"_s, u"DI8"_s}));
   }
 
   void sixtyFourModulesAtMost() {
@@ -361,7 +327,7 @@ class TavrixMainTest : public QObject {
     QCOMPARE(captions, (QStringList{u"Add to system"_s, u"Expand all"_s, u"Exit"_s}));
     action(pm2, "Addtosystem1")->trigger();
     pm2->close();
-    QCOMPARE(entries(w.sysInfo()), (QStringList{u"BN-MB"_s, u"DI8"_s}));
+    QCOMPARE(entriesOf(w.sysInfo()), (QStringList{u"BN-MB"_s, u"DI8"_s}));
 
     // "Expand all" opens the selected group and everything below it.
     QTreeWidgetItem* analog = node(u"Analog Inputs"_s);

@@ -39,8 +39,8 @@ inline datafile::CatalogueRow row(const QString& type, int mw, const QString& le
   return r;
 }
 
-// Bus nodes BN-MB and BN-PN; modules DI2, DI4_PARA, DI4_NPN, DI8, DO8; PM and PM2; the tile
-// WIS; AO4_U with the broken width 0; AO2_U with the odd width 60.
+// Bus nodes BN-MB and BN-PN; modules DI2, DI4_PARA, DI4_NPN, DI8, DO8, AI4_U; PM and PM2; the
+// tile WIS; AO4_UPN with the broken width 0; AO2_U with the odd width 60.
 inline datafile::Spec catalogue() {
   datafile::Spec data;
   auto& c = data.catalogue;
@@ -64,6 +64,8 @@ inline datafile::Spec catalogue() {
   c.back().channels[0] = 8;
   c.push_back(row(QStringLiteral("DO8"), 102, QStringLiteral("64007"),
                   QStringLiteral("Digital output module 8 x DC 24 V")));
+  c.push_back(row(QStringLiteral("AI4_U"), 102, QStringLiteral("63888"),
+                  QStringLiteral("Analogue input module 4 x 0..10 V")));
   c.push_back(
       row(QStringLiteral("PM"), 102, QStringLiteral("63757"), QStringLiteral("Power module")));
   c.push_back(
@@ -73,7 +75,7 @@ inline datafile::Spec catalogue() {
   c.push_back(row(QStringLiteral("63817"), 102, QStringLiteral("63817"),
                   QStringLiteral("Bus cover and end plate")));
   c.push_back(
-      row(QStringLiteral("AO4_U"), 0, QStringLiteral("63999"), QStringLiteral("Broken width")));
+      row(QStringLiteral("AO4_UPN"), 0, QStringLiteral("63999"), QStringLiteral("Broken width")));
   c.push_back(
       row(QStringLiteral("AO2_U"), 60, QStringLiteral("63998"), QStringLiteral("Odd width")));
   return data;
