@@ -259,9 +259,7 @@ void TTavrix::buildToolBar() {
   topFont.setPixelSize(16);
   topFont.setBold(true);
   TopText->setFont(topFont);
-  QPalette red = TopText->palette();
-  red.setColor(QPalette::WindowText, Qt::red);
-  TopText->setPalette(red);
+  TopText->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
   TopText->setWordWrap(false);
   TopText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   TopText->hide();
