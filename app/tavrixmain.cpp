@@ -137,12 +137,8 @@ void TTavrix::FormClose() {
 }
 
 void TTavrix::runCommand(const std::function<void()>& command) {
-  if (commandDepth_ > 0) {
-    command();
-    return;
-  }
   QString failure;
-  ++commandDepth_;
+  ++commandsRunning_;
   try {
     command();
   } catch (const CommandError& e) {
@@ -150,7 +146,7 @@ void TTavrix::runCommand(const std::function<void()>& command) {
   } catch (const std::exception& e) {
     failure = QString::fromLocal8Bit(e.what());
   }
-  --commandDepth_;
+  --commandsRunning_;
   if (!failure.isNull()) ui_->error(failure);
 }
 

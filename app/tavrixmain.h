@@ -50,7 +50,7 @@ class TTavrix : public QMainWindow {
   const QString& workDir() const { return workDir_; }
 
   // Runs one command: a CommandError (or any other std::exception) ends it, and its text is
-  // shown in an error box. A command run inside another runs as part of it.
+  // shown in an error box.
   void runCommand(const std::function<void()>& command);
   // The redraw with everything around it: the zoom back to 100, ReImage, then the picture and
   // the info lists shown anew. Throws what ReImage throws.
@@ -140,7 +140,7 @@ class TTavrix : public QMainWindow {
   int ClickX = 0;
   int InfoClickX = 0;
   int SourcePos = 0;
-  int commandDepth_ = 0;
+  int commandsRunning_ = 0;  // more than one while a command's message box is open
 
   QDialog* aboutBox_ = nullptr;
   TWire* wire_ = nullptr;
