@@ -15,22 +15,23 @@ QImage white(QSize size) {
   return image;
 }
 
-QImage working(const QImage& picture, int width) {
+QImage working(const QImage& picture, int width, QSize hidden) {
   QImage result(width, kHeight, QImage::Format_ARGB32_Premultiplied);
   QImage old = picture;
   if (old.format() != QImage::Format_ARGB32_Premultiplied && old.format() != QImage::Format_RGB32)
     old = old.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const int keepWidth = std::min(width, old.width());
   const int keepHeight = std::min(kHeight, old.height());
-  const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+  const int hiddenWidth = std::clamp(hidden.width(), 0, width);
+  const int hiddenHeight = std::clamp(hidden.height(), 0, kHeight);
   for (int y = 0; y < kHeight; ++y) {
     auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-    int x = 0;
+    int x = y < hiddenHeight ? hiddenWidth : 0;
     if (y < keepHeight) {
       const auto* in = reinterpret_cast<const QRgb*>(old.constScanLine(y));
       for (; x < keepWidth; ++x) out[x] = in[x] | 0xff000000u;
     }
-    std::memset(out + x, 0xff, rowBytes - static_cast<std::size_t>(x) * sizeof(QRgb));
+    if (x < width) std::memset(out + x, 0xff, static_cast<std::size_t>(width - x) * sizeof(QRgb));
   }
   return result;
 }

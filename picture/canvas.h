@@ -20,8 +20,9 @@ inline constexpr QSize kControlSize{6905, 855};
 QImage white(QSize size);
 
 // The picture widened or narrowed to width x 850: its pixels where they overlap (made opaque),
-// white elsewhere.
-QImage working(const QImage& picture, int width);
+// white elsewhere. Pixels inside hidden, a rectangle from (0, 0) that the caller is about to
+// paint over opaquely, are left unset.
+QImage working(const QImage& picture, int width, QSize hidden = QSize());
 
 // The same pixels seen as Format_RGB32, without a copy: valid while image lives. What QPainter
 // and the smooth scaling treat as opaque, so they copy instead of blending.

@@ -21,6 +21,7 @@ struct PngJob {
   png_uint_32 width = 0;
   png_uint_32 height = 0;
   bool alpha = false;
+  bool opaque = true;
   int passes = 1;
   char message[200] = {};
 };
@@ -49,6 +50,10 @@ void pngRead(png_structp png, png_bytep out, png_size_t length) {
 bool readHeader(PngJob* job) {
   if (setjmp(png_jmpbuf(job->png))) return false;
   png_set_read_fn(job->png, job, pngRead);
+#if defined(PNG_IGNORE_ADLER32)
+  // Every chunk's CRC is still checked; the zlib stream's own checksum inside IDAT adds nothing.
+  png_set_option(job->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_read_info(job->png, job->info);
   int depth = 0;
   int colour = 0;
@@ -76,12 +81,36 @@ bool readHeader(PngJob* job) {
   return true;
 }
 
+// Premultiplies one row of 0xAARRGGBB pixels in place; answers whether it was fully opaque.
+bool premultiplyRow(QRgb* p, png_uint_32 width) {
+  QRgb all = 0xffffffffu;
+  for (png_uint_32 x = 0; x < width; ++x) all &= p[x];
+  if (qAlpha(all) == 255) return true;
+  for (png_uint_32 x = 0; x < width; ++x) {
+    const uint a = qAlpha(p[x]);
+    if (a != 255) p[x] = a == 0 ? 0 : qPremultiply(p[x]);
+  }
+  return false;
+}
+
 // Reads every row straight into the image memory; interlaced files take one sweep per pass.
+// Rows with alpha are premultiplied as they come (after the last pass when interlaced), and
+// job->opaque tells whether any pixel was not fully opaque.
 bool readRows(PngJob* job, png_bytep bits, png_size_t stride) {
   if (setjmp(png_jmpbuf(job->png))) return false;
-  for (int pass = 0; pass < job->passes; ++pass)
+  const bool rowByRow = job->alpha && job->passes == 1;
+  for (int pass = 0; pass < job->passes; ++pass) {
+    for (png_uint_32 y = 0; y < job->height; ++y) {
+      png_bytep row = bits + stride * y;
+      png_read_row(job->png, row, nullptr);
+      if (rowByRow && !premultiplyRow(reinterpret_cast<QRgb*>(row), job->width))
+        job->opaque = false;
+    }
+  }
+  if (job->alpha && !rowByRow)
     for (png_uint_32 y = 0; y < job->height; ++y)
-      png_read_row(job->png, bits + stride * y, nullptr);
+      if (!premultiplyRow(reinterpret_cast<QRgb*>(bits + stride * y), job->width))
+        job->opaque = false;
   return true;
 }
 
@@ -89,22 +118,6 @@ struct PngGuard {
   PngJob& job;
   ~PngGuard() { png_destroy_read_struct(&job.png, job.info ? &job.info : nullptr, nullptr); }
 };
-
-// Premultiplies in place; answers whether every pixel is fully opaque.
-bool premultiply(QImage& image) {
-  bool opaque = true;
-  for (int y = 0; y < image.height(); ++y) {
-    auto* p = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb c = p[x];
-      const uint a = qAlpha(c);
-      if (a == 255) continue;
-      opaque = false;
-      p[x] = a == 0 ? 0 : qPremultiply(c);
-    }
-  }
-  return opaque;
-}
 
 }  // namespace
 
@@ -126,7 +139,7 @@ QImage decodePng(const QByteArray& bytes) {
   if (!readRows(&job, image.bits(), static_cast<png_size_t>(image.bytesPerLine())))
     throw CommandError(QString::fromUtf8(job.message));
   if (job.alpha)
-    image.reinterpretAsFormat(premultiply(image) ? QImage::Format_RGB32
-                                                 : QImage::Format_ARGB32_Premultiplied);
+    image.reinterpretAsFormat(job.opaque ? QImage::Format_RGB32
+                                         : QImage::Format_ARGB32_Premultiplied);
   return image;
 }

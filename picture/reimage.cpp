@@ -6,6 +6,7 @@
 #include "bereken.h"
 #include "canvas.h"
 #include "commanderror.h"
+#include "compose.h"
 #include "geometry.h"
 #include "kopiepic.h"
 #include "schema.h"
@@ -37,7 +38,7 @@ int stationWidth(Store& store, const SysInfo& sysInfo) {
 
 }  // namespace
 
-void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel) {
+void composeStation(Store& store, const SysInfo& sysInfo, StationView& view) {
   int knownWidth = 0;
   try {
     knownWidth = stationWidth(store, sysInfo);
@@ -45,13 +46,23 @@ void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel&
     // The drawing below makes the same lookups and meets the same failure at the step where it
     // belongs, with the picture at the working canvas size.
   }
-  QImage canvas = canvas::working(view.picture, std::max(canvas::kWorkingWidth, knownWidth));
+  const int canvasWidth = std::max(canvas::kWorkingWidth, knownWidth);
+  const int limit = canvasWidth - tiles::kCanvasMargin;
+  // The tile is decoded first: the old pixels under an opaque tile need not be copied.
+  QImage tile;
+  try {
+    tile = tiles::lookUp(store);
+  } catch (...) {
+    view.picture = canvas::working(view.picture, canvasWidth);
+    throw;
+  }
+  QImage canvas = canvas::working(view.picture, canvasWidth, tiles::coverage(tile, limit));
 
   int x = 0;
   int w = 0;
   try {
     QPainter painter(&canvas);
-    tiles::draw(painter, tiles::lookUp(store), canvas.width() - tiles::kCanvasMargin);
+    tiles::draw(painter, tile, limit);
     if (drawsModules(sysInfo)) {
       for (const QString& type : sysInfo.entries()) {
         w = 0;
@@ -70,6 +81,10 @@ void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel&
   const int width = std::min(geometry::pictureWidth(x, w), canvas.width());
   view.zoomSource = canvas;
   view.picture = width == canvas.width() ? canvas : canvas.copy(0, 0, width, canvas::kHeight);
+}
+
+void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel) {
+  composeStation(store, sysInfo, view);
   station::storeFull(store, sysInfo);
   Bereken(store, sysInfo, panel);
 }

@@ -17,6 +17,12 @@ void draw(QPainter& painter, const QImage& tile, int limit) {
   }
 }
 
+QSize coverage(const QImage& tile, int limit) {
+  if (tile.isNull() || tile.hasAlphaChannel() || tile.width() < kPitch) return {};
+  const int last = limit <= 0 ? 0 : (limit + kPitch - 1) / kPitch * kPitch;
+  return {last + tile.width(), tile.height()};
+}
+
 QImage lookUp(Store& store) {
   if (!store.LookupType(QStringLiteral("WIS"))) return {};
   return KopiePic(store);

@@ -21,6 +21,10 @@ inline constexpr int kCanvasMargin = 205;
 // first one at or past the limit.
 void draw(QPainter& painter, const QImage& tile, int limit);
 
+// The rectangle from (0, 0) that draw() paints over completely: the tiles' span and height
+// when the tile is opaque and at least one pitch wide, else nothing.
+QSize coverage(const QImage& tile, int limit);
+
 // The decoded tile when the catalogue holds "WIS" (it becomes the current record), else a null
 // image. A tile that cannot be decoded fails with the decoder's error.
 QImage lookUp(Store& store);

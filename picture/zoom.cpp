@@ -1,7 +1,6 @@
 #include "zoom.h"
 
 #include <QPainter>
-#include <QRegion>
 
 #include "canvas.h"
 #include "reimage.h"
@@ -19,12 +18,22 @@ void MsliderChange(Store& store, StationView& view, int percent) {
 
   QPainter painter(&view.picture);
   if (!tile.isNull()) {
-    // The zoom source is opaque, so the tiles under its rectangle would not show: they are
-    // drawn around it only.
-    if (!covered.isEmpty())
-      painter.setClipRegion(QRegion(view.picture.rect()).subtracted(QRegion(covered)));
-    tiles::draw(painter, tile, tiles::kZoomLimit);
-    painter.setClipping(false);
+    if (covered.isEmpty()) {
+      tiles::draw(painter, tile, tiles::kZoomLimit);
+    } else {
+      // The zoom source is opaque, so the tiles under its rectangle would not show: they are
+      // drawn right of it and below it only (two rectangles: a clip of any other shape would
+      // make every tile a slow blend).
+      const QRect all = view.picture.rect();
+      for (const QRect& around :
+           {QRect(QPoint(covered.right() + 1, 0), all.bottomRight()),
+            QRect(QPoint(0, covered.bottom() + 1), QPoint(covered.right(), all.bottom()))}) {
+        if (around.isEmpty()) continue;
+        painter.setClipRect(around);
+        tiles::draw(painter, tile, tiles::kZoomLimit);
+      }
+      painter.setClipping(false);
+    }
   }
   if (covered.isEmpty()) return;
   const QImage source = canvas::opaqueView(view.zoomSource);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 
 #include "datafile.h"
 #include "sysinfo.h"
@@ -121,8 +122,8 @@ inline bool near(QRgb a, QRgb b, int tolerance = 2) {
          std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
 }
 
-inline QString hex(QRgb c) {
-  return QStringLiteral("#%1").arg(c, 8, 16, QLatin1Char('0'));
+inline std::string hex(QRgb c) {
+  return QStringLiteral("#%1").arg(c, 8, 16, QLatin1Char('0')).toStdString();
 }
 
 }  // namespace picturetest

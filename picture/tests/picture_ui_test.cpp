@@ -127,11 +127,11 @@ class PictureUiTest : public QObject {
     QCOMPARE(scroll.findChild<StationImage*>(QStringLiteral("Image1")), image);
     const QImage shown = image->grab(QRect(0, 0, 700, 855)).toImage();
     for (const QPoint p : {QPoint(10, 10), QPoint(380, 250), QPoint(420, 320), QPoint(685, 700)})
-      QCOMPARE(hex(shown.pixel(p)), hex(view.picture.pixel(p)));
+      QCOMPARE(shown.pixel(p), view.picture.pixel(p));
     // Right of and below the picture: the window colour.
     const QRgb window = image->palette().color(QPalette::Window).rgb();
-    QCOMPARE(hex(shown.pixel(690, 10)), hex(window));
-    QCOMPARE(hex(shown.pixel(10, 852)), hex(window));
+    QCOMPARE(shown.pixel(690, 10), window);
+    QCOMPARE(shown.pixel(10, 852), window);
   }
 
   void pictureControlReportsPressesAtPictureCoordinates() {

@@ -130,6 +130,33 @@ TEST_F(PictureTest, WorkingCanvasKeepsTheOldPixelsWhereTheyOverlap) {
   EXPECT_EQ(hex(view.picture.pixel(6905, 820)), hex(kWhite));
 }
 
+TEST_F(PictureTest, OpaqueTileOfAFullPitchLeavesNoOldPixelUnderIt) {
+  // A 102-wide opaque tile covers the canvas from 0 to 5406 and 800 rows down; the old
+  // pixels stay right of it and below it.
+  datafile::Spec spec = blockCatalogue(false);
+  QImage tile = block({102, kTileHeight}, kTile);
+  QPainter(&tile).fillRect(0, 0, 1, kTileHeight, QColor::fromRgba(kTileEdge));
+  spec.catalogue.push_back(row("WIS", 102, "1", png(tile)));
+  store.Close();
+  open(spec);
+  for (int round = 0; round < 2; ++round) {
+    view.picture = block({6905, 855}, kOld).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    redraw(round == 0 ? station({"BN-PN", "DO8"}) : fullStation());
+    const QImage& canvas = view.zoomSource;
+    const int lastTile = round == 0 ? 5304 : 6834;
+    SCOPED_TRACE(lastTile);
+    EXPECT_EQ(hex(canvas.pixel(lastTile, 700)), hex(kTileEdge));
+    EXPECT_EQ(hex(canvas.pixel(lastTile + 101, 700)), hex(kTile));
+    // Right of the last tile: the old picture where it reaches (6905), white past it.
+    const QRgb right = lastTile + 102 < 6905 ? kOld : kWhite;
+    EXPECT_EQ(hex(canvas.pixel(lastTile + 102, 700)), hex(right));
+    EXPECT_EQ(hex(canvas.pixel(lastTile + 102, 10)), hex(right));
+    EXPECT_EQ(hex(canvas.pixel(101, 799)), hex(kTile));
+    EXPECT_EQ(hex(canvas.pixel(101, 800)), hex(kOld));
+    EXPECT_EQ(hex(canvas.pixel(5000, 849)), hex(kOld));
+  }
+}
+
 TEST_F(PictureTest, RedrawStoresTheStationAndCalculates) {
   redraw(station({"BN-PN", "DI8", "DO8"}));
   EXPECT_EQ(working(), list({"BN-PN", "DI8", "DO8"}));

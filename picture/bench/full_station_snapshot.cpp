@@ -1,0 +1,44 @@
+// full_station_snapshot PATH: composes a full station (a bus node and 64 modules) from the
+// sample catalogue, as the program draws it after the start, and saves the picture as PNG.
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "commanderror.h"
+#include "datafile.h"
+#include "infopanel.h"
+#include "reimage.h"
+#include "sample.h"
+#include "sample_station.h"
+#include "store.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: full_station_snapshot PATH\n");
+    return 1;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  try {
+    QTemporaryDir dir;
+    const datafile::Spec& spec = sample::spec();
+    datafile::write(dir.filePath(Store::dataFileName()), spec);
+    Store store;
+    store.Open(dir.path(), spec.password);
+    const SysInfo sysInfo = sampleFullStation(spec);
+    StationView view;
+    InfoPanel panel;
+    FileNew1Execute(store, view);
+    ReImage(store, sysInfo, view, panel);
+    if (!view.picture.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+      std::fprintf(stderr, "full_station_snapshot: cannot write %s\n", argv[1]);
+      return 1;
+    }
+    std::printf("%s: %d x %d, %d entries\n", argv[1], view.picture.width(), view.picture.height(),
+                sysInfo.count());
+  } catch (const CommandError& e) {
+    std::fprintf(stderr, "full_station_snapshot: %s\n", e.text().toLocal8Bit().constData());
+    return 1;
+  }
+  return 0;
+}
