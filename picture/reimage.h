@@ -35,5 +35,5 @@ void FileNew1Execute(Store& store, StationView& view);
 // The zoom to percent p (10 to 100): tiles to 6810 over the picture, then the zoom source
 // stretched into the top-left rectangle R(Ws p / 100) x R(Hs p / 100), R rounding halves to
 // the even neighbour. The picture keeps its size; at 100 the zoom source comes back one to one.
-// Below 100 the zoom source is scaled smoothly (area averaging).
+// Below 100 the zoom source is scaled smoothly: bilinear down to 50 %, area averaging below.
 void MsliderChange(Store& store, StationView& view, int percent);

@@ -37,8 +37,16 @@ void MsliderChange(Store& store, StationView& view, int percent) {
   }
   if (covered.isEmpty()) return;
   const QImage source = canvas::opaqueView(view.zoomSource);
-  if (target == source.size())
+  painter.setCompositionMode(QPainter::CompositionMode_Source);  // the source is opaque
+  if (target == source.size()) {
     painter.drawImage(0, 0, source);
-  else
+  } else if (2 * target.width() >= source.width() && 2 * target.height() >= source.height()) {
+    // Down to half size bilinear filtering reads every source pixel: one pass straight into
+    // the picture, the least memory traffic.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(covered, source);
+  } else {
+    // Smaller, area averaging, so that thin lines do not fall between the samples.
     painter.drawImage(0, 0, source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
 }

@@ -2,7 +2,8 @@
 // references measured in the same run: decoding the same 66 pictures alone (the floor, since
 // every drawing decodes anew) and the naive route (QImage::fromData for each picture, drawn onto
 // a fresh ARGB32 canvas). Then the parts of the redraw (composition, the durable store, the
-// calculation) and the zoom steps. At the end the targets are checked on the medians:
+// calculation) and the zoom steps. Then rounds that run the references, the redraw and the zoom
+// steps in turn, and the targets checked on the medians of their per-round ratios:
 //   full redraw <= 1.6 x bare decoding, full redraw < naive route, zoom step <= redraw / 10.
 // The process exits with 1 when a target is missed.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -162,6 +165,56 @@ class MedianReporter : public benchmark::ConsoleReporter {
   }
 };
 
+// The references and the redraw in turn, round after round, so that all of them meet the same
+// state of the machine (a shared machine drifts between benchmarks that run a minute apart).
+// Answers the median of each figure and of each ratio over the rounds.
+struct Paired {
+  std::map<std::string, double> median;
+};
+
+double medianOf(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty()      ? 0
+         : v.size() % 2 ? v[v.size() / 2]
+                        : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+Paired pairedRounds(int rounds) {
+  Fixture& f = fixture();
+  using Clock = std::chrono::steady_clock;
+  auto time = [](auto&& work) {
+    const auto t0 = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  };
+  std::map<std::string, std::vector<double>> samples;
+  QImage naive;
+  for (int r = 0; r < rounds; ++r) {
+    const double decoding = time([&] {
+      for (const QByteArray& bytes : f.pictures) benchmark::DoNotOptimize(decodePng(bytes));
+    });
+    const double redraw = time([&] { ReImage(f.store, f.sysInfo, f.view, f.panel); });
+    const double store = time([&] { station::storeFull(f.store, f.sysInfo); });
+    const double route = time([&] { naiveCompose(f.store, f.sysInfo, naive); });
+    samples["decoding"].push_back(decoding);
+    samples["redraw"].push_back(redraw);
+    samples["store"].push_back(store);
+    samples["naive"].push_back(route);
+    samples["redraw / decoding"].push_back(redraw / decoding);
+    samples["(redraw - store) / decoding"].push_back((redraw - store) / decoding);
+    samples["redraw / naive"].push_back(redraw / route);
+    for (int percent : {10, 50, 90, 99, 100}) {
+      const double zoom = time([&] { MsliderChange(f.store, f.view, percent); });
+      const std::string name = "zoom " + std::to_string(percent);
+      samples[name].push_back(zoom);
+      samples[name + " / redraw"].push_back(zoom / redraw);
+    }
+  }
+  Paired p;
+  for (const auto& [name, values] : samples) p.median[name] = medianOf(values);
+  return p;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,33 +223,30 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (reporter.medians.find("BM_FullRedraw") == reporter.medians.end()) return 0;  // filtered
 
-  const auto& m = reporter.medians;
-  auto get = [&](const char* name) {
-    const auto it = m.find(name);
-    return it == m.end() ? -1.0 : it->second;
-  };
-  const double redraw = get("BM_FullRedraw");
-  const double decoding = get("BM_BareDecoding");
-  const double naive = get("BM_NaiveRoute");
-  const double store = get("BM_DurableStore");
-  if (redraw < 0 || decoding < 0 || naive < 0) return 0;  // a filtered run: nothing to check
+  const Paired p = pairedRounds(31);
+  const auto& m = p.median;
+  std::printf("\nPaired rounds (31), medians:\n");
+  for (const char* name : {"decoding", "redraw", "store", "naive", "zoom 10", "zoom 50", "zoom 90",
+                           "zoom 99", "zoom 100"})
+    std::printf("  %-10s %8.3f ms\n", name, m.at(name));
+  std::printf("  the durable store is %.1f %% of the redraw\n",
+              100.0 * m.at("store") / m.at("redraw"));
   bool ok = true;
-  auto check = [&](bool pass, const char* what, double a, double b) {
-    std::printf("%s  %s: %.3f ms vs %.3f ms (ratio %.3f)\n", pass ? "PASS" : "MISS", what, a, b,
-                a / b);
+  auto check = [&](const std::string& ratio, double limit) {
+    const double v = m.at(ratio);
+    const bool pass = v <= limit;
+    std::printf("%s  %-28s %.3f (target <= %.2f)\n", pass ? "PASS" : "MISS", ratio.c_str(), v,
+                limit);
     ok = ok && pass;
   };
-  std::printf("\nTargets, on the medians:\n");
-  check(redraw <= 1.6 * decoding, "full redraw <= 1.6 x bare decoding", redraw, decoding);
-  if (store >= 0)
-    std::printf("      (without the durable store: %.3f ms, ratio %.3f; the store is %.1f %%)\n",
-                redraw - store, (redraw - store) / decoding, 100.0 * store / redraw);
-  check(redraw < naive, "full redraw < naive route", redraw, naive);
-  for (const char* zoom : {"BM_ZoomStep/10", "BM_ZoomStep/50", "BM_ZoomStep/90", "BM_ZoomStep/99",
-                           "BM_ZoomStep/100"}) {
-    const double z = get(zoom);
-    if (z >= 0) check(z <= redraw / 10, zoom, z, redraw);
-  }
+  std::printf("\nTargets, on the medians of the per-round ratios:\n");
+  check("redraw / decoding", 1.6);
+  std::printf("      %-28s %.3f\n", "(redraw - store) / decoding",
+              m.at("(redraw - store) / decoding"));
+  check("redraw / naive", 0.999);
+  for (int percent : {10, 50, 90, 99, 100})
+    check("zoom " + std::to_string(percent) + " / redraw", 0.1);
   return ok ? 0 : 1;
 }
