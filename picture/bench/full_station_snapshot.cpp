@@ -1,8 +1,10 @@
-// full_station_snapshot PATH: composes a full station (a bus node and 64 modules) from the
-// sample catalogue, as the program draws it after the start, and saves the picture as PNG.
+// full_station_snapshot PATH [PERCENT]: composes a full station (a bus node and 64 modules)
+// from the sample catalogue, as the program draws it after the start, zooms it to PERCENT
+// (default 100) and saves the picture as PNG.
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 #include "commanderror.h"
 #include "datafile.h"
@@ -13,8 +15,8 @@
 #include "store.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: full_station_snapshot PATH\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: full_station_snapshot PATH [PERCENT]\n");
     return 1;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     InfoPanel panel;
     FileNew1Execute(store, view);
     ReImage(store, sysInfo, view, panel);
+    if (argc == 3) MsliderChange(store, view, std::atoi(argv[2]));
     if (!view.picture.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
       std::fprintf(stderr, "full_station_snapshot: cannot write %s\n", argv[1]);
       return 1;
