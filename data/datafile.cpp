@@ -11,7 +11,7 @@
 
 namespace datafile {
 
-std::vector<SlotRow> Spec::defaultSlots() {
+std::vector<SlotRow> Contents::defaultSlots() {
   std::vector<SlotRow> slots;
   for (int i = 1; i <= 10; ++i) slots.push_back({i, QStringLiteral("RIO system %1").arg(i), {}});
   return slots;
@@ -24,7 +24,7 @@ struct Column {
   QString type;
 };
 
-std::vector<Column> catalogueColumns(const Spec& spec) {
+std::vector<Column> catalogueColumns(const Contents& contents) {
   using schema::Field;
   auto isDecimal = [](Field f) {
     return f == Field::Prijs || f == Field::VerbSys || f == Field::VerbIO || f == Field::PowerLoss;
@@ -36,7 +36,7 @@ std::vector<Column> catalogueColumns(const Spec& spec) {
     if (f == Field::Afb_0 || f == Field::Wire)
       type = QStringLiteral("BLOB");
     else if (isDecimal(f))
-      type = spec.decimalType;
+      type = contents.decimalType;
     else if (f == Field::Type || f == Field::Levnr || f == Field::Velnr || f == Field::Omsch)
       type = QStringLiteral("TEXT");
     columns.push_back({QString::fromLatin1(schema::fieldName(f)), type});
@@ -105,8 +105,8 @@ QVariant rowValue(const CatalogueRow& row, qint64 id, const QString& column) {
 }
 
 void createTable(SqliteDb& db, const QString& table, std::vector<Column>& columns,
-                 const Spec& spec) {
-  const QStringList omit = spec.omitColumns.value(table);
+                 const Contents& contents) {
+  const QStringList omit = contents.omitColumns.value(table);
   std::erase_if(columns,
                 [&](const Column& c) { return omit.contains(c.name, Qt::CaseInsensitive); });
   QStringList defs;
@@ -146,38 +146,38 @@ QVariant configValue(const QStringList& fields, const QString& column) {
 
 }  // namespace
 
-void write(const QString& path, const Spec& spec) {
+void write(const QString& path, const Contents& contents) {
   const QString temp = path + QStringLiteral(".part");
   QFile::remove(temp);
   {
     SqliteDb db;
-    db.open(temp, spec.password, true);
+    db.open(temp, contents.password, true);
     db.transaction([&] {
       const QString cat = QString::fromLatin1(schema::kCatalogueTable);
       const QString work = QString::fromLatin1(schema::kWorkingTable);
       const QString slot = QString::fromLatin1(schema::kSlotTable);
-      if (!spec.omitTables.contains(cat)) {
-        auto columns = catalogueColumns(spec);
-        createTable(db, cat, columns, spec);
-        insertRows(db, cat, columns, static_cast<int>(spec.catalogue.size()),
+      if (!contents.omitTables.contains(cat)) {
+        auto columns = catalogueColumns(contents);
+        createTable(db, cat, columns, contents);
+        insertRows(db, cat, columns, static_cast<int>(contents.catalogue.size()),
                    [&](int r, const QString& c) {
-                     return rowValue(spec.catalogue[static_cast<std::size_t>(r)], r + 1, c);
+                     return rowValue(contents.catalogue[static_cast<std::size_t>(r)], r + 1, c);
                    });
       }
-      if (!spec.omitTables.contains(work)) {
+      if (!contents.omitTables.contains(work)) {
         auto columns = configColumns(false);
-        createTable(db, work, columns, spec);
-        insertRows(db, work, columns, static_cast<int>(spec.working.size()),
+        createTable(db, work, columns, contents);
+        insertRows(db, work, columns, static_cast<int>(contents.working.size()),
                    [&](int r, const QString& c) {
-                     return configValue(spec.working[static_cast<std::size_t>(r)], c);
+                     return configValue(contents.working[static_cast<std::size_t>(r)], c);
                    });
       }
-      if (!spec.omitTables.contains(slot)) {
+      if (!contents.omitTables.contains(slot)) {
         auto columns = configColumns(true);
-        createTable(db, slot, columns, spec);
-        insertRows(db, slot, columns, static_cast<int>(spec.slots.size()),
+        createTable(db, slot, columns, contents);
+        insertRows(db, slot, columns, static_cast<int>(contents.slots.size()),
                    [&](int r, const QString& c) -> QVariant {
-                     const SlotRow& s = spec.slots[static_cast<std::size_t>(r)];
+                     const SlotRow& s = contents.slots[static_cast<std::size_t>(r)];
                      if (c == QLatin1String("Id")) return s.id;
                      if (c == QLatin1String("Naam")) return s.naam;
                      return configValue(s.fields, c);

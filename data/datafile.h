@@ -39,7 +39,7 @@ struct SlotRow {
   QStringList fields;  // BN, pos1 ... (missing ones empty)
 };
 
-struct Spec {
+struct Contents {
   std::vector<CatalogueRow> catalogue;
   // Rows of SysSetup, each BN, pos1 ... (missing ones empty); the default is one empty row.
   std::vector<QStringList> working{QStringList()};
@@ -57,6 +57,6 @@ struct Spec {
 
 // Writes the file whole: into a temporary file beside it, renamed over path on success.
 // Throws CommandError on failure.
-void write(const QString& path, const Spec& spec);
+void write(const QString& path, const Contents& contents);
 
 }  // namespace datafile

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QString path = QString::fromLocal8Bit(argv[1]);
   try {
-    datafile::write(path, sample::spec());
+    datafile::write(path, sample::contents());
   } catch (const CommandError& e) {
     std::fprintf(stderr, "make-catalogue: %s: %s\n", argv[1], e.text().toLocal8Bit().constData());
     return 1;

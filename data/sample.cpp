@@ -18,7 +18,7 @@ QByteArray resource(const QString& path) {
 }
 
 struct Sample {
-  datafile::Spec spec;
+  datafile::Contents contents;
   std::array<QStringList, 6> options;
   SpecialRail rail;
 };
@@ -37,7 +37,7 @@ Sample load() {
       QString price = a.row.prijs;
       s.rail = {a.row.type, a.row.omsch, price.replace(u'.', u',')};
     }
-    s.spec.catalogue.push_back(std::move(a.row));
+    s.contents.catalogue.push_back(std::move(a.row));
   }
   return s;
 }
@@ -49,8 +49,8 @@ const Sample& instance() {
 
 }  // namespace
 
-const datafile::Spec& spec() {
-  return instance().spec;
+const datafile::Contents& contents() {
+  return instance().contents;
 }
 
 const std::array<QStringList, 6>& optionLists() {

@@ -13,7 +13,7 @@ namespace sample {
 
 // The whole data file: the catalogue with its pictures, one empty SysSetup row and the ten slots
 // "RIO system 1" to "RIO system 10". Built at the first call and kept for the process.
-const datafile::Spec& spec();
+const datafile::Contents& contents();
 
 // The six BOM option lists in their order (transformers, power supplies, protection modules,
 // network parts, EMC filters, book-style EMC filters): each row "article id, a space, a

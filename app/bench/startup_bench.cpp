@@ -32,9 +32,9 @@ namespace {
 
 const QString kPassword = QStringLiteral("72908");
 
-datafile::Spec catalogue() {
+datafile::Contents catalogue() {
 #ifdef TAVRIX_HAVE_SAMPLE
-  return sample::spec();
+  return sample::contents();
 #else
   return testdata::catalogue();
 #endif
@@ -63,7 +63,7 @@ struct Work {
   QStringList full;    // 65 entries
   QStringList almost;  // 64 entries: 63 modules
   Work() {
-    datafile::Spec data = catalogue();
+    datafile::Contents data = catalogue();
     const QString path = dir.filePath(Store::dataFileName());
     datafile::write(path, data);
     Store store;

@@ -41,8 +41,8 @@ inline datafile::CatalogueRow row(const QString& type, int mw, const QString& le
 
 // Bus nodes BN-MB and BN-PN; modules DI2, DI4_PARA, DI4_NPN, DI8, DO8, AI4_U; PM and PM2; the
 // tile WIS; AO4_UPN with the broken width 0; AO2_U with the odd width 60.
-inline datafile::Spec catalogue() {
-  datafile::Spec data;
+inline datafile::Contents catalogue() {
+  datafile::Contents data;
   auto& c = data.catalogue;
   c.push_back(row(QStringLiteral("BN-MB"), 375, QStringLiteral("63731"),
                   QStringLiteral("Modbus TCP bus node")));
@@ -83,7 +83,7 @@ inline datafile::Spec catalogue() {
 
 // Writes "Tavrix.dat" into dir with the working configuration given (BN, pos1, ...).
 inline void write(const QString& dir, const QStringList& working) {
-  datafile::Spec data = catalogue();
+  datafile::Contents data = catalogue();
   data.working = {working};
   datafile::write(QDir(dir).filePath(QStringLiteral("Tavrix.dat")), data);
 }

@@ -28,8 +28,8 @@ namespace {
 using schema::Field;
 
 #ifdef TAVRIX_HAVE_SAMPLE
-datafile::Spec catalogue() {
-  return sample::spec();
+datafile::Contents catalogue() {
+  return sample::contents();
 }
 #else
 datafile::CatalogueRow row(const char* type, int mw, const char* levnr, const char* verbSys,
@@ -58,9 +58,9 @@ datafile::CatalogueRow row(const char* type, int mw, const char* levnr, const ch
 
 // A catalogue of the size and kind the program ships: bus nodes, the modules the wizard uses
 // with their currents, the power modules, and accessory rows.
-datafile::Spec catalogue() {
-  datafile::Spec spec;
-  auto& c = spec.catalogue;
+datafile::Contents catalogue() {
+  datafile::Contents contents;
+  auto& c = contents.catalogue;
   for (const char* bn : {"BN-MB", "BN-PN", "BN-DP", "BN-CN", "BN-DN", "BN-EC"})
     c.push_back(row(bn, 375, "63729", "0", "0", "2.5"));
   c.push_back(row("DI2", 102, "63847", "0.05", "0.01", "0.3", Field::DI, 2));
@@ -91,7 +91,7 @@ datafile::Spec catalogue() {
         QStringLiteral("ACC-%1").arg(i * 37 % 997, 3, 10, QLatin1Char('0')).toLatin1();
     c.push_back(row(type.constData(), 0, "K-1", "0", "0", "0"));
   }
-  return spec;
+  return contents;
 }
 #endif
 
@@ -140,9 +140,9 @@ struct Data {
   SysInfo long3000;   // 3,000 entries, before the placement
 
   Data() {
-    const datafile::Spec spec = catalogue();
-    datafile::write(dir.filePath(Store::dataFileName()), spec);
-    store.Open(dir.path(), spec.password);
+    const datafile::Contents contents = catalogue();
+    datafile::write(dir.filePath(Store::dataFileName()), contents);
+    store.Open(dir.path(), contents.password);
     const QStringList wizard = wizardModules(350);
     wizard350 = stationOf(wizard, static_cast<int>(wizard.size()) + 1);
     long3000 = stationOf(wizard, 3000);

@@ -53,10 +53,10 @@ inline datafile::CatalogueRow module(const char* type, const char* levnr, const 
 
 // The catalogue that the tests of this folder share. Every figure the tests expect is worked
 // out from these rows.
-inline datafile::Spec smallCatalogue() {
+inline datafile::Contents smallCatalogue() {
   using F = schema::Field;
-  datafile::Spec spec;
-  spec.catalogue = {
+  datafile::Contents contents;
+  contents.catalogue = {
       // Bus nodes. BN-MB offers 2.5 A and 3.5 A, read as 2 and 4 (halves to the even one).
       busNode("BN-PN", "63728", 256, 256, 3, 10),
       busNode("BN-MB", "63727", 128, 64, 0, 0),
@@ -106,19 +106,19 @@ inline datafile::Spec smallCatalogue() {
               {F::AO_U, 18},
               {F::AO_UPN, 19}}),
   };
-  auto& mb = spec.catalogue[1];
+  auto& mb = contents.catalogue[1];
   mb.overrides[QStringLiteral("VoedSys")] = 2.5;
   mb.overrides[QStringLiteral("VoedIO")] = 3.5;
   // A row of another width: no part in the calculation, but the placement reads its currents.
   auto wide = module("WIDE", "63907", "1", "1", "9", {{F::DI, 8}});
   wide.mw = 200;
-  spec.catalogue.push_back(wide);
+  contents.catalogue.push_back(wide);
   // The bus node's own currents count nowhere.
-  spec.catalogue[0].verbSys = QStringLiteral("5");
-  spec.catalogue[0].verbIO = QStringLiteral("20");
-  spec.catalogue[0].powerLoss = QStringLiteral("7");
-  spec.decimalType = QString();  // keep the REAL overrides as REAL
-  return spec;
+  contents.catalogue[0].verbSys = QStringLiteral("5");
+  contents.catalogue[0].verbIO = QStringLiteral("20");
+  contents.catalogue[0].powerLoss = QStringLiteral("7");
+  contents.decimalType = QString();  // keep the REAL overrides as REAL
+  return contents;
 }
 
 inline SysInfo station(std::initializer_list<const char*> types) {
@@ -141,10 +141,10 @@ inline QString loc(const char* dotted) {
 // A temp work directory holding a data file written by datafile::write, and the store opened on it.
 class CalcTest : public ::testing::Test {
  protected:
-  void openWith(const datafile::Spec& spec) {
+  void openWith(const datafile::Contents& contents) {
     ASSERT_TRUE(dir.isValid());
-    datafile::write(dir.filePath(Store::dataFileName()), spec);
-    ASSERT_EQ(store.Open(dir.path(), spec.password), Store::OpenResult::Opened);
+    datafile::write(dir.filePath(Store::dataFileName()), contents);
+    ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
   }
   void SetUp() override { openWith(smallCatalogue()); }
 

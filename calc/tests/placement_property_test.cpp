@@ -22,7 +22,7 @@ const char* const kSysDraws[] = {"0",   "0.0075", "0.0125", "0.25", "0.5",
 const char* const kIoDraws[] = {"0", "0.01", "0.5", "1", "2.5", "4", "5", "10", "14"};
 
 struct RandomCatalogue {
-  datafile::Spec spec;
+  datafile::Contents contents;
   QStringList modules;
   QStringList busNodes;
 };
@@ -32,22 +32,23 @@ RandomCatalogue randomCatalogue(std::mt19937& rng) {
   auto pick = [&](auto& array) {
     return array[std::uniform_int_distribution<std::size_t>(0, std::size(array) - 1)(rng)];
   };
-  c.spec.catalogue.push_back(busNode("RB-A", "63727", 256, 256, 3, 10));
-  c.spec.catalogue.push_back(busNode("RB-B", "63737", 256, 256, 3, 10));
-  c.spec.catalogue.push_back(busNode("RB-OUT", "50000", 256, 256, 3, 10));  // no bus-node number
+  c.contents.catalogue.push_back(busNode("RB-A", "63727", 256, 256, 3, 10));
+  c.contents.catalogue.push_back(busNode("RB-B", "63737", 256, 256, 3, 10));
+  c.contents.catalogue.push_back(
+      busNode("RB-OUT", "50000", 256, 256, 3, 10));  // no bus-node number
   c.busNodes << QStringLiteral("RB-A") << QStringLiteral("RB-B") << QStringLiteral("RB-OUT");
-  c.spec.catalogue.push_back(module("PM", "63757", "0.01", "0", "1"));
-  c.spec.catalogue.push_back(module("PM2", "63758", "0.05", "0.02", "1.5"));
+  c.contents.catalogue.push_back(module("PM", "63757", "0.01", "0", "1"));
+  c.contents.catalogue.push_back(module("PM2", "63758", "0.05", "0.02", "1.5"));
   const int numbers[] = {63847, 63867, 63907, 63858, 63888, 63947, 64007,
                          63952, 63954, 63988, 63800, 63830, 63999};
   for (int i = 0; i < 24; ++i) {
     const QByteArray type = QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
     const QByteArray number = QByteArray::number(pick(numbers));
-    c.spec.catalogue.push_back(
+    c.contents.catalogue.push_back(
         module(type.constData(), number.constData(), pick(kSysDraws), pick(kIoDraws), "0.5"));
     c.modules << QString::fromLatin1(type);
   }
-  c.spec.catalogue.push_back(module("MBAD", "63A47", "0.1", "0.1", "0.5"));
+  c.contents.catalogue.push_back(module("MBAD", "63A47", "0.1", "0.1", "0.5"));
   return c;
 }
 
@@ -238,7 +239,7 @@ class PlacementProperties : public CalcTest {
 TEST_F(PlacementProperties, OnRandomStations) {
   std::mt19937 rng(kSeed);
   const RandomCatalogue catalogue = randomCatalogue(rng);
-  openWith(catalogue.spec);
+  openWith(catalogue.contents);
   Seen seen;
   for (int k = 0; k < kStations; ++k) {
     const SysInfo before = randomStation(rng, catalogue);
@@ -266,7 +267,7 @@ TEST_F(PlacementProperties, OnRandomStations) {
 TEST_F(PlacementProperties, OnePassEqualsTheStepByStepPlacement) {
   std::mt19937 rng(kSeed + 1);
   const RandomCatalogue catalogue = randomCatalogue(rng);
-  openWith(catalogue.spec);
+  openWith(catalogue.contents);
   int stopped = 0;
   for (int k = 0; k < kStations; ++k) {
     const SysInfo before = randomStation(rng, catalogue, true);

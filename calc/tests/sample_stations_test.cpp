@@ -25,7 +25,7 @@ constexpr std::array<QStringView, 15> kComputedKeys = {
 
 class SampleStations : public CalcTest {
  protected:
-  void SetUp() override { openWith(sample::spec()); }
+  void SetUp() override { openWith(sample::contents()); }
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // What building the sample data file costs: reading the embedded source and pictures (the work
-// of the first sample::spec() call) and writing a data file from them.
+// of the first sample::contents() call) and writing a data file from them.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -32,8 +32,8 @@ BENCHMARK(BM_UnpackPictures)->Unit(benchmark::kMillisecond);
 
 void BM_WriteSampleFile(benchmark::State& state) {
   QTemporaryDir dir;
-  const datafile::Spec& spec = sample::spec();
-  for (auto _ : state) datafile::write(dir.filePath(QStringLiteral("Tavrix.dat")), spec);
+  const datafile::Contents& contents = sample::contents();
+  for (auto _ : state) datafile::write(dir.filePath(QStringLiteral("Tavrix.dat")), contents);
 }
 BENCHMARK(BM_WriteSampleFile)->Unit(benchmark::kMillisecond);
 

@@ -22,7 +22,7 @@ class SampleFile : public ::testing::Test {
     QStandardPaths::setTestModeEnabled(true);
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
-    datafile::write(dir_->filePath(Store::dataFileName()), sample::spec());
+    datafile::write(dir_->filePath(Store::dataFileName()), sample::contents());
   }
   static void TearDownTestSuite() { dir_.reset(); }
   void SetUp() override {

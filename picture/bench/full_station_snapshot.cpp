@@ -23,11 +23,11 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   try {
     QTemporaryDir dir;
-    const datafile::Spec& spec = sample::spec();
-    datafile::write(dir.filePath(Store::dataFileName()), spec);
+    const datafile::Contents& contents = sample::contents();
+    datafile::write(dir.filePath(Store::dataFileName()), contents);
     Store store;
-    store.Open(dir.path(), spec.password);
-    const SysInfo sysInfo = sampleFullStation(spec);
+    store.Open(dir.path(), contents.password);
+    const SysInfo sysInfo = sampleFullStation(contents);
     StationView view;
     InfoPanel panel;
     FileNew1Execute(store, view);

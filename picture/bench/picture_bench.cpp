@@ -42,10 +42,10 @@ struct Fixture {
   std::vector<QByteArray> pictures;  // the tile and the 65 entries' Afb_0, in drawing order
 
   Fixture() {
-    const datafile::Spec& spec = sample::spec();
-    datafile::write(dir.filePath(Store::dataFileName()), spec);
-    if (store.Open(dir.path(), spec.password) != Store::OpenResult::Opened) std::abort();
-    sysInfo = sampleFullStation(spec);
+    const datafile::Contents& contents = sample::contents();
+    datafile::write(dir.filePath(Store::dataFileName()), contents);
+    if (store.Open(dir.path(), contents.password) != Store::OpenResult::Opened) std::abort();
+    sysInfo = sampleFullStation(contents);
 
     store.LookupType(QStringLiteral("WIS"));
     pictures.push_back(store.bytes(schema::Field::Afb_0));

@@ -88,19 +88,22 @@ inline datafile::CatalogueRow row(const char* type, int mw, const char* levnr, Q
 
 // The catalogue of colour blocks. "BADPNG" and "EMPTYPNG" have pictures that are no PNG,
 // "BADWIRE" and "NOWIRE" wiring pictures that are no JPEG.
-inline datafile::Spec blockCatalogue(bool withTile = true) {
-  datafile::Spec spec;
+inline datafile::Contents blockCatalogue(bool withTile = true) {
+  datafile::Contents contents;
   const QByteArray module = png(block({102, kModuleHeight}, kDo8));
-  if (withTile) spec.catalogue.push_back(row("WIS", 102, "1", png(tilePicture())));
-  spec.catalogue.push_back(row("BN-PN", 375, "63728", png(block({375, kModuleHeight}, kBusNode)),
-                               jpeg({300, 200}, kWireBusNode)));
-  spec.catalogue.push_back(row("DI8", 102, "63907", png(di8Picture()), jpeg({100, 150}, kWireDi8)));
-  spec.catalogue.push_back(row("DO8", 102, "64007", module, jpeg({520, 100}, kWireDo8)));
-  spec.catalogue.push_back(row("BADPNG", 102, "63908", QByteArrayLiteral("not a picture at all")));
-  spec.catalogue.push_back(row("EMPTYPNG", 102, "63909", {}));
-  spec.catalogue.push_back(row("BADWIRE", 102, "63910", module, QByteArrayLiteral("garbage")));
-  spec.catalogue.push_back(row("NOWIRE", 102, "63911", module));
-  return spec;
+  if (withTile) contents.catalogue.push_back(row("WIS", 102, "1", png(tilePicture())));
+  contents.catalogue.push_back(row("BN-PN", 375, "63728",
+                                   png(block({375, kModuleHeight}, kBusNode)),
+                                   jpeg({300, 200}, kWireBusNode)));
+  contents.catalogue.push_back(
+      row("DI8", 102, "63907", png(di8Picture()), jpeg({100, 150}, kWireDi8)));
+  contents.catalogue.push_back(row("DO8", 102, "64007", module, jpeg({520, 100}, kWireDo8)));
+  contents.catalogue.push_back(
+      row("BADPNG", 102, "63908", QByteArrayLiteral("not a picture at all")));
+  contents.catalogue.push_back(row("EMPTYPNG", 102, "63909", {}));
+  contents.catalogue.push_back(row("BADWIRE", 102, "63910", module, QByteArrayLiteral("garbage")));
+  contents.catalogue.push_back(row("NOWIRE", 102, "63911", module));
+  return contents;
 }
 
 inline SysInfo station(std::initializer_list<const char*> types) {

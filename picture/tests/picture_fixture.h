@@ -14,9 +14,9 @@ namespace picturetest {
 
 class PictureTest : public ::testing::Test {
  protected:
-  void open(const datafile::Spec& spec = blockCatalogue()) {
-    datafile::write(dir.filePath(Store::dataFileName()), spec);
-    ASSERT_EQ(store.Open(dir.path(), spec.password), Store::OpenResult::Opened);
+  void open(const datafile::Contents& contents = blockCatalogue()) {
+    datafile::write(dir.filePath(Store::dataFileName()), contents);
+    ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
   }
   void SetUp() override { open(); }
   void redraw(const SysInfo& s) {

@@ -49,9 +49,9 @@ class PictureUiTest : public QObject {
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(dir.isValid());
-    const datafile::Spec spec = blockCatalogue();
-    datafile::write(dir.filePath(Store::dataFileName()), spec);
-    QCOMPARE(store.Open(dir.path(), spec.password), Store::OpenResult::Opened);
+    const datafile::Contents contents = blockCatalogue();
+    datafile::write(dir.filePath(Store::dataFileName()), contents);
+    QCOMPARE(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
     sysInfo = station({"BN-PN", "DI8", "DO8"});
     ReImage(store, sysInfo, view, panel);
   }

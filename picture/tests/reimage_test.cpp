@@ -133,12 +133,12 @@ TEST_F(PictureTest, WorkingCanvasKeepsTheOldPixelsWhereTheyOverlap) {
 TEST_F(PictureTest, OpaqueTileOfAFullPitchLeavesNoOldPixelUnderIt) {
   // A 102-wide opaque tile covers the canvas from 0 to 5406 and 800 rows down; the old
   // pixels stay right of it and below it.
-  datafile::Spec spec = blockCatalogue(false);
+  datafile::Contents contents = blockCatalogue(false);
   QImage tile = block({102, kTileHeight}, kTile);
   QPainter(&tile).fillRect(0, 0, 1, kTileHeight, QColor::fromRgba(kTileEdge));
-  spec.catalogue.push_back(row("WIS", 102, "1", png(tile)));
+  contents.catalogue.push_back(row("WIS", 102, "1", png(tile)));
   store.Close();
-  open(spec);
+  open(contents);
   for (int round = 0; round < 2; ++round) {
     view.picture = block({6905, 855}, kOld).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     redraw(round == 0 ? station({"BN-PN", "DO8"}) : fullStation());

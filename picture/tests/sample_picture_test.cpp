@@ -12,7 +12,7 @@ namespace {
 
 class SamplePictureTest : public PictureTest {
  protected:
-  void SetUp() override { open(sample::spec()); }
+  void SetUp() override { open(sample::contents()); }
 
   QImage pictureOf(const QString& type) {
     EXPECT_TRUE(store.LookupType(type)) << type;
@@ -81,7 +81,7 @@ TEST_F(SamplePictureTest, EmptyStation) {
 TEST_F(SamplePictureTest, WiringDiagramsDecode) {
   // Every wiring picture of the catalogue is a JPEG that the decoder takes.
   int diagrams = 0;
-  for (const auto& row : sample::spec().catalogue) {
+  for (const auto& row : sample::contents().catalogue) {
     if (row.wire.isEmpty()) continue;
     const QImage image = decodeJpeg(row.wire);
     EXPECT_FALSE(image.isNull()) << row.type;

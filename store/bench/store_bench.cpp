@@ -15,18 +15,18 @@
 
 namespace {
 
-datafile::Spec catalogue() {
+datafile::Contents catalogue() {
 #ifdef TAVRIX_HAVE_SAMPLE
-  return sample::spec();
+  return sample::contents();
 #else
-  datafile::Spec spec;
+  datafile::Contents contents;
   for (int i = 0; i < 150; ++i) {
     datafile::CatalogueRow r;
     r.type = QStringLiteral("T%1").arg(i * 7919 % 1000, 4, 10, QLatin1Char('0'));
     r.mw = 102;
-    spec.catalogue.push_back(r);
+    contents.catalogue.push_back(r);
   }
-  return spec;
+  return contents;
 #endif
 }
 
@@ -35,10 +35,10 @@ struct Fixture {
   Store store;
   QStringList types;
   Fixture() {
-    const datafile::Spec spec = catalogue();
-    for (const auto& r : spec.catalogue) types << r.type;
-    datafile::write(dir.filePath(Store::dataFileName()), spec);
-    store.Open(dir.path(), spec.password);
+    const datafile::Contents contents = catalogue();
+    for (const auto& r : contents.catalogue) types << r.type;
+    datafile::write(dir.filePath(Store::dataFileName()), contents);
+    store.Open(dir.path(), contents.password);
   }
 };
 

@@ -7,7 +7,7 @@
 #include "datafile.h"
 #include "store.h"
 
-// A temp work directory holding a data file written from a spec of the test's own.
+// A temp work directory holding a data file written from a contents of the test's own.
 class DataFileTest : public ::testing::Test {
  protected:
   static datafile::CatalogueRow row(const QString& type, int mw = 102,
@@ -20,21 +20,21 @@ class DataFileTest : public ::testing::Test {
     r.prijs = QStringLiteral("10");
     return r;
   }
-  static datafile::Spec basicSpec() {
-    datafile::Spec spec;
+  static datafile::Contents basicSpec() {
+    datafile::Contents contents;
     for (const char* t : {"PM2", "DI4", "PM", "DI2_ETS", "DI2", "BN-PN", "DI8", "DO8", "AI4_U"})
-      spec.catalogue.push_back(row(QString::fromLatin1(t)));
-    spec.catalogue[5].mw = 375;
-    return spec;
+      contents.catalogue.push_back(row(QString::fromLatin1(t)));
+    contents.catalogue[5].mw = 375;
+    return contents;
   }
-  QString write(const datafile::Spec& spec) {
+  QString write(const datafile::Contents& contents) {
     const QString path = dir.filePath(Store::dataFileName());
-    datafile::write(path, spec);
+    datafile::write(path, contents);
     return path;
   }
-  void openWith(const datafile::Spec& spec) {
-    write(spec);
-    ASSERT_EQ(store.Open(dir.path(), spec.password), Store::OpenResult::Opened);
+  void openWith(const datafile::Contents& contents) {
+    write(contents);
+    ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
   }
 
   QTemporaryDir dir;

@@ -33,10 +33,10 @@ TEST_F(LookupTest, NoCurrentRecordBeforeTheFirstLookup) {
 }
 
 TEST_F(LookupTest, WildcardCharactersAreOrdinary) {
-  datafile::Spec spec;
-  spec.catalogue = {row(QStringLiteral("A_B")), row(QStringLiteral("AXB")),
-                    row(QStringLiteral("A%C"))};
-  openWith(spec);
+  datafile::Contents contents;
+  contents.catalogue = {row(QStringLiteral("A_B")), row(QStringLiteral("AXB")),
+                        row(QStringLiteral("A%C"))};
+  openWith(contents);
   EXPECT_FALSE(store.LookupType(QStringLiteral("A*")));
   ASSERT_TRUE(store.LookupType(QStringLiteral("A_")));
   EXPECT_EQ(store.text(Field::Type), QStringLiteral("A_B"));

@@ -25,9 +25,9 @@ TEST_F(SlotsTest, ListFindAndStore) {
 }
 
 TEST_F(SlotsTest, ASlotNumberWithoutRowFindsNothingAndChangesNothing) {
-  datafile::Spec spec = basicSpec();
-  spec.slots = {{1, QStringLiteral("one"), {}}, {5, QStringLiteral("five"), {}}};
-  openWith(spec);
+  datafile::Contents contents = basicSpec();
+  contents.slots = {{1, QStringLiteral("one"), {}}, {5, QStringLiteral("five"), {}}};
+  openWith(contents);
   ASSERT_TRUE(store.findSlot(5));
   EXPECT_FALSE(store.findSlot(2));
   EXPECT_EQ(store.slotField(QStringLiteral("Naam")), QStringLiteral("five"));

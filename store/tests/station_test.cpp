@@ -21,9 +21,9 @@ TEST_F(StationTest, LoadStopsAtTheFirstEmptyField) {
   };
   for (const auto& [fields, expected] : cases) {
     SCOPED_TRACE(fields.join(u','));
-    datafile::Spec spec = basicSpec();
-    spec.working = {fields};
-    openWith(spec);
+    datafile::Contents contents = basicSpec();
+    contents.working = {fields};
+    openWith(contents);
     SysInfo loaded = sequence({"stale"});
     station::load(store, loaded);
     EXPECT_EQ(loaded, expected);
@@ -32,16 +32,16 @@ TEST_F(StationTest, LoadStopsAtTheFirstEmptyField) {
 }
 
 TEST_F(StationTest, AWorkingTableWithoutRowsLoadsEmptyAndTheFirstStoreAddsTheRow) {
-  datafile::Spec spec = basicSpec();
-  spec.working.clear();
-  openWith(spec);
+  datafile::Contents contents = basicSpec();
+  contents.working.clear();
+  openWith(contents);
   SysInfo s = sequence({"x"});
   station::load(store, s);
   EXPECT_EQ(s.count(), 0);
   station::storeFull(store, sequence({"BN-PN", "DI8"}));
   station::storeFull(store, sequence({"BN-PN", "DO8"}));
   store.Close();
-  ASSERT_EQ(store.Open(dir.path(), spec.password), Store::OpenResult::Opened);
+  ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
   station::load(store, s);
   EXPECT_EQ(s, sequence({"BN-PN", "DO8"}));
 }

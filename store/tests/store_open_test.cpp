@@ -23,33 +23,33 @@ TEST_F(OpenTest, OpensAndLeavesNoExtraFilesBesideTheDataFile) {
 
 struct BadFileCase {
   const char* name;
-  std::function<void(datafile::Spec&, const QString& path)> prepare;
+  std::function<void(datafile::Contents&, const QString& path)> prepare;
   const char* message;
 };
 
 TEST_F(OpenTest, BadFilesFailWithTheDatabaseMessageAndLeaveTheStoreClosed) {
   const BadFileCase cases[] = {
       {"wrong password",
-       [](datafile::Spec& s, const QString&) { s.password = QStringLiteral("x"); },
+       [](datafile::Contents& s, const QString&) { s.password = QStringLiteral("x"); },
        "file is encrypted or is not a database"},
       {"not a database",
-       [](datafile::Spec&, const QString& path) {
+       [](datafile::Contents&, const QString& path) {
          QFile f(path);
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          f.write(QByteArray(4096, 'A'));
        },
        "file is encrypted or is not a database"},
       {"missing table",
-       [](datafile::Spec& s, const QString&) { s.omitTables << QStringLiteral("BackUp"); },
+       [](datafile::Contents& s, const QString&) { s.omitTables << QStringLiteral("BackUp"); },
        "no such table: BackUp"},
   };
   for (const BadFileCase& c : cases) {
     SCOPED_TRACE(c.name);
-    datafile::Spec spec = basicSpec();
+    datafile::Contents contents = basicSpec();
     const QString path = dir.filePath(Store::dataFileName());
     QFile::remove(path);
-    c.prepare(spec, path);
-    if (!QFile::exists(path)) datafile::write(path, spec);
+    c.prepare(contents, path);
+    if (!QFile::exists(path)) datafile::write(path, contents);
     try {
       store.Open(dir.path(), QStringLiteral("72908"));
       ADD_FAILURE() << "Open succeeded";
@@ -62,10 +62,10 @@ TEST_F(OpenTest, BadFilesFailWithTheDatabaseMessageAndLeaveTheStoreClosed) {
 }
 
 TEST_F(OpenTest, MissingColumnsFailTheOperationThatNamesThem) {
-  datafile::Spec spec = basicSpec();
-  spec.omitColumns[QStringLiteral("Tavrix")] << QStringLiteral("Levnr");
-  spec.omitColumns[QStringLiteral("SysSetup")] << QStringLiteral("pos64");
-  openWith(spec);
+  datafile::Contents contents = basicSpec();
+  contents.omitColumns[QStringLiteral("Tavrix")] << QStringLiteral("Levnr");
+  contents.omitColumns[QStringLiteral("SysSetup")] << QStringLiteral("pos64");
+  openWith(contents);
   ASSERT_TRUE(store.LookupType(QStringLiteral("DI8")));
   EXPECT_EQ(store.text(schema::Field::Mw), QStringLiteral("102"));
   try {

@@ -5,12 +5,12 @@ using ValuesTest = DataFileTest;
 using schema::Field;
 
 TEST_F(ValuesTest, DecimalsReadExactlyWhateverTheirStorageClass) {
-  datafile::Spec spec;
-  spec.decimalType = QString();  // no affinity: every value keeps its storage class
+  datafile::Contents contents;
+  contents.decimalType = QString();  // no affinity: every value keeps its storage class
   auto add = [&](const char* type, const QVariant& verbSys) {
     auto r = row(QString::fromLatin1(type));
     r.overrides[QStringLiteral("VerbSys")] = verbSys;
-    spec.catalogue.push_back(r);
+    contents.catalogue.push_back(r);
   };
   add("REAL", 0.0125);
   add("TEXT", QStringLiteral("0.0075"));
@@ -19,7 +19,7 @@ TEST_F(ValuesTest, DecimalsReadExactlyWhateverTheirStorageClass) {
   add("NEG", QStringLiteral("-0.25"));
   add("LONG", QStringLiteral("1.00005"));
   add("BAD", QStringLiteral("1,5"));
-  openWith(spec);
+  openWith(contents);
   auto verbSys = [&](const char* type) {
     EXPECT_TRUE(store.LookupType(QString::fromLatin1(type)));
     return store.amount(Field::VerbSys);
@@ -35,16 +35,16 @@ TEST_F(ValuesTest, DecimalsReadExactlyWhateverTheirStorageClass) {
 }
 
 TEST_F(ValuesTest, NullsReadAsEmptyTextOrZeroAndNamesIgnoreLetterCase) {
-  datafile::Spec spec;
+  datafile::Contents contents;
   auto r = row(QStringLiteral("X"));
   r.levnr = QString();
   r.omsch = QStringLiteral("Spannung 0…10 V × 4, Größe µ");
   r.overrides[QStringLiteral("PII_Bits")] = QVariant();
   r.overrides[QStringLiteral("VoedSys")] = 2.5;
   r.overrides[QStringLiteral("VoedIO")] = 3.5;
-  spec.catalogue.push_back(r);
-  spec.decimalType = QString();
-  openWith(spec);
+  contents.catalogue.push_back(r);
+  contents.decimalType = QString();
+  openWith(contents);
   ASSERT_TRUE(store.LookupType(QStringLiteral("X")));
   EXPECT_EQ(store.text(Field::Levnr), QString());
   EXPECT_EQ(store.integer(Field::PII_Bits), 0);
