@@ -16,49 +16,50 @@ TEST_F(BerekenVoedingTest, PowerModulesGoWhereABudgetRunsOut) {
     SysInfo after;
   };
   const Case cases[] = {
-      {"four modules of 0.7 A leave 0.2 A", station({"BN-PN", "HOG", "HOG", "HOG", "HOG"}),
-       station({"BN-PN", "HOG", "HOG", "HOG", "HOG"})},
+      {"four modules of 0.7 A leave 0.2 A", stationOf({"BN-PN", "HOG", "HOG", "HOG", "HOG"}),
+       stationOf({"BN-PN", "HOG", "HOG", "HOG", "HOG"})},
       {"a fifth brings the system budget to -0.5: PM2 in front of it",
-       station({"BN-PN", "HOG", "HOG", "HOG", "HOG", "HOG"}),
-       station({"BN-PN", "HOG", "HOG", "HOG", "HOG", "PM2", "HOG"})},
+       stationOf({"BN-PN", "HOG", "HOG", "HOG", "HOG", "HOG"}),
+       stationOf({"BN-PN", "HOG", "HOG", "HOG", "HOG", "PM2", "HOG"})},
       {"after the PM2 the budget is 1.5: 0.8, 0.1, then -0.6 at the eighth",
-       station({"BN-PN", "HOG", "HOG", "HOG", "HOG", "HOG", "HOG", "HOG", "HOG"}),
-       station({"BN-PN", "HOG", "HOG", "HOG", "HOG", "PM2", "HOG", "HOG", "HOG", "PM2", "HOG"})},
-      {"a budget of exactly 0 is used up", station({"BN-PN", "IO10"}),
-       station({"BN-PN", "PM", "IO10"})},
-      {"both budgets used up: PM2, then PM", station({"BN-PN", "DI8", "BOTH", "DI8"}),
-       station({"BN-PN", "DI8", "PM2", "PM", "BOTH", "DI8"})},
+       stationOf({"BN-PN", "HOG", "HOG", "HOG", "HOG", "HOG", "HOG", "HOG", "HOG"}),
+       stationOf({"BN-PN", "HOG", "HOG", "HOG", "HOG", "PM2", "HOG", "HOG", "HOG", "PM2", "HOG"})},
+      {"a budget of exactly 0 is used up", stationOf({"BN-PN", "IO10"}),
+       stationOf({"BN-PN", "PM", "IO10"})},
+      {"both budgets used up: PM2, then PM", stationOf({"BN-PN", "DI8", "BOTH", "DI8"}),
+       stationOf({"BN-PN", "DI8", "PM2", "PM", "BOTH", "DI8"})},
       {"power modules placed by the user are taken out",
-       station({"BN-PN", "PM", "DI4", "PM2", "PM2", "DI8", "PM"}),
-       station({"BN-PN", "DI4", "DI8"})},
-      {"only the exact texts PM and PM2 are taken out", station({"BN-PN", "pm", "Pm2", "DI4"}),
-       station({"BN-PN", "pm", "Pm2", "DI4"})},
+       stationOf({"BN-PN", "PM", "DI4", "PM2", "PM2", "DI8", "PM"}),
+       stationOf({"BN-PN", "DI4", "DI8"})},
+      {"only the exact texts PM and PM2 are taken out", stationOf({"BN-PN", "pm", "Pm2", "DI4"}),
+       stationOf({"BN-PN", "pm", "Pm2", "DI4"})},
       {"an empty entry ends the walk",
-       station({"BN-PN", "PM", "HOG", "HOG", "HOG", "HOG", "", "PM2", "HOG", "IO10"}),
-       station({"BN-PN", "HOG", "HOG", "HOG", "HOG", "", "HOG", "IO10"})},
+       stationOf({"BN-PN", "PM", "HOG", "HOG", "HOG", "HOG", "", "PM2", "HOG", "IO10"}),
+       stationOf({"BN-PN", "HOG", "HOG", "HOG", "HOG", "", "HOG", "IO10"})},
       {"entries missing from the catalogue draw nothing",
-       station({"BN-PN", "HOG", "HOG", "XYZ", "HOG", "HOG", "XYZ"}),
-       station({"BN-PN", "HOG", "HOG", "XYZ", "HOG", "HOG", "XYZ"})},
-      {"a missing entry is passed over", station({"BN-PN", "XYZ", "IO10"}),
-       station({"BN-PN", "XYZ", "PM", "IO10"})},
+       stationOf({"BN-PN", "HOG", "HOG", "XYZ", "HOG", "HOG", "XYZ"}),
+       stationOf({"BN-PN", "HOG", "HOG", "XYZ", "HOG", "HOG", "XYZ"})},
+      {"a missing entry is passed over", stationOf({"BN-PN", "XYZ", "IO10"}),
+       stationOf({"BN-PN", "XYZ", "PM", "IO10"})},
       {"the budgets of a bus node are 3 A and 10 A whatever its row says",
-       station({"BN-MB", "HOG", "HOG", "HOG", "HOG", "IO10"}),
-       station({"BN-MB", "HOG", "HOG", "HOG", "HOG", "PM", "IO10"})},
-      {"the module width plays no part", station({"BN-PN", "WIDE", "WIDE", "WIDE"}),
-       station({"BN-PN", "WIDE", "WIDE", "PM2", "WIDE"})},
+       stationOf({"BN-MB", "HOG", "HOG", "HOG", "HOG", "IO10"}),
+       stationOf({"BN-MB", "HOG", "HOG", "HOG", "HOG", "PM", "IO10"})},
+      {"the module width plays no part", stationOf({"BN-PN", "WIDE", "WIDE", "WIDE"}),
+       stationOf({"BN-PN", "WIDE", "WIDE", "PM2", "WIDE"})},
       {"nothing behind the last module, even with the budget still used up",
-       station({"BN-PN", "IO25"}), station({"BN-PN", "PM", "IO25"})},
+       stationOf({"BN-PN", "IO25"}), stationOf({"BN-PN", "PM", "IO25"})},
       {"a module that draws nothing gets its own power module after an overdraw",
-       station({"BN-PN", "IO25", "PD", "PD"}), station({"BN-PN", "PM", "IO25", "PM", "PD", "PD"})},
-      {"no bus node at the head: the first module gets a PM2", station({"XYZ", "DI4", "DI8"}),
-       station({"XYZ", "PM2", "DI4", "DI8"})},
-      {"a module at the head", station({"DI4", "DI8"}), station({"PM2", "DI4", "DI8"})},
-      {"a width-375 row outside the bus-node numbers is a module here", station({"BN-XX", "DI8"}),
-       station({"PM2", "BN-XX", "DI8"})},
-      {"an empty head ends the walk at once", station({"", "PM", "DI4"}), station({"", "DI4"})},
+       stationOf({"BN-PN", "IO25", "PD", "PD"}),
+       stationOf({"BN-PN", "PM", "IO25", "PM", "PD", "PD"})},
+      {"no bus node at the head: the first module gets a PM2", stationOf({"XYZ", "DI4", "DI8"}),
+       stationOf({"XYZ", "PM2", "DI4", "DI8"})},
+      {"a module at the head", stationOf({"DI4", "DI8"}), stationOf({"PM2", "DI4", "DI8"})},
+      {"a width-375 row outside the bus-node numbers is a module here", stationOf({"BN-XX", "DI8"}),
+       stationOf({"PM2", "BN-XX", "DI8"})},
+      {"an empty head ends the walk at once", stationOf({"", "PM", "DI4"}), stationOf({"", "DI4"})},
       {"a later bus node sets the budgets again",
-       station({"BN-PN", "HOG", "HOG", "HOG", "HOG", "BN-PN", "HOG"}),
-       station({"BN-PN", "HOG", "HOG", "HOG", "HOG", "BN-PN", "HOG"})},
+       stationOf({"BN-PN", "HOG", "HOG", "HOG", "HOG", "BN-PN", "HOG"}),
+       stationOf({"BN-PN", "HOG", "HOG", "HOG", "HOG", "BN-PN", "HOG"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,7 +81,7 @@ TEST_F(BerekenVoedingTest, AnEmptySequenceStaysEmpty) {
 TEST_F(BerekenVoedingTest, ThePlacementAppliesNoLimitToTheLength) {
   QStringList types{QStringLiteral("BN-PN")};
   for (int i = 0; i < 64; ++i) types << QStringLiteral("HOG");
-  SysInfo s = station(types);
+  SysInfo s = stationOf(types);
   BerekenVoeding(store, s);
   // 64 x 0.7 A = 44.8 A against 3 A: a PM2 each time the budget runs out, 21 in all
   // (3 + 2 x 21 = 45 > 44.8, and 3 + 2 x 20 = 43 is not enough).
@@ -93,7 +94,7 @@ TEST_F(BerekenVoedingTest, ThePlacementAppliesNoLimitToTheLength) {
 }
 
 TEST_F(BerekenVoedingTest, ANonNumericSupplierNumberStopsThePlacementAtThatModule) {
-  SysInfo s = station(
+  SysInfo s = stationOf(
       {"BN-PN", "PM", "HOG", "HOG", "HOG", "HOG", "HOG", "BAD", "PM2", "IO10", "HOG", "PM"});
   try {
     BerekenVoeding(store, s);
@@ -103,11 +104,12 @@ TEST_F(BerekenVoedingTest, ANonNumericSupplierNumberStopsThePlacementAtThatModul
   }
   // All power modules are out, the PM2 in front of the fifth HOG is in, and from BAD on the
   // sequence is as the removal left it: IO10 gets no PM.
-  EXPECT_EQ(s, station({"BN-PN", "HOG", "HOG", "HOG", "HOG", "PM2", "HOG", "BAD", "IO10", "HOG"}));
+  EXPECT_EQ(s,
+            stationOf({"BN-PN", "HOG", "HOG", "HOG", "HOG", "PM2", "HOG", "BAD", "IO10", "HOG"}));
 }
 
 TEST_F(BerekenVoedingTest, TheBusNodeNeedsAWholeSupplierNumberToo) {
-  SysInfo s = station({"BN-NOLEV", "PM", "DI4"});
+  SysInfo s = stationOf({"BN-NOLEV", "PM", "DI4"});
   EXPECT_THROW(BerekenVoeding(store, s), CommandError);
-  EXPECT_EQ(s, station({"BN-NOLEV", "DI4"}));
+  EXPECT_EQ(s, stationOf({"BN-NOLEV", "DI4"}));
 }

@@ -11,6 +11,7 @@
 #include "datafile.h"
 #include "infopanel.h"
 #include "schema.h"
+#include "stations.h"
 #include "store.h"
 #include "sysinfo.h"
 
@@ -119,18 +120,6 @@ inline datafile::Contents smallCatalogue() {
   contents.catalogue[0].powerLoss = QStringLiteral("7");
   contents.decimalType = QString();  // keep the REAL overrides as REAL
   return contents;
-}
-
-inline SysInfo station(std::initializer_list<const char*> types) {
-  SysInfo s;
-  for (const char* t : types) s.append(QString::fromLatin1(t));
-  return s;
-}
-
-inline SysInfo station(const QStringList& types) {
-  SysInfo s;
-  for (const QString& t : types) s.append(t);
-  return s;
 }
 
 // A figure written with "." as it reads on the panel under the user's locale.

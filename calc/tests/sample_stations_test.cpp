@@ -39,31 +39,31 @@ TEST_F(SampleStations, TheInfoPanelOfEachStation) {
   };
   const Case cases[] = {
       {"bus node alone",
-       station({"BN-PN"}),
+       stationOf({"BN-PN"}),
        {"8192", "0", "8192", "8192", "0", "8192", "3", "0", "3", "10", "0", "10", "0", "1", "48.5"},
        {}},
       {"one DI4",
-       station({"BN-PN", "DI4"}),
+       stationOf({"BN-PN", "DI4"}),
        {"8192", "4", "8188", "8192", "0", "8192", "3", "0.06", "2.94", "10", "0.015", "9.985",
         "0.5", "2", "61.5"},
        {{u"DI4"_s, u"4"_s}}},
       {"three modules",
-       station({"BN-PN", "DI4", "DI8", "AI2_U"}),
+       stationOf({"BN-PN", "DI4", "DI8", "AI2_U"}),
        {"8192", "44", "8148", "8192", "0", "8192", "3", "0.21", "2.79", "10", "0.06", "9.94",
         "1.95", "4", "87.5"},
        {{u"DI4"_s, u"4"_s}, {u"DI8"_s, u"8"_s}, {u"AI2_16bit_0..10Vdc"_s, u"2"_s}}},
       {"PM2 and its own currents",
-       station({"BN-PN", "PM2", "DO8"}),
+       stationOf({"BN-PN", "PM2", "DO8"}),
        {"8192", "0", "8192", "8192", "8", "8184", "5", "0.09", "4.91", "14", "1.3", "12.7", "3",
         "3", "74.5"},
        {{u"DO8"_s, u"8"_s}}},
       {"outputs on a DeviceNet node",
-       station({"BN-DN", "AO4_U", "AO4_U", "DO2_2A", "DO2_REL230"}),
+       stationOf({"BN-DN", "AO4_U", "AO4_U", "DO2_2A", "DO2_REL230"}),
        {"1024", "0", "1024", "1024", "132", "892", "3", "0.37", "2.63", "10", "1.5625", "8.4375",
         "4.7", "5", "100.5"},
        {{u"AO4_16bit_0..10Vdc"_s, u"8"_s}, {u"DO2_2A"_s, u"2"_s}, {u"DO2_Rel"_s, u"2"_s}}},
       {"three-wire inputs, RTD inputs and a potential distributor",
-       station({"BN-CN", "DI4_2O3", "AI4_RTD", "CM_PN"}),
+       stationOf({"BN-CN", "DI4_2O3", "AI4_RTD", "CM_PN"}),
        {"2048", "68", "1980", "2048", "0", "2048", "3", "0.17", "2.83", "10", "0.075", "9.925",
         "1.5", "4", "87.5"},
        {{u"DI4_3_Wire"_s, u"4"_s}, {u"AI4_16bit_RTD"_s, u"4"_s}}},
@@ -85,11 +85,11 @@ TEST_F(SampleStations, PowerModulesWhereTheSampleSuppliesRunOut) {
   // Ten DO8 draw 1.3 A each from the I/O supply: 10 - 7 x 1.3 = 0.9, the eighth makes -0.4.
   QStringList before{u"BN-PN"_s};
   for (int i = 0; i < 10; ++i) before << u"DO8"_s;
-  SysInfo s = station(before);
+  SysInfo s = stationOf(before);
   BerekenVoeding(store, s);
   QStringList after = before;
   after.insert(8, u"PM"_s);
-  EXPECT_EQ(s, station(after));
+  EXPECT_EQ(s, stationOf(after));
 
   // Then the panel: 20 A on the I/O supply, 10 x 1.3 A drawn; 10 x 0.075 + 0.0125 A drawn from
   // the system supply; length 48.5 + 13 x 11.
@@ -107,9 +107,9 @@ TEST_F(SampleStations, PowerModulesWhereTheSampleSuppliesRunOut) {
   // 25 x 0.12 A is exactly the 3 A of the system supply: the 25th AO4_U gets a PM2.
   before = QStringList{u"BN-PN"_s};
   for (int i = 0; i < 25; ++i) before << u"AO4_U"_s;
-  s = station(before);
+  s = stationOf(before);
   BerekenVoeding(store, s);
   after = before;
   after.insert(25, u"PM2"_s);
-  EXPECT_EQ(s, station(after));
+  EXPECT_EQ(s, stationOf(after));
 }

@@ -5,6 +5,7 @@
 
 #include "editops.h"
 #include "geometry.h"
+#include "stations.h"
 #include "sysinfo.h"
 
 using editing::EditMode;
@@ -12,12 +13,6 @@ using editing::EditResult;
 using editing::ModeStart;
 
 namespace {
-
-SysInfo sequence(const QStringList& types) {
-  SysInfo s;
-  for (const QString& t : types) s.append(t);
-  return s;
-}
 
 // The station of the examples: positions 0 to 3; module 1 spans x 376 to 476, module 2 477 to
 // 578, module 3 579 to 680, and the free slot right of AI4_U 681 to 782.
@@ -185,9 +180,9 @@ TEST(EditOpsTest, CompletingModesOnTheExampleStation) {
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    SysInfo s = sequence(kStation);
+    SysInfo s = stationOf(kStation);
     const EditResult r = runMode(s, c.mode, c.sourceX, c.targetX);
-    EXPECT_EQ(s, sequence(c.expected));
+    EXPECT_EQ(s, stationOf(c.expected));
     EXPECT_EQ(r.applied, c.applied);
     EXPECT_EQ(r.message, c.message);
   }
@@ -203,7 +198,7 @@ TEST(EditOpsTest, NoModeLosesAnEntryOrMovesTheBusNode) {
       for (int t = 0; t <= 6; ++t) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << static_cast<int>(mode) << " s " << src << " t " << t);
-        SysInfo s = sequence(kStation);
+        SysInfo s = stationOf(kStation);
         EditResult r;
         ASSERT_NO_THROW(r = editing::completeMode(s, mode, src, t));
         QStringList before = kStation;
@@ -300,11 +295,11 @@ TEST(EditOpsTest, ModeCommandsAcceptTheirClicks) {
 }
 
 TEST(EditOpsTest, RemovingOneModule) {
-  SysInfo s = sequence(kStation);
+  SysInfo s = stationOf(kStation);
   EditResult r = editing::removeModule(s, 375);
   EXPECT_FALSE(r.applied);
   EXPECT_EQ(r.message, editing::busNodeMessage());
-  EXPECT_EQ(s, sequence(kStation));
+  EXPECT_EQ(s, stationOf(kStation));
 
   r = editing::removeModule(s, 10001);
   EXPECT_FALSE(r.applied);
@@ -312,11 +307,11 @@ TEST(EditOpsTest, RemovingOneModule) {
 
   r = editing::removeModule(s, 700);  // right of the last module: nothing to remove
   EXPECT_TRUE(r.applied);
-  EXPECT_EQ(s, sequence(kStation));
+  EXPECT_EQ(s, stationOf(kStation));
 
   r = editing::removeModule(s, 500);
   EXPECT_TRUE(r.applied);
-  EXPECT_EQ(s, sequence(list({"BN-PN", "DI8", "AI4_U"})));
+  EXPECT_EQ(s, stationOf(list({"BN-PN", "DI8", "AI4_U"})));
 }
 
 TEST(EditOpsTest, MarkerSitsFortyPixelsIntoTheClickedModule) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "datafile.h"
+#include "stations.h"
 #include "sysinfo.h"
 
 // Data files whose pictures are plain colour blocks, so that every pixel of a drawing can be
@@ -106,15 +107,9 @@ inline datafile::Contents blockCatalogue(bool withTile = true) {
   return contents;
 }
 
-inline SysInfo station(std::initializer_list<const char*> types) {
-  SysInfo s;
-  for (const char* t : types) s.append(QString::fromLatin1(t));
-  return s;
-}
-
 // A bus node and 64 modules, DI8 and DO8 in turn.
 inline SysInfo fullStation() {
-  SysInfo s = station({"BN-PN"});
+  SysInfo s = stationOf({"BN-PN"});
   for (int i = 1; i <= 64; ++i) s.append(QString::fromLatin1(i % 2 ? "DI8" : "DO8"));
   return s;
 }

@@ -52,7 +52,7 @@ class PictureUiTest : public QObject {
     const datafile::Contents contents = blockCatalogue();
     datafile::write(dir.filePath(Store::dataFileName()), contents);
     QCOMPARE(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
-    sysInfo = station({"BN-PN", "DI8", "DO8"});
+    sysInfo = stationOf({"BN-PN", "DI8", "DO8"});
     ReImage(store, sysInfo, view, panel);
   }
 

@@ -27,17 +27,20 @@ std::vector<GeometryCase> geometryCases() {
   for (int k = 1; k <= 64; ++k) full.emplace_back(375 + 102 * (k - 1), k % 2 ? kDi8 : kDo8);
   return {
       {"three entries",
-       station({"BN-PN", "DI8", "DO8"}),
+       stationOf({"BN-PN", "DI8", "DO8"}),
        686,
        {{0, kBusNode}, {375, kDi8}, {477, kDo8}}},
       {"empty station", SysInfo(), 5, {}},
       {"bus node and 64 modules", fullStation(), 7010, full},
       {"more than 65 entries", tooLong, 5, {}},
-      {"unknown bus node", station({"BN-XX", "DI8", "DO8"}), 311, {{0, kDi8}, {102, kDo8}}},
-      {"empty bus node entry", station({"", "DI8"}), 209, {{0, kDi8}}},
-      {"unknown last entry", station({"BN-PN", "DI8", "NOPE"}), 482, {{0, kBusNode}, {375, kDi8}}},
+      {"unknown bus node", stationOf({"BN-XX", "DI8", "DO8"}), 311, {{0, kDi8}, {102, kDo8}}},
+      {"empty bus node entry", stationOf({"", "DI8"}), 209, {{0, kDi8}}},
+      {"unknown last entry",
+       stationOf({"BN-PN", "DI8", "NOPE"}),
+       482,
+       {{0, kBusNode}, {375, kDi8}}},
       {"unknown entry closes up",
-       station({"BN-PN", "NOPE", "DO8"}),
+       stationOf({"BN-PN", "NOPE", "DO8"}),
        584,
        {{0, kBusNode}, {375, kDo8}}},
   };
@@ -73,7 +76,7 @@ TEST_F(PictureTest, GeometryOfTheComposedPicture) {
 TEST_F(PictureTest, TilesAtTheirPositions) {
   // The usual canvas: 5435 wide, limit 5230, tiles at 0 to 5304. The tile is 100 wide and
   // 800 high, so the 2 columns between tiles and the rows below them keep the canvas's white.
-  redraw(station({"BN-PN"}));
+  redraw(stationOf({"BN-PN"}));
   const QImage& canvas = view.zoomSource;
   for (int x = 0; x <= 5304; x += 102) {
     ASSERT_EQ(hex(canvas.pixel(x, 700)), hex(kTileEdge)) << x;
@@ -92,7 +95,7 @@ TEST_F(PictureTest, TilesAtTheirPositions) {
 }
 
 TEST_F(PictureTest, ModulePicturesShowTheTilesThroughTheirTransparency) {
-  redraw(station({"BN-PN", "DI8", "DO8"}));
+  redraw(stationOf({"BN-PN", "DI8", "DO8"}));
   // DI8 spans 375 to 476; the tile edges at 408 and the tile between show through.
   EXPECT_EQ(hex(view.picture.pixel(408, 250)), hex(kTileEdge));
   EXPECT_EQ(hex(view.picture.pixel(409, 250)), hex(kTile));
@@ -108,7 +111,7 @@ TEST_F(PictureTest, ModulePicturesShowTheTilesThroughTheirTransparency) {
 
 TEST_F(PictureTest, WorkingCanvasKeepsTheOldPixelsWhereTheyOverlap) {
   view.picture = block({6905, 855}, kOld).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  redraw(station({"BN-PN", "DO8"}));
+  redraw(stationOf({"BN-PN", "DO8"}));
   const QImage& canvas = view.zoomSource;
   EXPECT_EQ(canvas.size(), QSize(5435, 850));
   EXPECT_EQ(hex(canvas.pixel(100, 700)), hex(kOld));  // between two tiles
@@ -117,7 +120,7 @@ TEST_F(PictureTest, WorkingCanvasKeepsTheOldPixelsWhereTheyOverlap) {
   EXPECT_EQ(view.picture.size(), QSize(584, 850));
 
   // The next redraw starts from that 584-wide picture: white right of it.
-  redraw(station({"BN-PN", "DO8"}));
+  redraw(stationOf({"BN-PN", "DO8"}));
   EXPECT_EQ(hex(view.zoomSource.pixel(100, 700)), hex(kOld));
   EXPECT_EQ(hex(view.zoomSource.pixel(1000, 820)), hex(kWhite));
   EXPECT_EQ(hex(view.zoomSource.pixel(5420, 10)), hex(kWhite));
@@ -141,7 +144,7 @@ TEST_F(PictureTest, OpaqueTileOfAFullPitchLeavesNoOldPixelUnderIt) {
   open(contents);
   for (int round = 0; round < 2; ++round) {
     view.picture = block({6905, 855}, kOld).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    redraw(round == 0 ? station({"BN-PN", "DO8"}) : fullStation());
+    redraw(round == 0 ? stationOf({"BN-PN", "DO8"}) : fullStation());
     const QImage& canvas = view.zoomSource;
     const int lastTile = round == 0 ? 5304 : 6834;
     SCOPED_TRACE(lastTile);
@@ -158,7 +161,7 @@ TEST_F(PictureTest, OpaqueTileOfAFullPitchLeavesNoOldPixelUnderIt) {
 }
 
 TEST_F(PictureTest, RedrawStoresTheStationAndCalculates) {
-  redraw(station({"BN-PN", "DI8", "DO8"}));
+  redraw(stationOf({"BN-PN", "DI8", "DO8"}));
   EXPECT_EQ(working(), list({"BN-PN", "DI8", "DO8"}));
   EXPECT_EQ(panel.DIlist.value(QStringLiteral("DI8")), QStringLiteral("8"));
   EXPECT_EQ(panel.DOlist.value(QStringLiteral("DO8")), QStringLiteral("8"));
@@ -172,14 +175,14 @@ TEST_F(PictureTest, RedrawStoresTheStationAndCalculates) {
 }
 
 TEST_F(PictureTest, PictureThatCannotBeDecodedEndsTheRedrawThere) {
-  redraw(station({"BN-PN", "DO8"}));
+  redraw(stationOf({"BN-PN", "DO8"}));
   const QImage zoomBefore = view.zoomSource;
   const InfoPanel panelBefore = panel;
   const QStringList workingBefore = working();
 
   for (const char* bad : {"BADPNG", "EMPTYPNG"}) {
     SCOPED_TRACE(bad);
-    sysInfo = station({"BN-PN", "DI8", bad, "DO8"});
+    sysInfo = stationOf({"BN-PN", "DI8", bad, "DO8"});
     try {
       ReImage(store, sysInfo, view, panel);
       ADD_FAILURE() << "no error";
@@ -204,10 +207,10 @@ TEST_F(PictureTest, PictureThatCannotBeDecodedEndsTheRedrawThere) {
 }
 
 TEST_F(PictureTest, ClosedStoreReportsItsErrorWithThePictureAtCanvasSize) {
-  redraw(station({"BN-PN"}));
+  redraw(stationOf({"BN-PN"}));
   store.Close();
   try {
-    redraw(station({"BN-PN", "DI8"}));
+    redraw(stationOf({"BN-PN", "DI8"}));
     ADD_FAILURE() << "no error";
   } catch (const CommandError& e) {
     EXPECT_EQ(e.text(), QStringLiteral("The data file \"Tavrix.dat\" is not open."));
@@ -218,7 +221,7 @@ TEST_F(PictureTest, ClosedStoreReportsItsErrorWithThePictureAtCanvasSize) {
 TEST_F(PictureTest, WithoutTheTileNoBackground) {
   store.Close();
   open(blockCatalogue(false));
-  redraw(station({"BN-PN", "DO8"}));
+  redraw(stationOf({"BN-PN", "DO8"}));
   EXPECT_EQ(hex(view.picture.pixel(10, 10)), hex(kBusNode));
   EXPECT_EQ(hex(view.picture.pixel(10, 700)), hex(kWhite));
   EXPECT_EQ(hex(view.zoomSource.pixel(1000, 10)), hex(kWhite));
@@ -233,7 +236,7 @@ TEST_F(PictureTest, EmptyBackground) {
   EXPECT_EQ(hex(view.picture.pixel(10, 854)), hex(kWhite));
 
   // Over a drawn station: the size stays, the modules are tiled over.
-  redraw(station({"BN-PN", "DI8", "DO8"}));
+  redraw(stationOf({"BN-PN", "DI8", "DO8"}));
   FileNew1Execute(store, view);
   EXPECT_EQ(view.picture.size(), QSize(686, 850));
   EXPECT_EQ(hex(view.picture.pixel(10, 10)), hex(kTile));

@@ -45,7 +45,7 @@ class SamplePictureTest : public PictureTest {
 };
 
 TEST_F(SamplePictureTest, ThreeEntries) {
-  const SysInfo s = station({"BN-PN", "DI8", "DO8"});
+  const SysInfo s = stationOf({"BN-PN", "DI8", "DO8"});
   redraw(s);
   EXPECT_EQ(view.picture.size(), QSize(686, 850));
   EXPECT_EQ(mismatches(s, {0, 375, 477}), 0);
@@ -54,7 +54,7 @@ TEST_F(SamplePictureTest, ThreeEntries) {
 }
 
 TEST_F(SamplePictureTest, FullStation) {
-  SysInfo s = station({"BN-PN"});
+  SysInfo s = stationOf({"BN-PN"});
   const char* cycle[] = {"DI8", "DO8", "AI4_U", "PM2", "DI2_ETS", "AO2_U", "DO2_REL230", "CM_PN"};
   for (int k = 1; k <= 64; ++k) s.append(QString::fromLatin1(cycle[k % 8]));
   std::vector<int> xs{0};
@@ -67,10 +67,10 @@ TEST_F(SamplePictureTest, FullStation) {
 }
 
 TEST_F(SamplePictureTest, UnknownBusNodePutsTheFirstModuleAtZero) {
-  const SysInfo s = station({"BN-ZZ", "DI8", "DO8"});
+  const SysInfo s = stationOf({"BN-ZZ", "DI8", "DO8"});
   redraw(s);
   EXPECT_EQ(view.picture.size(), QSize(311, 850));
-  EXPECT_EQ(mismatches(station({"DI8", "DO8"}), {0, 102}), 0);
+  EXPECT_EQ(mismatches(stationOf({"DI8", "DO8"}), {0, 102}), 0);
 }
 
 TEST_F(SamplePictureTest, EmptyStation) {

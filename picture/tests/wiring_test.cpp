@@ -11,7 +11,7 @@ class WiringTest : public PictureTest {
  protected:
   void SetUp() override {
     PictureTest::SetUp();
-    sysInfo = station({"BN-PN", "DI8", "DO8", "NOPE"});
+    sysInfo = stationOf({"BN-PN", "DI8", "DO8", "NOPE"});
   }
   QImage wimage;
 };
@@ -60,7 +60,7 @@ TEST_F(WiringTest, Failures) {
   // Past the last entry: the sequence's out-of-range error.
   EXPECT_THROW(drawWiringDiagram(store, sysInfo, 900, wimage), CommandError);
   // Wiring pictures that are no JPEG: libjpeg's text.
-  sysInfo = station({"BN-PN", "BADWIRE", "NOWIRE"});
+  sysInfo = stationOf({"BN-PN", "BADWIRE", "NOWIRE"});
   try {
     drawWiringDiagram(store, sysInfo, 450, wimage);
     ADD_FAILURE();

@@ -28,7 +28,7 @@ bool whiteish(QRgb c) {
 // source's last rows and columns are white (below and right of the tiles), so the edges of the
 // stretched rectangle show as white next to tile grey.
 TEST_F(PictureTest, ZoomStretchesTheZoomSourceIntoItsRectangle) {
-  redraw(station({"BN-PN", "DI8", "DO8"}));
+  redraw(stationOf({"BN-PN", "DI8", "DO8"}));
   struct Case {
     int percent;
     int width;
@@ -61,7 +61,7 @@ TEST_F(PictureTest, ZoomTilesThePictureToItsLimit) {
 }
 
 TEST_F(PictureTest, FullSizeComesBackOneToOne) {
-  for (const SysInfo& s : {station({"BN-PN", "DI8", "DO8"}), fullStation(), SysInfo()}) {
+  for (const SysInfo& s : {stationOf({"BN-PN", "DI8", "DO8"}), fullStation(), SysInfo()}) {
     redraw(s);
     const QImage drawn = view.picture.copy();
     MsliderChange(store, view, 37);
@@ -75,7 +75,7 @@ TEST_F(PictureTest, FullSizeComesBackOneToOne) {
 TEST_F(PictureTest, ZoomWithoutTheTileDrawsOnlyTheZoomSource) {
   store.Close();
   open(blockCatalogue(false));
-  redraw(station({"BN-PN", "DI8", "DO8"}));
+  redraw(stationOf({"BN-PN", "DI8", "DO8"}));
   const QImage drawn = view.picture.copy();
   MsliderChange(store, view, 50);
   EXPECT_EQ(hex(view.picture.pixel(600, 600)), hex(drawn.pixel(600, 600)));

@@ -1,30 +1,23 @@
 #include "station.h"
 #include "datafile_fixture.h"
+#include "stations.h"
 #include "sysinfo.h"
 
 using StationTest = DataFileTest;
 
-namespace {
-SysInfo sequence(std::initializer_list<const char*> types) {
-  SysInfo s;
-  for (const char* t : types) s.append(QString::fromLatin1(t));
-  return s;
-}
-}  // namespace
-
 TEST_F(StationTest, LoadStopsAtTheFirstEmptyField) {
   const std::pair<QStringList, SysInfo> cases[] = {
       {{QStringLiteral("BN-PN"), QStringLiteral("DI8"), QString(), QStringLiteral("DO8")},
-       sequence({"BN-PN", "DI8"})},
-      {{QString(), QStringLiteral("DI8"), QStringLiteral("DO8")}, sequence({})},
-      {{QStringLiteral("BN-PN")}, sequence({"BN-PN"})},
+       stationOf({"BN-PN", "DI8"})},
+      {{QString(), QStringLiteral("DI8"), QStringLiteral("DO8")}, stationOf({})},
+      {{QStringLiteral("BN-PN")}, stationOf({"BN-PN"})},
   };
   for (const auto& [fields, expected] : cases) {
     SCOPED_TRACE(fields.join(u','));
     datafile::Contents contents = basicSpec();
     contents.working = {fields};
     openWith(contents);
-    SysInfo loaded = sequence({"stale"});
+    SysInfo loaded = stationOf({"stale"});
     station::load(store, loaded);
     EXPECT_EQ(loaded, expected);
     store.Close();
@@ -35,15 +28,15 @@ TEST_F(StationTest, AWorkingTableWithoutRowsLoadsEmptyAndTheFirstStoreAddsTheRow
   datafile::Contents contents = basicSpec();
   contents.working.clear();
   openWith(contents);
-  SysInfo s = sequence({"x"});
+  SysInfo s = stationOf({"x"});
   station::load(store, s);
   EXPECT_EQ(s.count(), 0);
-  station::storeFull(store, sequence({"BN-PN", "DI8"}));
-  station::storeFull(store, sequence({"BN-PN", "DO8"}));
+  station::storeFull(store, stationOf({"BN-PN", "DI8"}));
+  station::storeFull(store, stationOf({"BN-PN", "DO8"}));
   store.Close();
   ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
   station::load(store, s);
-  EXPECT_EQ(s, sequence({"BN-PN", "DO8"}));
+  EXPECT_EQ(s, stationOf({"BN-PN", "DO8"}));
 }
 
 TEST_F(StationTest, SeventyEntriesAreStoredAsSixtyFiveAndAnEmptyStationEmptiesAllFields) {
@@ -65,18 +58,18 @@ TEST_F(StationTest, SeventyEntriesAreStoredAsSixtyFiveAndAnEmptyStationEmptiesAl
 
 TEST_F(StationTest, TheStoreAtExitLeavesFieldsPastTheLastEntry) {
   openWith(basicSpec());
-  station::storeFull(store, sequence({"BN-PN", "DI8", "DO8"}));
-  station::storeAtExit(store, sequence({"BN-MB"}));
+  station::storeFull(store, stationOf({"BN-PN", "DI8", "DO8"}));
+  station::storeAtExit(store, stationOf({"BN-MB"}));
   EXPECT_EQ(store.workingField(QStringLiteral("BN")), QStringLiteral("BN-MB"));
   EXPECT_EQ(store.workingField(QStringLiteral("pos2")), QStringLiteral("DO8"));
-  station::storeFull(store, sequence({"BN-MB"}));
+  station::storeFull(store, stationOf({"BN-MB"}));
   EXPECT_EQ(store.workingField(QStringLiteral("pos2")), QString());
 }
 
 TEST_F(StationTest, LoadAndStoreDoNothingWhileTheStoreIsClosed) {
-  SysInfo s = sequence({"BN-PN"});
+  SysInfo s = stationOf({"BN-PN"});
   station::load(store, s);
   station::storeFull(store, s);
   station::storeAtExit(store, s);
-  EXPECT_EQ(s, sequence({"BN-PN"}));
+  EXPECT_EQ(s, stationOf({"BN-PN"}));
 }
