@@ -198,12 +198,7 @@ void busLeds(QPainter& p, const QRectF& win, const ModuleInfo& m) {
   else
     leds = {{"RUN", kGreen, true}, {"ERR", kRed, false}, {"BF", kRed, false},
             {"SF", kRed, false},   {"US", kGreen, true}, {"UP", kGreen, true}};
-  QLinearGradient g(win.topLeft(), win.bottomLeft());
-  g.setColorAt(0, QColor(0x3c, 0x42, 0x48));
-  g.setColorAt(1, QColor(0x2a, 0x2e, 0x33));
-  p.setPen(QPen(QColor(0x1b, 0x1e, 0x21), 1));
-  p.setBrush(g);
-  p.drawRoundedRect(win, 3, 3);
+  ledWindowFrame(p, win);
   const double col = (win.width() - 8) / 2;
   for (std::size_t i = 0; i < leds.size(); ++i) {
     const double x = win.left() + 6 + (i % 2) * col;
@@ -274,12 +269,7 @@ QImage busNodePicture(const ModuleInfo& m) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
 
-  p.setPen(QPen(QColor(0x6e, 0x73, 0x79), 1));
-  p.setBrush(QColor(0xa6, 0xab, 0xb1));
-  for (double x : {70.5, 200.5, 302.5}) {
-    p.drawRoundedRect(QRectF(x, 3.5, 36, 12), 2, 2);
-    p.drawRoundedRect(QRectF(x, 784.5, 36, 12), 2, 2);
-  }
+  latches(p, {70.5, 200.5, 302.5}, 36);
   const double split = 266;  // the supply section on the right looks like a slice
   const QRectF body(0.5, 10.5, kBusNodeWidth - 1, 779);
   housing(p, body, 4);

@@ -132,18 +132,31 @@ void led(QPainter& p, const QRectF& r, const QColor& colour, bool lit) {
   p.drawLine(QPointF(r.left() + 2, r.top() + 1.5), QPointF(r.right() - 3, r.top() + 1.5));
 }
 
+void ledWindowFrame(QPainter& p, const QRectF& r) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, QColor(0x3c, 0x42, 0x48));
+  g.setColorAt(1, QColor(0x2a, 0x2e, 0x33));
+  p.setPen(QPen(QColor(0x1b, 0x1e, 0x21), 1));
+  p.setBrush(g);
+  p.drawRoundedRect(r, 3, 3);
+}
+
+void latches(QPainter& p, std::initializer_list<double> xs, double width) {
+  p.setPen(QPen(QColor(0x6e, 0x73, 0x79), 1));
+  p.setBrush(QColor(0xa6, 0xab, 0xb1));
+  for (double x : xs) {
+    p.drawRoundedRect(QRectF(x, 3.5, width, 12), 2, 2);
+    p.drawRoundedRect(QRectF(x, 784.5, width, 12), 2, 2);
+  }
+}
+
 double ledWindow(QPainter& p, double x, double y, double w, const std::vector<LedSpec>& status,
                  int channels, const QColor& channelColour) {
   const int rows = (channels + 1) / 2;
   const double rowH = 15;
   const double h = 8 + (status.empty() ? 0 : 17) + rows * rowH + 4;
   const QRectF win(x, y, w, h);
-  QLinearGradient g(win.topLeft(), win.bottomLeft());
-  g.setColorAt(0, QColor(0x3c, 0x42, 0x48));
-  g.setColorAt(1, QColor(0x2a, 0x2e, 0x33));
-  p.setPen(QPen(QColor(0x1b, 0x1e, 0x21), 1));
-  p.setBrush(g);
-  p.drawRoundedRect(win, 3, 3);
+  ledWindowFrame(p, win);
 
   const QFont small = pixelFont(7.5, true, true);
   const double col = (w - 8) / 2;

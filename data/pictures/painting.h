@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 #include "moduleinfo.h"
@@ -31,6 +32,12 @@ void labelStrip(QPainter& p, const QRectF& r, const QColor& colour, const QStrin
 
 // An LED lens; lit ones glow.
 void led(QPainter& p, const QRectF& r, const QColor& colour, bool lit);
+
+// The frame of a smoked LED window.
+void ledWindowFrame(QPainter& p, const QRectF& r);
+
+// The grey latches behind the housing, at the top and the bottom, one pair for each x.
+void latches(QPainter& p, std::initializer_list<double> xs, double width);
 
 // A smoked LED window: a first row "RUN"/"ERR" (or the given labels), then channel LEDs in two
 // columns with their numbers. Returns the window's bottom edge.

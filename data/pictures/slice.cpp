@@ -49,11 +49,7 @@ QImage slicePicture(const ModuleInfo& m) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
 
-  // latches behind the body, top and bottom
-  p.setPen(QPen(QColor(0x6e, 0x73, 0x79), 1));
-  p.setBrush(QColor(0xa6, 0xab, 0xb1));
-  p.drawRoundedRect(QRectF(36.5, 3.5, 29, 12), 2, 2);
-  p.drawRoundedRect(QRectF(36.5, 784.5, 29, 12), 2, 2);
+  latches(p, {36.5}, 29);
 
   const QRectF body(0.5, 10.5, kSliceWidth - 1, 779);
   housing(p, body);
