@@ -1,4 +1,4 @@
-#include "aboutbox.h"
+#include "app/aboutbox.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "logos.h"
+#include "app/logos.h"
 
 // The build sets the project's version; this is the version of the sources as released.
 #ifndef TAVRIX_VERSION

@@ -1,8 +1,8 @@
-#include "appwindows.h"
+#include "app/appwindows.h"
 
-#include "aboutbox.h"
-#include "tavrixmain.h"
-#include "twire.h"
+#include "app/aboutbox.h"
+#include "app/tavrixmain.h"
+#include "app/twire.h"
 
 AppWindows::AppWindows(UserInterface* ui) : tavrix_(std::make_unique<TTavrix>(ui)) {
   aboutBox_ = std::make_unique<TAboutBox>();

@@ -1,9 +1,9 @@
-#include "catalogustree.h"
+#include "app/catalogustree.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 
-#include "catalogus.h"
+#include "editing/catalogus.h"
 
 CatalogusTree::CatalogusTree(QWidget* parent) : QTreeWidget(parent) {
   setObjectName(QStringLiteral("Catalogus"));

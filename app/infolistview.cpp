@@ -1,8 +1,8 @@
-#include "infolistview.h"
+#include "app/infolistview.h"
 
 #include <QHeaderView>
 
-#include "infopanel.h"
+#include "calc/infopanel.h"
 
 namespace {
 constexpr int kKeyColumnWidth = 149;

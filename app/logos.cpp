@@ -1,4 +1,4 @@
-#include "logos.h"
+#include "app/logos.h"
 
 #include <QFont>
 #include <QLinearGradient>

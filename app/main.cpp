@@ -2,13 +2,12 @@
 // whose creation asks the disclaimer), then the message loop until the main window has closed.
 #include <QApplication>
 
-#include "appwindows.h"
-#include "tavrixmain.h"
+#include "app/appwindows.h"
+#include "app/tavrixmain.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Velta Tavrix configurator"));
-  app.setApplicationDisplayName(QStringLiteral("Velta Tavrix configurator"));
   app.setOrganizationName(QStringLiteral("Velta"));
 
   AppWindows windows;

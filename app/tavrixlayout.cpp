@@ -16,12 +16,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "catalogustree.h"
-#include "infolistview.h"
-#include "logos.h"
-#include "stationimage.h"
-#include "tavrixmain.h"
-#include "toolicons.h"
+#include "app/catalogustree.h"
+#include "app/infolistview.h"
+#include "app/logos.h"
+#include "app/stationimage.h"
+#include "app/tavrixmain.h"
+#include "app/toolicons.h"
 
 namespace {
 
@@ -58,11 +58,12 @@ QAction* addTo(QMenu* menu, QAction* action) {
   return action;
 }
 
-// A menu item that runs a handler of the main window.
-void addCommand(QMenu* menu, const char* objectName, const QString& caption, TTavrix* window,
-                void (TTavrix::*handler)()) {
+// A menu item that runs a handler of the main window or of the station document.
+template <typename Receiver>
+void addCommand(QMenu* menu, const char* objectName, const QString& caption, Receiver* receiver,
+                void (Receiver::*handler)()) {
   QAction* action = addTo(menu, makeAction(menu, objectName, caption));
-  QObject::connect(action, &QAction::triggered, window, handler);
+  QObject::connect(action, &QAction::triggered, receiver, handler);
 }
 
 // A command whose window or logic comes with a later part of the program: shown, not usable.
@@ -88,7 +89,7 @@ void TTavrix::buildActions() {
   FileNew1 = makeAction(this, "FileNewItem", tr("&New"), tr("New|Create a new file"));
   FileNew1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   FileNew1->setIcon(toolIcon(ToolIcon::New));
-  connect(FileNew1, &QAction::triggered, this, &TTavrix::FileNew1Execute);
+  connect(FileNew1, &QAction::triggered, doc_.get(), &StationDocument::FileNew1Execute);
 
   FileOpen1 = notYet(makeAction(this, "FileOpenItem", tr("&Open"), tr("Open|Open a file")));
   FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -135,14 +136,15 @@ void TTavrix::buildMenus() {
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   Help1->menuAction()->setStatusTip(tr("Help topics"));
-  addCommand(Help1, "Specifications1", tr("How to's"), this, &TTavrix::Specifications1Click);
+  addCommand(Help1, "Specifications1", tr("How to's"), doc_.get(),
+             &StationDocument::Specifications1Click);
   Help1->addSeparator();
-  addCommand(Help1, "GotoVeltawebsite1", tr("Goto Velta T.P.S. website"), this,
-             &TTavrix::GotoVeltawebsite1Click);
-  addCommand(Help1, "GotoVeltaForum1", tr("Goto Velta Webshop"), this,
-             &TTavrix::GotoVeltaForum1Click);
-  addCommand(Help1, "GotoKestwebsite1", tr("Goto Kest website"), this,
-             &TTavrix::GotoKestwebsite1Click);
+  addCommand(Help1, "GotoVeltawebsite1", tr("Goto Velta T.P.S. website"), doc_.get(),
+             &StationDocument::GotoVeltawebsite1Click);
+  addCommand(Help1, "GotoVeltaForum1", tr("Goto Velta Webshop"), doc_.get(),
+             &StationDocument::GotoVeltaForum1Click);
+  addCommand(Help1, "GotoKestwebsite1", tr("Goto Kest website"), doc_.get(),
+             &StationDocument::GotoKestwebsite1Click);
   Help1->addSeparator();
   Help1->addAction(HelpAbout1);
 }
@@ -150,17 +152,17 @@ void TTavrix::buildMenus() {
 void TTavrix::buildPopupMenus() {
   PM1 = new QMenu(this);
   PM1->setObjectName(QStringLiteral("PM1"));
-  addCommand(PM1, "Copyimagetoclipboard1", tr("Copy image to clipboard"), this,
-             &TTavrix::Copyimagetoclipboard1Click);
+  addCommand(PM1, "Copyimagetoclipboard1", tr("Copy image to clipboard"), doc_.get(),
+             &StationDocument::Copyimagetoclipboard1Click);
   PM1->addSeparator();
-  addCommand(PM1, "Informationonitem1", tr("Information on item"), this,
-             &TTavrix::Informationonitem1Click);
-  addCommand(PM1, "Wiringdiagramoffthemodule1", tr("Wiring diagram off the module"), this,
-             &TTavrix::Wiringdiagramoffthemodule1Click);
-  addCommand(PM1, "WebTechnicaldocs1", tr("Web. Technical docs"), this,
-             &TTavrix::WebTechnicaldocs1Click);
+  addCommand(PM1, "Informationonitem1", tr("Information on item"), doc_.get(),
+             &StationDocument::Informationonitem1Click);
+  addCommand(PM1, "Wiringdiagramoffthemodule1", tr("Wiring diagram off the module"), doc_.get(),
+             &StationDocument::Wiringdiagramoffthemodule1Click);
+  addCommand(PM1, "WebTechnicaldocs1", tr("Web. Technical docs"), doc_.get(),
+             &StationDocument::WebTechnicaldocs1Click);
   PM1->addSeparator();
-  addCommand(PM1, "Cancel2", tr("Cancel"), this, &TTavrix::Cancel2Click);
+  addCommand(PM1, "Cancel2", tr("Cancel"), doc_.get(), &StationDocument::Cancel2Click);
 
   PM2 = new QMenu(this);
   PM2->setObjectName(QStringLiteral("PM2"));
@@ -170,23 +172,24 @@ void TTavrix::buildPopupMenus() {
 
   PM3 = new QMenu(this);
   PM3->setObjectName(QStringLiteral("PM3"));
-  addCommand(PM3, "MenuItem3", tr("Remove a module from system"), this,
-             &TTavrix::Removemodulefromsystem1Click);
-  addCommand(PM3, "Removearangefromthesystem1", tr("Remove a range from the system"), this,
-             &TTavrix::Removearangefromthesystem1Click);
+  addCommand(PM3, "MenuItem3", tr("Remove a module from system"), doc_.get(),
+             &StationDocument::Removemodulefromsystem1Click);
+  addCommand(PM3, "Removearangefromthesystem1", tr("Remove a range from the system"), doc_.get(),
+             &StationDocument::Removearangefromthesystem1Click);
   PM3->addSeparator();
-  addCommand(PM3, "MenuItem5", tr("Exchange module with"), this, &TTavrix::MenuItem5Click);
-  addCommand(PM3, "Insertmodulebefore1", tr("Cut module and insert module before"), this,
-             &TTavrix::Insertmodulebefore1Click);
-  addCommand(PM3, "Cutmoduleandinsertafter1", tr("Cut module and insert module after"), this,
-             &TTavrix::Cutmoduleandinsertafter1Click);
+  addCommand(PM3, "MenuItem5", tr("Exchange module with"), doc_.get(),
+             &StationDocument::MenuItem5Click);
+  addCommand(PM3, "Insertmodulebefore1", tr("Cut module and insert module before"), doc_.get(),
+             &StationDocument::Insertmodulebefore1Click);
+  addCommand(PM3, "Cutmoduleandinsertafter1", tr("Cut module and insert module after"), doc_.get(),
+             &StationDocument::Cutmoduleandinsertafter1Click);
   PM3->addSeparator();
   addCommand(PM3, "Copymoduleandinsertmodulebefore1", tr("Copy module and insert module before"),
-             this, &TTavrix::Copymoduleandinsertmodulebefore1Click);
+             doc_.get(), &StationDocument::Copymoduleandinsertmodulebefore1Click);
   addCommand(PM3, "Copymoduleandinsertmoduleafter1", tr("Copy module and insert module after"),
-             this, &TTavrix::Copymoduleandinsertmoduleafter1Click);
+             doc_.get(), &StationDocument::Copymoduleandinsertmoduleafter1Click);
   PM3->addSeparator();
-  addCommand(PM3, "Cancel3", tr("Cancel"), this, &TTavrix::Cancel3Click);
+  addCommand(PM3, "Cancel3", tr("Cancel"), doc_.get(), &StationDocument::Cancel3Click);
 }
 
 void TTavrix::buildToolBar() {
@@ -244,7 +247,6 @@ void TTavrix::buildToolBar() {
   Mslider->setPageStep(10);
   Mslider->setFixedWidth(kMsliderWidth);
   setHint(Mslider, tr("Zoom out slider, the range goes from 10% to 100%"));
-  connect(Mslider, &QSlider::valueChanged, this, &TTavrix::MsliderChange);
   ToolBar1->addWidget(Mslider);
 
   // The label sits in a box of its own size, so that showing and hiding it never moves the
@@ -314,9 +316,7 @@ void TTavrix::buildPanels() {
   ScrollBox1->setAccessibleName(tr("Station picture area"));
   ScrollBox1->setWidgetResizable(false);
   ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1 = new StationImage(&view_);
-  connect(Image1, &StationImage::mousePressed, this, &TTavrix::Image1MouseDown);
-  connect(Image1, &StationImage::doubleClicked, this, &TTavrix::Image1DblClick);
+  Image1 = new StationImage(&doc_->view());
   Image1->setAccessibleName(tr("Station picture"));
   ScrollBox1->setWidget(Image1);
   row->addWidget(ScrollBox1, 1);

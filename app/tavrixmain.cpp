@@ -1,55 +1,35 @@
-#include "tavrixmain.h"
+#include "app/tavrixmain.h"
 
 #include <QCloseEvent>
-#include <QDir>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
 
-#include "berekenvoeding.h"
-#include "catalogus.h"
-#include "catalogustree.h"
-#include "commanderror.h"
-#include "infolistview.h"
-#include "schema.h"
-#include "settings.h"
-#include "station.h"
-#include "stationimage.h"
-#include "userinterface.h"
+#include "app/catalogustree.h"
+#include "app/infolistview.h"
+#include "app/qtuserinterface.h"
+#include "app/stationimage.h"
+#include "app/twire.h"
+#include "editing/editops.h"
 
-namespace {
-
-const QString& disclaimerText() {
-  static const QString text =
-      QStringList{
-          QStringLiteral("The Velta Tavrix configurator is a standalone edition."),
-          QStringLiteral("This program is freeware and delivered as is."),
-          QStringLiteral("We do not take any liability for the use of this program."),
-          QStringLiteral(
-              "Any of the trademarks used in this program are the property of their respective "
-              "owners."),
-          QStringLiteral("If you agree to this, click on the yes button."),
-      }
-          .join(QLatin1Char('\n'));
-  return text;
-}
-
-}  // namespace
-
-TTavrix::TTavrix(UserInterface* ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
-  if (!ui_) {
+TTavrix::TTavrix(UserInterface* ui, QWidget* parent) : QMainWindow(parent) {
+  if (!ui) {
     ownUi_ = std::make_unique<QtUserInterface>(this);
-    ui_ = ownUi_.get();
+    ui = ownUi_.get();
   }
+  doc_ = std::make_unique<StationDocument>(*ui);
   setObjectName(QStringLiteral("Tavrix"));
-  setWindowTitle(tr("The Velta Tavrix configurator [beta version]"));
+  setWindowTitle(QStringLiteral("The Velta Tavrix configurator [beta version]"));
   setAccessibleName(windowTitle());
   QFont windowFont = font();
   windowFont.setPixelSize(13);
   setFont(windowFont);
   setContextMenuPolicy(Qt::NoContextMenu);  // no tool bar hiding menu
-  settings_ = AppSettings::load();
 
   buildActions();
   buildMenus();
@@ -64,17 +44,34 @@ TTavrix::TTavrix(UserInterface* ui, QWidget* parent) : QMainWindow(parent), ui_(
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, &TTavrix::Timer1Timer);
 
+  connectDocument();
   showInfoPanel();
-  FormCreate();
+  doc_->FormCreate();
 }
 
-TTavrix::~TTavrix() {
-  store_.Close();
-}
+TTavrix::~TTavrix() = default;
 
-void TTavrix::FormCreate() {
-  DisclaimerAccepted = false;
-  if (ui_->confirm(disclaimerText())) DisclaimerAccepted = true;
+void TTavrix::connectDocument() {
+  StationDocument* d = doc_.get();
+  connect(d, &StationDocument::pictureChanged, Image1, qOverload<>(&QWidget::update));
+  connect(d, &StationDocument::infoPanelChanged, this, &TTavrix::showInfoPanel);
+  connect(d, &StationDocument::zoomReset, this, &TTavrix::showZoomAtFull);
+  connect(d, &StationDocument::editingTextShown, this, [this](const QString& text) {
+    TopText->setText(text);
+    TopText->show();
+  });
+  connect(d, &StationDocument::editingTextHidden, TopText, &QWidget::hide);
+  connect(d, &StationDocument::popupRequested, this, &TTavrix::openPopup);
+  connect(d, &StationDocument::statusTextChanged, StatusBar,
+          [this](const QString& text) { StatusBar->showMessage(text); });
+  connect(d, &StationDocument::busNodeGroupRequested, Catalogus, &CatalogusTree::expandFirstGroup);
+  connect(d, &StationDocument::wiringDiagramReady, this, &TTavrix::showWiringDiagram);
+  connect(d, &StationDocument::closeSoonRequested, Timer1, qOverload<>(&QTimer::start));
+
+  connect(Mslider, &QSlider::valueChanged, d, &StationDocument::MsliderChange);
+  connect(Image1, &StationImage::mousePressed, d,
+          [d](Qt::MouseButton button, int x, int) { d->Image1MouseDown(button, x); });
+  connect(Image1, &StationImage::doubleClicked, d, &StationDocument::Image1DblClick);
 }
 
 // The start sequence runs once per run, when the window has first been shown. It runs from
@@ -83,35 +80,14 @@ void TTavrix::FormCreate() {
 // dialogs that come later bring no second run.
 void TTavrix::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!started_) QMetaObject::invokeMethod(this, &TTavrix::FormActivate, Qt::QueuedConnection);
+  if (!started_)
+    QMetaObject::invokeMethod(doc_.get(), &StationDocument::FormActivate, Qt::QueuedConnection);
+  started_ = true;
 }
 
 void TTavrix::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !started_) FormActivate();
-}
-
-void TTavrix::FormActivate() {
-  if (started_) return;
-  started_ = true;
-  workDir_ = QDir::currentPath();
-  runCommand([this] {
-    if (store_.Open(workDir_, settings_.databasePassword) == Store::OpenResult::FileMissing) {
-      ui_->message(Store::missingFileMessage());
-      return;
-    }
-    ::FileNew1Execute(store_, view_);
-    showPicture();
-    try {
-      station::load(store_, sysInfo_);
-    } catch (...) {
-      // A working configuration that cannot be read leaves the program as without a file.
-      store_.Close();
-      throw;
-    }
-    redraw();
-    if (!DisclaimerAccepted) Timer1->start();
-  });
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) doc_->FormActivate();
 }
 
 void TTavrix::Timer1Timer() {
@@ -123,81 +99,34 @@ void TTavrix::FileExit1Execute() {
 }
 
 void TTavrix::closeEvent(QCloseEvent* event) {
-  FormClose();
+  Timer1->stop();
+  doc_->FormClose();
   event->accept();
 }
 
-// Every way out stores the station and closes the data file. When the store fails, its error
-// is shown and the file is closed and the window goes all the same: the file then holds the
-// station as of the last redraw.
-void TTavrix::FormClose() {
-  Timer1->stop();
-  runCommand([this] { station::storeAtExit(store_, sysInfo_); });
-  store_.Close();
-}
-
-void TTavrix::runCommand(const std::function<void()>& command) {
-  QString failure;
-  ++commandsRunning_;
-  try {
-    command();
-  } catch (const CommandError& e) {
-    failure = e.text();
-  } catch (const std::exception& e) {
-    failure = QString::fromLocal8Bit(e.what());
-  }
-  --commandsRunning_;
-  if (!failure.isNull()) ui_->error(failure);
-}
-
-void TTavrix::zoomToFull() {
-  if (Mslider->value() >= 100) return;
-  {
-    const QSignalBlocker quiet(Mslider);
-    Mslider->setValue(100);
-  }
-  ::MsliderChange(store_, view_, 100);
-  showPicture();
-}
-
-void TTavrix::redraw() {
-  zoomToFull();
-  try {
-    ReImage(store_, sysInfo_, view_, panel_);
-  } catch (...) {
-    showPicture();  // what was drawn before the failure
-    throw;
-  }
-  showPicture();
-  showInfoPanel();
-}
-
-void TTavrix::showPicture() {
-  Image1->update();
+void TTavrix::showZoomAtFull() {
+  const QSignalBlocker quiet(Mslider);
+  Mslider->setValue(100);
 }
 
 void TTavrix::showInfoPanel() {
-  INFlist->showList(panel_.INFlist);
-  DIlist->showList(panel_.DIlist);
-  DOlist->showList(panel_.DOlist);
-  AIlist->showList(panel_.AIlist);
-  AOlist->showList(panel_.AOlist);
+  const InfoPanel& panel = doc_->infoPanel();
+  INFlist->showList(panel.INFlist);
+  DIlist->showList(panel.DIlist);
+  DOlist->showList(panel.DOlist);
+  AIlist->showList(panel.AIlist);
+  AOlist->showList(panel.AOlist);
 }
 
-// The File menu's "New" draws the empty background only; the station, the info panel and the
-// working configuration keep the station, and the next redraw shows it again.
-void TTavrix::FileNew1Execute() {
-  runCommand([this] {
-    ::FileNew1Execute(store_, view_);
-    showPicture();
-  });
+// The popup menus open at the screen point of half the window's outer width and height.
+void TTavrix::openPopup(StationDocument::Popup popup) {
+  QMenu* menu = popup == StationDocument::Popup::EditMenu ? PM3 : PM1;
+  const QRect outer = frameGeometry();
+  menu->popup(editing::popupPoint(outer.width(), outer.height()));
 }
 
-void TTavrix::MsliderChange(int position) {
-  runCommand([this, position] {
-    ::MsliderChange(store_, view_, position);
-    showPicture();
-  });
+void TTavrix::showWiringDiagram() {
+  if (wire_) wire_->showBitmap(doc_->wiringBitmap());
 }
 
 void TTavrix::SplitterChange(int position) {
@@ -206,31 +135,28 @@ void TTavrix::SplitterChange(int position) {
 }
 
 void TTavrix::CatalogusClick() {
-  const QString node = Catalogus->selectedText();
-  if (node.isEmpty()) return;
-  runCommand([this, &node] {
-    StatusBar->showMessage(store_.LookupType(FilterType(node)) ? store_.text(schema::Field::Omsch)
-                                                               : QString());
-  });
+  doc_->CatalogusClick(Catalogus->selectedText());
 }
 
-// Double click and "Add to system": the selected node's bus node or module joins the station.
-// With no node selected nothing happens. A double click on a group node also opens or closes
-// it, as trees do.
+// Double click and "Add to system". A double click on a group node also opens or closes it, as
+// trees do.
 void TTavrix::CatalogusDblClick() {
-  const QString node = Catalogus->selectedText();
-  if (node.isEmpty()) return;
-  runCommand([this, &node] {
-    zoomToFull();
-    const catalogus::AddResult result = catalogus::addNode(store_, sysInfo_, node);
-    if (result == catalogus::AddResult::NotFound) return;
-    if (result == catalogus::AddResult::NoBusNode) Catalogus->expandFirstGroup();
-    if (const QString text = catalogus::message(result); !text.isEmpty()) ui_->message(text);
-    BerekenVoeding(store_, sysInfo_);
-    redraw();
-  });
+  doc_->CatalogusDblClick(Catalogus->selectedText());
 }
 
 void TTavrix::Expandall1Click() {
   Catalogus->expandSelected();
+}
+
+void TTavrix::HelpAbout1Execute() {
+  if (aboutBox_) aboutBox_->exec();
+}
+
+bool TTavrix::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Image3 && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && Image3->rect().contains(mouse->position().toPoint()))
+      doc_->Image3Click();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }

@@ -1,12 +1,12 @@
-#include "bereken.h"
+#include "calc/bereken.h"
 
 #include <array>
 
-#include "amount.h"
-#include "infopanel.h"
-#include "levnr.h"
-#include "store.h"
-#include "sysinfo.h"
+#include "calc/infopanel.h"
+#include "calc/levnr.h"
+#include "store/amount.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
 
 using schema::Field;
 

@@ -1,12 +1,12 @@
-#include "berekenvoeding.h"
+#include "calc/berekenvoeding.h"
 
 #include <utility>
 #include <vector>
 
-#include "amount.h"
-#include "levnr.h"
-#include "store.h"
-#include "sysinfo.h"
+#include "calc/levnr.h"
+#include "store/amount.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
 
 using schema::Field;
 

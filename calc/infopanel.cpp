@@ -1,4 +1,4 @@
-#include "infopanel.h"
+#include "calc/infopanel.h"
 
 #include <array>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "levnr.h"
+#include "calc/levnr.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 
-#include "commanderror.h"
+#include "store/commanderror.h"
 
 namespace supplier {
 

@@ -1,5 +1,7 @@
 # One flags target, linked by every target of the project.
 add_library(tavrix_flags INTERFACE)
+# Includes are written from the top of the tree: #include "store/store.h".
+target_include_directories(tavrix_flags INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_features(tavrix_flags INTERFACE cxx_std_20)
 target_compile_options(tavrix_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                               -Wold-style-cast -Wcast-align -Woverloaded-virtual)

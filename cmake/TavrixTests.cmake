@@ -1,12 +1,13 @@
-# Helpers to register tests and benchmarks beside the code they check.
+# Helpers to register tests and benchmarks beside the code they check. Every one links the
+# test-support library (testsupport/).
 #   tavrix_gtest(NAME sources... LIBS libs...)     a GoogleTest executable, run by ctest
 #   tavrix_qtest(NAME sources... LIBS libs...)     a QtTest executable, run offscreen by ctest
 #   tavrix_benchmark(NAME sources... LIBS libs...) a Google Benchmark executable, built, not run
 function(tavrix_gtest name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE tavrix_flags ${T_LIBS} GTest::gtest GTest::gtest_main)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport)
+  target_link_libraries(${name} PRIVATE tavrix_flags ${T_LIBS} tavrix_testsupport GTest::gtest
+                                        GTest::gtest_main)
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/testsupport/qt_printers.h)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -15,14 +16,13 @@ endfunction()
 function(tavrix_qtest name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE tavrix_flags ${T_LIBS} Qt6::Test)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport)
+  target_link_libraries(${name} PRIVATE tavrix_flags ${T_LIBS} tavrix_testsupport Qt6::Test)
   add_test(NAME ${name} COMMAND ${name} -platform offscreen)
 endfunction()
 
 function(tavrix_benchmark name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE tavrix_flags ${T_LIBS} benchmark::benchmark)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport)
+  target_link_libraries(${name} PRIVATE tavrix_flags ${T_LIBS} tavrix_testsupport
+                                        benchmark::benchmark)
 endfunction()

@@ -1,13 +1,13 @@
-#include "cataloguetsv.h"
+#include "data/cataloguetsv.h"
 
 #include <QHash>
 #include <QList>
 #include <QStringList>
 #include <functional>
 
-#include "amount.h"
-#include "commanderror.h"
-#include "schema.h"
+#include "store/amount.h"
+#include "store/commanderror.h"
+#include "store/schema.h"
 
 namespace sample {
 

@@ -1,13 +1,13 @@
-#include "datafile.h"
+#include "data/datafile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
 
-#include "commanderror.h"
-#include "schema.h"
-#include "sqlitedb.h"
+#include "store/commanderror.h"
+#include "store/schema.h"
+#include "store/sqlitedb.h"
 
 namespace datafile {
 

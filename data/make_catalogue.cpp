@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "commanderror.h"
-#include "datafile.h"
-#include "sample.h"
+#include "data/datafile.h"
+#include "data/sample.h"
+#include "store/commanderror.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,9 +1,9 @@
-#include "picturebundle.h"
+#include "data/picturebundle.h"
 
 #include <QDataStream>
 #include <QIODevice>
 
-#include "commanderror.h"
+#include "store/commanderror.h"
 
 namespace sample {
 

@@ -1,10 +1,10 @@
-#include "sample.h"
+#include "data/sample.h"
 
 #include <QFile>
 
-#include "cataloguetsv.h"
-#include "commanderror.h"
-#include "picturebundle.h"
+#include "data/cataloguetsv.h"
+#include "data/picturebundle.h"
+#include "store/commanderror.h"
 
 namespace sample {
 

@@ -1,9 +1,9 @@
-#include "catalogus.h"
+#include "editing/catalogus.h"
 
-#include "geometry.h"
-#include "schema.h"
-#include "store.h"
-#include "sysinfo.h"
+#include "store/geometry.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "editops.h"
+#include "editing/editops.h"
 
 #include <algorithm>
 
-#include "geometry.h"
-#include "sysinfo.h"
+#include "store/geometry.h"
+#include "store/sysinfo.h"
 
 namespace editing {
 

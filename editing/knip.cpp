@@ -1,9 +1,9 @@
-#include "knip.h"
+#include "editing/knip.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "editops.h"
+#include "editing/editops.h"
 
 namespace {
 

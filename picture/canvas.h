@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "geometry.h"
+#include "store/geometry.h"
 
 // The bitmaps of the station picture. All of them are Format_ARGB32_Premultiplied and fully
 // opaque: they start white and everything is drawn over them with its transparency.

@@ -1,10 +1,10 @@
-#include "clipboard.h"
+#include "picture/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "reimage.h"
+#include "picture/compose.h"
 
-void Image1DblClick(const StationView& view) {
+void copyPictureToClipboard(const StationView& view) {
   QGuiApplication::clipboard()->setImage(view.picture);
 }

@@ -10,4 +10,4 @@ inline constexpr QStringView kImageCopiedMessage =
 
 // Puts the current picture, zoomed or not, on the clipboard as an image, replacing what the
 // clipboard held. No message. Needs a QGuiApplication.
-void Image1DblClick(const StationView& view);
+void copyPictureToClipboard(const StationView& view);

@@ -1,10 +1,35 @@
 #pragma once
 
+#include <QImage>
+
 class Store;
 class SysInfo;
-struct StationView;
+
+// What the document keeps of the station picture.
+struct StationView {
+  QImage picture;     // the current station picture, shown unscaled at Image1's top-left
+  QImage zoomSource;  // Image2: full copy of the working canvas as the last redraw left it
+};
 
 // The drawing part of the redraw, without the store and the calculation: the working canvas,
 // the tiles, the module pictures at their running x, the zoom source and the cut picture.
-// Fails as ReImage does, leaving the picture at the working canvas size with what was drawn.
+//
+// The working canvas is the current picture widened or narrowed to 5435 pixels, or to the
+// station's width W when that is more, 850 high, keeping its pixels where they overlap and white
+// elsewhere; tiles to the canvas width - 205; each position looked up and drawn at the running
+// x; W = x + w + 5 (the summed widths, once more the last one, and 5). A station of no entries,
+// or of more than 65, draws no module and is 5 pixels wide.
+//
+// A picture that cannot be decoded ends it with a CommandError; the picture then keeps what was
+// drawn so far at the working canvas size and the zoom source is not updated.
 void composeStation(Store& store, const SysInfo& sysInfo, StationView& view);
+
+// The empty background over the current picture (limit 5230); the first drawing makes the
+// picture 6905 x 855. Without "WIS" in the catalogue nothing happens.
+void drawEmptyBackground(Store& store, StationView& view);
+
+// The zoom to percent p (10 to 100): tiles to 6810 over the picture, then the zoom source
+// stretched into the top-left rectangle R(Ws p / 100) x R(Hs p / 100), R rounding halves to
+// the even neighbour. The picture keeps its size; at 100 the zoom source comes back one to one.
+// Below 100 the zoom source is scaled smoothly: bilinear down to 50 %, area averaging below.
+void zoomPicture(Store& store, StationView& view, int percent);

@@ -1,8 +1,8 @@
-#include "kopiepic.h"
+#include "picture/kopiepic.h"
 
-#include "decode.h"
-#include "schema.h"
-#include "store.h"
+#include "picture/decode.h"
+#include "store/schema.h"
+#include "store/store.h"
 
 QImage KopiePic(const Store& store) {
   return decodePng(store.bytes(schema::Field::Afb_0));

@@ -7,8 +7,8 @@
 #include <csetjmp>
 #include <cstring>
 
-#include "commanderror.h"
-#include "decode.h"
+#include "picture/decode.h"
+#include "store/commanderror.h"
 
 namespace {
 

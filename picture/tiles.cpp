@@ -1,9 +1,9 @@
-#include "tiles.h"
+#include "picture/tiles.h"
 
 #include <QPainter>
 
-#include "kopiepic.h"
-#include "store.h"
+#include "picture/kopiepic.h"
+#include "store/store.h"
 
 namespace tiles {
 

@@ -1,13 +1,13 @@
-#include "wiring.h"
+#include "picture/wiring.h"
 
 #include <QPainter>
 
-#include "canvas.h"
-#include "geometry.h"
-#include "kopiepic.h"
-#include "store.h"
-#include "sysinfo.h"
-#include "tiles.h"
+#include "picture/canvas.h"
+#include "picture/kopiepic.h"
+#include "picture/tiles.h"
+#include "store/geometry.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
 
 void drawWiringDiagram(Store& store, const SysInfo& sysInfo, int infoClickX, QImage& wimage) {
   const QImage tile = tiles::lookUp(store);

@@ -1,12 +1,12 @@
-#include "zoom.h"
+#include "picture/zoom.h"
 
 #include <QPainter>
 
-#include "canvas.h"
-#include "reimage.h"
-#include "tiles.h"
+#include "picture/canvas.h"
+#include "picture/compose.h"
+#include "picture/tiles.h"
 
-void MsliderChange(Store& store, StationView& view, int percent) {
+void zoomPicture(Store& store, StationView& view, int percent) {
   const QImage tile = tiles::lookUp(store);
   if (view.picture.isNull()) {
     if (tile.isNull()) return;

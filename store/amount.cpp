@@ -1,4 +1,4 @@
-#include "amount.h"
+#include "store/amount.h"
 
 #include <cmath>
 

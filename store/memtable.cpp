@@ -1,7 +1,7 @@
-#include "memtable.h"
+#include "store/memtable.h"
 
-#include "commanderror.h"
-#include "sqlitedb.h"
+#include "store/commanderror.h"
+#include "store/sqlitedb.h"
 
 void MemTable::clear() {
   columns_.clear();

@@ -1,8 +1,8 @@
-#include "sqlitedb.h"
+#include "store/sqlitedb.h"
 
 #include <sqlite3.h>
 
-#include "commanderror.h"
+#include "store/commanderror.h"
 
 SqliteDb::~SqliteDb() {
   close();

@@ -1,10 +1,10 @@
-#include "station.h"
+#include "store/station.h"
 
 #include <algorithm>
 
-#include "schema.h"
-#include "store.h"
-#include "sysinfo.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
 
 namespace station {
 

@@ -1,11 +1,11 @@
-#include "store.h"
+#include "store/store.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <numeric>
 
-#include "commanderror.h"
+#include "store/commanderror.h"
 
 QString Store::missingFileMessage() {
   return QStringLiteral(

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "amount.h"
-#include "memtable.h"
-#include "schema.h"
-#include "sqlitedb.h"
-#include "values.h"
+#include "store/amount.h"
+#include "store/memtable.h"
+#include "store/schema.h"
+#include "store/sqlitedb.h"
+#include "store/values.h"
 
 // The data file "Tavrix.dat": the catalogue `Tavrix` (read only), the working configuration
 // `SysSetup` and the ten slots `BackUp`. Each table is read whole into memory at Open; the

@@ -1,8 +1,8 @@
-#include "sysinfo.h"
+#include "store/sysinfo.h"
 
 #include <utility>
 
-#include "commanderror.h"
+#include "store/commanderror.h"
 
 void SysInfo::check(int i) const {
   if (i < 0 || i >= count())

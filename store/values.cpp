@@ -1,6 +1,6 @@
-#include "values.h"
+#include "store/values.h"
 
-#include "commanderror.h"
+#include "store/commanderror.h"
 
 namespace values {
 

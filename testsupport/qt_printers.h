@@ -18,7 +18,7 @@ inline std::ostream& operator<<(std::ostream& os, const QVariant& v) {
 }
 
 #if __has_include("sysinfo.h")
-#include "sysinfo.h"
+#include "store/sysinfo.h"
 inline void PrintTo(const SysInfo& s, std::ostream* os) {
   *os << '[' << s.toString() << ']';
 }

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <initializer_list>
 
-#include "sysinfo.h"
+#include "store/sysinfo.h"
 
 inline SysInfo stationOf(const QStringList& types) {
   SysInfo s;

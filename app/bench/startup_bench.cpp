@@ -12,32 +12,25 @@
 #include <map>
 #include <memory>
 
-#include "berekenvoeding.h"
-#include "catalogus.h"
-#include "datafile.h"
-#include "infopanel.h"
-#include "reimage.h"
-#include "scripteduserinterface.h"
-#include "station.h"
-#include "store.h"
-#include "sysinfo.h"
-#include "tavrixmain.h"
-#ifdef TAVRIX_HAVE_SAMPLE
-#include "sample.h"
-#else
-#include "testcatalogue.h"
-#endif
+#include "app/tavrixmain.h"
+#include "calc/berekenvoeding.h"
+#include "calc/infopanel.h"
+#include "data/datafile.h"
+#include "data/sample.h"
+#include "document/reimage.h"
+#include "editing/catalogus.h"
+#include "picture/compose.h"
+#include "store/station.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
+#include "testsupport/scripteduserinterface.h"
 
 namespace {
 
 const QString kPassword = QStringLiteral("72908");
 
 datafile::Contents catalogue() {
-#ifdef TAVRIX_HAVE_SAMPLE
   return sample::contents();
-#else
-  return testdata::catalogue();
-#endif
 }
 
 QStringList entriesOf(const SysInfo& s) {
@@ -97,7 +90,7 @@ void BM_StartToFirstDrawnStation(benchmark::State& state) {
   for (auto _ : state) {
     auto window = std::make_unique<TTavrix>(&ui);
     window->show();
-    window->FormActivate();
+    window->document().FormActivate();
     QCoreApplication::processEvents();
     state.PauseTiming();
     if (window->sysInfo().count() != 65 || !ui.errors().isEmpty())
@@ -118,7 +111,7 @@ void BM_OpenStoreAndRedraw(benchmark::State& state) {
     StationView view;
     InfoPanel panel;
     store.Open(work().dir.path(), kPassword);
-    FileNew1Execute(store, view);
+    drawEmptyBackground(store, view);
     station::load(store, s);
     ReImage(store, s, view, panel);
     benchmark::DoNotOptimize(view.picture.constBits());
@@ -136,7 +129,7 @@ struct StartedWindow {
     setWorking(work().almost);
     window = std::make_unique<TTavrix>(&ui);
     window->show();
-    window->FormActivate();
+    window->document().FormActivate();
     auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("Catalogus"));
     const auto di2 =
         tree->findItems(QStringLiteral("DI2 "), Qt::MatchStartsWith | Qt::MatchRecursive);

@@ -5,10 +5,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "catalogus.h"
-#include "store.h"
-#include "sysinfo.h"
-#include "testcatalogue.h"
+#include "app/tests/testcatalogue.h"
+#include "editing/catalogus.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
 
 using namespace Qt::StringLiterals;
 

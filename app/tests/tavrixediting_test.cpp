@@ -14,11 +14,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "clipboard.h"
-#include "editops.h"
-#include "settings.h"
-#include "testcatalogue.h"
-#include "windowfixture.h"
+#include "app/tests/testcatalogue.h"
+#include "app/tests/windowfixture.h"
+#include "editing/editops.h"
+#include "picture/clipboard.h"
+#include "store/settings.h"
 
 using namespace Qt::StringLiterals;
 

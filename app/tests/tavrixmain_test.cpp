@@ -17,13 +17,13 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "catalogus.h"
-#include "scripteduserinterface.h"
-#include "station.h"
-#include "store.h"
-#include "tavrixmain.h"
-#include "testcatalogue.h"
-#include "windowfixture.h"
+#include "app/tavrixmain.h"
+#include "app/tests/testcatalogue.h"
+#include "app/tests/windowfixture.h"
+#include "editing/catalogus.h"
+#include "store/station.h"
+#include "store/store.h"
+#include "testsupport/scripteduserinterface.h"
 
 using namespace Qt::StringLiterals;
 

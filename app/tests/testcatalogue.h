@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QStringList>
 
-#include "datafile.h"
+#include "data/datafile.h"
 
 // A small catalogue for the window's tests: real PNG pictures, bus nodes and modules with the
 // supplier numbers of their kinds, and modules that draw no current, so that the power module

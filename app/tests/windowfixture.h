@@ -6,10 +6,10 @@
 #include <QTest>
 #include <memory>
 
-#include "appwindows.h"
-#include "scripteduserinterface.h"
-#include "sysinfo.h"
-#include "tavrixmain.h"
+#include "app/appwindows.h"
+#include "app/tavrixmain.h"
+#include "store/sysinfo.h"
+#include "testsupport/scripteduserinterface.h"
 
 // The windows of one run in a work directory of their own, which is the process's current
 // directory while a test runs; the user is a script.

@@ -12,88 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "bereken.h"
-#include "berekenvoeding.h"
-#include "datafile.h"
-#include "infopanel.h"
-#include "schema.h"
-#include "store.h"
-#include "sysinfo.h"
-#ifdef TAVRIX_HAVE_SAMPLE
-#include "sample.h"
-#endif
+#include "calc/bereken.h"
+#include "calc/berekenvoeding.h"
+#include "calc/infopanel.h"
+#include "data/datafile.h"
+#include "data/sample.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
 
 namespace {
 
 using schema::Field;
 
-#ifdef TAVRIX_HAVE_SAMPLE
 datafile::Contents catalogue() {
   return sample::contents();
 }
-#else
-datafile::CatalogueRow row(const char* type, int mw, const char* levnr, const char* verbSys,
-                           const char* verbIO, const char* loss, Field channel = Field::Count,
-                           int channels = 0) {
-  datafile::CatalogueRow r;
-  r.type = QString::fromLatin1(type);
-  r.mw = mw;
-  r.levnr = QString::fromLatin1(levnr);
-  r.velnr = QStringLiteral("VT-") + r.levnr;
-  r.omsch = QStringLiteral("Tavrix ") + r.type;
-  r.prijs = QStringLiteral("48.50");
-  r.verbSys = QString::fromLatin1(verbSys);
-  r.verbIO = QString::fromLatin1(verbIO);
-  r.powerLoss = QString::fromLatin1(loss);
-  for (std::size_t i = 0; i < schema::kChannelFields.size(); ++i)
-    if (schema::kChannelFields[i] == channel) r.channels[i] = channels;
-  if (mw == 375) {
-    r.piiBits = 8192;
-    r.pioBits = 8192;
-    r.voedSys = 3;
-    r.voedIO = 10;
-  }
-  return r;
-}
-
-// A catalogue of the size and kind the program ships: bus nodes, the modules the wizard uses
-// with their currents, the power modules, and accessory rows.
-datafile::Contents catalogue() {
-  datafile::Contents contents;
-  auto& c = contents.catalogue;
-  for (const char* bn : {"BN-MB", "BN-PN", "BN-DP", "BN-CN", "BN-DN", "BN-EC"})
-    c.push_back(row(bn, 375, "63729", "0", "0", "2.5"));
-  c.push_back(row("DI2", 102, "63847", "0.05", "0.01", "0.3", Field::DI, 2));
-  c.push_back(row("DI4", 102, "63867", "0.055", "0.012", "0.4", Field::DI, 4));
-  c.push_back(row("DI8", 102, "63907", "0.06", "0.025", "0.6", Field::DI, 8));
-  c.push_back(row("DO2", 102, "63947", "0.055", "0.3", "0.4", Field::DO, 2));
-  c.push_back(row("DO4", 102, "63967", "0.06", "0.6", "0.5", Field::DO, 4));
-  c.push_back(row("DO8", 102, "64007", "0.07", "1.2", "0.8", Field::DO, 8));
-  c.push_back(row("DO2_2A", 102, "63952", "0.055", "1.25", "0.9", Field::DO_2A, 2));
-  c.push_back(row("DO2_REL230", 102, "63954", "0.065", "0.04", "0.7", Field::DO_REL230, 2));
-  c.push_back(row("AI2_U", 102, "63858", "0.08", "0.015", "0.7", Field::AI_U, 2));
-  c.push_back(row("AI4_U", 102, "63888", "0.095", "0.02", "0.8", Field::AI_U, 4));
-  c.push_back(row("AI2_I", 102, "63859", "0.08", "0.04", "0.7", Field::AI_I, 2));
-  c.push_back(row("AI4_I", 102, "63889", "0.095", "0.08", "0.8", Field::AI_I, 4));
-  c.push_back(row("AI2_UPN", 102, "63860", "0.085", "0.015", "0.7", Field::AI_UPN, 2));
-  c.push_back(row("AI4_UPN", 102, "63890", "0.1", "0.02", "0.8", Field::AI_UPN, 4));
-  c.push_back(row("AO2_U", 102, "63958", "0.085", "0.055", "0.9", Field::AO_U, 2));
-  c.push_back(row("AO4_U", 102, "63988", "0.115", "0.1", "1.1", Field::AO_U, 4));
-  c.push_back(row("AO2_UPN", 102, "63960", "0.09", "0.06", "0.9", Field::AO_UPN, 2));
-  c.push_back(row("AO4_UPN", 102, "63990", "0.12", "0.115", "1.1", Field::AO_UPN, 4));
-  c.push_back(row("PM", 102, "63757", "0.012", "0", "1"));
-  c.push_back(row("PM2", 102, "63758", "0.015", "0", "1.5"));
-  c.push_back(row("PD24", 102, "63800", "0", "0", "0.1"));
-  c.push_back(row("63817", 102, "63817", "0", "0", "0"));
-  c.push_back(row("WIS", 102, "", "0", "0", "0"));
-  for (int i = 0; i < 120; ++i) {
-    const QByteArray type =
-        QStringLiteral("ACC-%1").arg(i * 37 % 997, 3, 10, QLatin1Char('0')).toLatin1();
-    c.push_back(row(type.constData(), 0, "K-1", "0", "0", "0"));
-  }
-  return contents;
-}
-#endif
 
 // The wizard's rule for one count: the large modules first, the remainder module last.
 // Eight-channel kinds take 8, 4 and 2; four-channel kinds 4 and 2; two-channel kinds only 2.

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "amount.h"
+#include "store/amount.h"
 
 namespace {
 Amount a(const char* text) {

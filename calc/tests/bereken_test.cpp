@@ -1,8 +1,8 @@
 #include <QMap>
 
-#include "bereken.h"
-#include "calc_fixture.h"
-#include "commanderror.h"
+#include "calc/bereken.h"
+#include "calc/tests/calc_fixture.h"
+#include "store/commanderror.h"
 
 using namespace calctest;
 using namespace Qt::Literals::StringLiterals;

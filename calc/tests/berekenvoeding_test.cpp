@@ -1,6 +1,6 @@
-#include "berekenvoeding.h"
-#include "calc_fixture.h"
-#include "commanderror.h"
+#include "calc/berekenvoeding.h"
+#include "calc/tests/calc_fixture.h"
+#include "store/commanderror.h"
 
 using namespace calctest;
 

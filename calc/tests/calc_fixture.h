@@ -8,12 +8,12 @@
 #include <initializer_list>
 #include <utility>
 
-#include "datafile.h"
-#include "infopanel.h"
-#include "schema.h"
-#include "stations.h"
-#include "store.h"
-#include "sysinfo.h"
+#include "calc/infopanel.h"
+#include "data/datafile.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
+#include "testsupport/stations.h"
 
 namespace calctest {
 

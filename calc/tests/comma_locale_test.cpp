@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <cstdlib>
 
-#include "bereken.h"
-#include "calc_fixture.h"
+#include "calc/bereken.h"
+#include "calc/tests/calc_fixture.h"
 
 using namespace calctest;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "bereken.h"
-#include "calc_fixture.h"
-#include "infopanel.h"
+#include "calc/bereken.h"
+#include "calc/infopanel.h"
+#include "calc/tests/calc_fixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QSet>
 
-#include "commanderror.h"
-#include "infopanel.h"
-#include "levnr.h"
+#include "calc/infopanel.h"
+#include "calc/levnr.h"
+#include "store/commanderror.h"
 
 using namespace supplier;
 

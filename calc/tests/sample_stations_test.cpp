@@ -6,10 +6,10 @@
 // BN-DN 1024 bits, BN-CN 2048 bits.
 #include <QMap>
 
-#include "bereken.h"
-#include "berekenvoeding.h"
-#include "calc_fixture.h"
-#include "sample.h"
+#include "calc/bereken.h"
+#include "calc/berekenvoeding.h"
+#include "calc/tests/calc_fixture.h"
+#include "data/sample.h"
 
 using namespace calctest;
 using namespace Qt::Literals::StringLiterals;

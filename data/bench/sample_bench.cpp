@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "cataloguetsv.h"
-#include "datafile.h"
-#include "picturebundle.h"
-#include "sample.h"
+#include "data/cataloguetsv.h"
+#include "data/datafile.h"
+#include "data/picturebundle.h"
+#include "data/sample.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "painting.h"
-#include "pictures.h"
+#include "data/pictures/painting.h"
+#include "data/pictures/pictures.h"
 
 namespace pictures {
 

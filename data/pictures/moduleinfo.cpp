@@ -1,6 +1,6 @@
-#include "moduleinfo.h"
+#include "data/pictures/moduleinfo.h"
 
-#include "schema.h"
+#include "store/schema.h"
 
 namespace pictures {
 

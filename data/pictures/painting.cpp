@@ -1,4 +1,4 @@
-#include "painting.h"
+#include "data/pictures/painting.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "moduleinfo.h"
+#include "data/pictures/moduleinfo.h"
 
 // Drawing pieces shared by the module pictures: housing, label strip, LEDs, terminal block.
 namespace pictures {

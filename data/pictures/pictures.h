@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-#include "moduleinfo.h"
+#include "data/pictures/moduleinfo.h"
 
 // The sample catalogue's pictures, drawn with QPainter: the module pictures (Afb_0, PNG with
 // transparency, at full size), the rail tile "WIS" and the wiring diagrams (Wire, JPEG).

@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "cataloguetsv.h"
-#include "commanderror.h"
-#include "picturebundle.h"
-#include "pictures.h"
+#include "data/cataloguetsv.h"
+#include "data/picturebundle.h"
+#include "data/pictures/pictures.h"
+#include "store/commanderror.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

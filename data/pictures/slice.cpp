@@ -1,7 +1,7 @@
 #include <QPainter>
 
-#include "painting.h"
-#include "pictures.h"
+#include "data/pictures/painting.h"
+#include "data/pictures/pictures.h"
 
 namespace pictures {
 

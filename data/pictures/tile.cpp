@@ -2,7 +2,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "pictures.h"
+#include "data/pictures/pictures.h"
 
 namespace pictures {
 

@@ -3,8 +3,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "painting.h"
-#include "pictures.h"
+#include "data/pictures/painting.h"
+#include "data/pictures/pictures.h"
 
 namespace pictures {
 

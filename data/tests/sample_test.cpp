@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "datafile.h"
-#include "sample.h"
-#include "schema.h"
-#include "store.h"
+#include "data/datafile.h"
+#include "data/sample.h"
+#include "store/schema.h"
+#include "store/store.h"
 
 using schema::Field;
 

@@ -3,10 +3,10 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "editops.h"
-#include "geometry.h"
-#include "stations.h"
-#include "sysinfo.h"
+#include "editing/editops.h"
+#include "store/geometry.h"
+#include "store/sysinfo.h"
+#include "testsupport/stations.h"
 
 using editing::EditMode;
 using editing::EditResult;

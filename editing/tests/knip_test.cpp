@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "knip.h"
+#include "editing/knip.h"
 
 namespace {
 int opaquePixels(const QImage& img) {

@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "commanderror.h"
-#include "datafile.h"
-#include "infopanel.h"
-#include "reimage.h"
-#include "sample.h"
-#include "sample_station.h"
-#include "store.h"
+#include "calc/infopanel.h"
+#include "data/datafile.h"
+#include "data/sample.h"
+#include "document/reimage.h"
+#include "picture/bench/sample_station.h"
+#include "picture/compose.h"
+#include "store/commanderror.h"
+#include "store/store.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
@@ -30,9 +31,9 @@ int main(int argc, char** argv) {
     const SysInfo sysInfo = sampleFullStation(contents);
     StationView view;
     InfoPanel panel;
-    FileNew1Execute(store, view);
+    drawEmptyBackground(store, view);
     ReImage(store, sysInfo, view, panel);
-    if (argc == 3) MsliderChange(store, view, std::atoi(argv[2]));
+    if (argc == 3) zoomPicture(store, view, std::atoi(argv[2]));
     if (!view.picture.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
       std::fprintf(stderr, "full_station_snapshot: cannot write %s\n", argv[1]);
       return 1;

@@ -18,18 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "bereken.h"
-#include "compose.h"
-#include "datafile.h"
-#include "decode.h"
-#include "infopanel.h"
-#include "reimage.h"
-#include "sample.h"
-#include "sample_station.h"
-#include "schema.h"
-#include "station.h"
-#include "store.h"
-#include "sysinfo.h"
+#include "calc/bereken.h"
+#include "calc/infopanel.h"
+#include "data/datafile.h"
+#include "data/sample.h"
+#include "document/reimage.h"
+#include "picture/bench/sample_station.h"
+#include "picture/compose.h"
+#include "picture/decode.h"
+#include "store/schema.h"
+#include "store/station.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ struct Fixture {
       store.LookupType(t);
       pictures.push_back(store.bytes(schema::Field::Afb_0));
     }
-    FileNew1Execute(store, view);
+    drawEmptyBackground(store, view);
     ReImage(store, sysInfo, view, panel);
   }
 };
@@ -133,8 +133,8 @@ void BM_Bereken(benchmark::State& state) {
 void BM_ZoomStep(benchmark::State& state) {
   Fixture& f = fixture();
   const int percent = static_cast<int>(state.range(0));
-  for (auto _ : state) MsliderChange(f.store, f.view, percent);
-  MsliderChange(f.store, f.view, 100);
+  for (auto _ : state) zoomPicture(f.store, f.view, percent);
+  zoomPicture(f.store, f.view, 100);
 }
 
 void configure(benchmark::internal::Benchmark* b) {
@@ -204,7 +204,7 @@ Paired pairedRounds(int rounds) {
     samples["(redraw - store) / decoding"].push_back((redraw - store) / decoding);
     samples["redraw / naive"].push_back(redraw / route);
     for (int percent : {10, 50, 90, 99, 100}) {
-      const double zoom = time([&] { MsliderChange(f.store, f.view, percent); });
+      const double zoom = time([&] { zoomPicture(f.store, f.view, percent); });
       const std::string name = "zoom " + std::to_string(percent);
       samples[name].push_back(zoom);
       samples[name + " / redraw"].push_back(zoom / redraw);

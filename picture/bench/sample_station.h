@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "datafile.h"
-#include "sysinfo.h"
+#include "data/datafile.h"
+#include "store/sysinfo.h"
 
 // A full station on the sample catalogue: the bus node "BN-PN" and 64 modules, the catalogue's
 // slice modules (every row 102 wide with a picture, the tile "WIS" aside) in turn.

@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "datafile.h"
-#include "stations.h"
-#include "sysinfo.h"
+#include "data/datafile.h"
+#include "store/sysinfo.h"
+#include "testsupport/stations.h"
 
 // Data files whose pictures are plain colour blocks, so that every pixel of a drawing can be
 // told apart: a grey background tile 100 x 800 with a blue first column (so each tile's left

@@ -3,9 +3,9 @@
 
 #include <QRandomGenerator>
 
-#include "commanderror.h"
-#include "decode.h"
-#include "picture_fixture.h"
+#include "picture/decode.h"
+#include "picture/tests/picture_fixture.h"
+#include "store/commanderror.h"
 
 using namespace picturetest;
 

@@ -5,10 +5,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "block_catalogue.h"
-#include "infopanel.h"
-#include "reimage.h"
-#include "store.h"
+#include "picture/compose.h"
+#include "picture/tests/block_catalogue.h"
+#include "store/store.h"
 
 namespace picturetest {
 
@@ -21,21 +20,13 @@ class PictureTest : public ::testing::Test {
   void SetUp() override { open(); }
   void redraw(const SysInfo& s) {
     sysInfo = s;
-    ReImage(store, sysInfo, view, panel);
-  }
-  QStringList working() const {
-    QStringList fields;
-    for (int i = 0; i < 65; ++i)
-      fields << store.workingField(i == 0 ? QStringLiteral("BN") : QStringLiteral("pos%1").arg(i));
-    while (!fields.isEmpty() && fields.last().isEmpty()) fields.removeLast();
-    return fields;
+    composeStation(store, sysInfo, view);
   }
 
   QTemporaryDir dir;
   Store store;
   SysInfo sysInfo;
   StationView view;
-  InfoPanel panel;
 };
 
 }  // namespace picturetest

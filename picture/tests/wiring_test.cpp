@@ -1,7 +1,7 @@
 // The wiring diagram on the bitmap of the wiring window.
-#include "wiring.h"
-#include "commanderror.h"
-#include "picture_fixture.h"
+#include "picture/wiring.h"
+#include "picture/tests/picture_fixture.h"
+#include "store/commanderror.h"
 
 using namespace picturetest;
 

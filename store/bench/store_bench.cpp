@@ -4,30 +4,17 @@
 
 #include <QTemporaryDir>
 
-#include "datafile.h"
-#include "schema.h"
-#include "station.h"
-#include "store.h"
-#include "sysinfo.h"
-#ifdef TAVRIX_HAVE_SAMPLE
-#include "sample.h"
-#endif
+#include "data/datafile.h"
+#include "data/sample.h"
+#include "store/schema.h"
+#include "store/station.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
 
 namespace {
 
 datafile::Contents catalogue() {
-#ifdef TAVRIX_HAVE_SAMPLE
   return sample::contents();
-#else
-  datafile::Contents contents;
-  for (int i = 0; i < 150; ++i) {
-    datafile::CatalogueRow r;
-    r.type = QStringLiteral("T%1").arg(i * 7919 % 1000, 4, 10, QLatin1Char('0'));
-    r.mw = 102;
-    contents.catalogue.push_back(r);
-  }
-  return contents;
-#endif
 }
 
 struct Fixture {

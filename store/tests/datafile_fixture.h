@@ -4,8 +4,8 @@
 
 #include <QTemporaryDir>
 
-#include "datafile.h"
-#include "store.h"
+#include "data/datafile.h"
+#include "store/store.h"
 
 // A temp work directory holding a data file written from a contents of the test's own.
 class DataFileTest : public ::testing::Test {

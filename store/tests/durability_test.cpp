@@ -2,9 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "datafile_fixture.h"
-#include "station.h"
-#include "sysinfo.h"
+#include "store/station.h"
+#include "store/sysinfo.h"
+#include "store/tests/datafile_fixture.h"
 
 using DurabilityTest = DataFileTest;
 

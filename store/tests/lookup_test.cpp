@@ -1,5 +1,5 @@
-#include "commanderror.h"
-#include "datafile_fixture.h"
+#include "store/commanderror.h"
+#include "store/tests/datafile_fixture.h"
 
 using LookupTest = DataFileTest;
 using schema::Field;

@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "settings.h"
+#include "store/settings.h"
 
 TEST(SettingsTest, DefaultsWhenAbsentAndStoredValuesWhenSet) {
   QStandardPaths::setTestModeEnabled(true);

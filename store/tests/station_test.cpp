@@ -1,7 +1,7 @@
-#include "station.h"
-#include "datafile_fixture.h"
-#include "stations.h"
-#include "sysinfo.h"
+#include "store/station.h"
+#include "store/sysinfo.h"
+#include "store/tests/datafile_fixture.h"
+#include "testsupport/stations.h"
 
 using StationTest = DataFileTest;
 

@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "commanderror.h"
-#include "datafile_fixture.h"
+#include "store/commanderror.h"
+#include "store/tests/datafile_fixture.h"
 
 using OpenTest = DataFileTest;
 

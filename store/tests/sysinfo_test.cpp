@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "commanderror.h"
-#include "stations.h"
-#include "sysinfo.h"
+#include "store/commanderror.h"
+#include "store/sysinfo.h"
+#include "testsupport/stations.h"
 
 TEST(SysInfoTest, OperationsWithinBounds) {
   SysInfo s;

@@ -1,7 +1,7 @@
 // The redraw: geometry of the composed picture, the tiles, transparency, the working canvas,
 // and what a failing picture leaves behind.
-#include "commanderror.h"
-#include "picture_fixture.h"
+#include "document/tests/redraw_fixture.h"
+#include "store/commanderror.h"
 
 using namespace picturetest;
 
@@ -46,7 +46,7 @@ std::vector<GeometryCase> geometryCases() {
   };
 }
 
-TEST_F(PictureTest, GeometryOfTheComposedPicture) {
+TEST_F(RedrawTest, GeometryOfTheComposedPicture) {
   for (const GeometryCase& c : geometryCases()) {
     SCOPED_TRACE(c.name);
     redraw(c.station);
@@ -73,7 +73,7 @@ TEST_F(PictureTest, GeometryOfTheComposedPicture) {
   }
 }
 
-TEST_F(PictureTest, TilesAtTheirPositions) {
+TEST_F(RedrawTest, TilesAtTheirPositions) {
   // The usual canvas: 5435 wide, limit 5230, tiles at 0 to 5304. The tile is 100 wide and
   // 800 high, so the 2 columns between tiles and the rows below them keep the canvas's white.
   redraw(stationOf({"BN-PN"}));
@@ -94,7 +94,7 @@ TEST_F(PictureTest, TilesAtTheirPositions) {
   EXPECT_EQ(hex(view.picture.pixel(6936, 700)), hex(kWhite));
 }
 
-TEST_F(PictureTest, ModulePicturesShowTheTilesThroughTheirTransparency) {
+TEST_F(RedrawTest, ModulePicturesShowTheTilesThroughTheirTransparency) {
   redraw(stationOf({"BN-PN", "DI8", "DO8"}));
   // DI8 spans 375 to 476; the tile edges at 408 and the tile between show through.
   EXPECT_EQ(hex(view.picture.pixel(408, 250)), hex(kTileEdge));
@@ -109,7 +109,7 @@ TEST_F(PictureTest, ModulePicturesShowTheTilesThroughTheirTransparency) {
   EXPECT_EQ(hex(view.picture.pixel(510, 250)), hex(kDo8));
 }
 
-TEST_F(PictureTest, WorkingCanvasKeepsTheOldPixelsWhereTheyOverlap) {
+TEST_F(RedrawTest, WorkingCanvasKeepsTheOldPixelsWhereTheyOverlap) {
   view.picture = block({6905, 855}, kOld).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   redraw(stationOf({"BN-PN", "DO8"}));
   const QImage& canvas = view.zoomSource;
@@ -133,7 +133,7 @@ TEST_F(PictureTest, WorkingCanvasKeepsTheOldPixelsWhereTheyOverlap) {
   EXPECT_EQ(hex(view.picture.pixel(6905, 820)), hex(kWhite));
 }
 
-TEST_F(PictureTest, OpaqueTileOfAFullPitchLeavesNoOldPixelUnderIt) {
+TEST_F(RedrawTest, OpaqueTileOfAFullPitchLeavesNoOldPixelUnderIt) {
   // A 102-wide opaque tile covers the canvas from 0 to 5406 and 800 rows down; the old
   // pixels stay right of it and below it.
   datafile::Contents contents = blockCatalogue(false);
@@ -160,7 +160,7 @@ TEST_F(PictureTest, OpaqueTileOfAFullPitchLeavesNoOldPixelUnderIt) {
   }
 }
 
-TEST_F(PictureTest, RedrawStoresTheStationAndCalculates) {
+TEST_F(RedrawTest, RedrawStoresTheStationAndCalculates) {
   redraw(stationOf({"BN-PN", "DI8", "DO8"}));
   EXPECT_EQ(working(), list({"BN-PN", "DI8", "DO8"}));
   EXPECT_EQ(panel.DIlist.value(QStringLiteral("DI8")), QStringLiteral("8"));
@@ -174,7 +174,7 @@ TEST_F(PictureTest, RedrawStoresTheStationAndCalculates) {
   EXPECT_EQ(working(), QStringList());
 }
 
-TEST_F(PictureTest, PictureThatCannotBeDecodedEndsTheRedrawThere) {
+TEST_F(RedrawTest, PictureThatCannotBeDecodedEndsTheRedrawThere) {
   redraw(stationOf({"BN-PN", "DO8"}));
   const QImage zoomBefore = view.zoomSource;
   const InfoPanel panelBefore = panel;
@@ -196,17 +196,22 @@ TEST_F(PictureTest, PictureThatCannotBeDecodedEndsTheRedrawThere) {
     EXPECT_EQ(hex(view.picture.pixel(480, 10)), hex(kTile));  // the bad one
     EXPECT_EQ(hex(view.picture.pixel(600, 10)), hex(kTile));  // DO8 after it
     EXPECT_EQ(hex(view.picture.pixel(5304, 10)), hex(kTileEdge));
-    // Zoom source, working configuration and panel are as the last redraw left them.
+    // Zoom source and panel are as the last redraw left them; the working configuration
+    // holds the station as it now stands, not a mix of old and new fields.
     EXPECT_EQ(view.zoomSource.cacheKey(), zoomBefore.cacheKey());
-    EXPECT_EQ(working(), workingBefore);
+    EXPECT_EQ(working(), list({"BN-PN", "DI8", bad, "DO8"}));
     EXPECT_EQ(panel, panelBefore);
   }
+  // A shorter station after a failed redraw leaves no field of the longer one behind.
+  sysInfo = stationOf({"BN-MB", "BADPNG"});
+  EXPECT_THROW(ReImage(store, sysInfo, view, panel), CommandError);
   store.Close();
   ASSERT_EQ(store.Open(dir.path(), QStringLiteral("72908")), Store::OpenResult::Opened);
-  EXPECT_EQ(working(), workingBefore);
+  EXPECT_EQ(working(), list({"BN-MB", "BADPNG"}));
+  EXPECT_NE(working(), workingBefore);
 }
 
-TEST_F(PictureTest, ClosedStoreReportsItsErrorWithThePictureAtCanvasSize) {
+TEST_F(RedrawTest, ClosedStoreReportsItsErrorWithThePictureAtCanvasSize) {
   redraw(stationOf({"BN-PN"}));
   store.Close();
   try {
@@ -218,7 +223,7 @@ TEST_F(PictureTest, ClosedStoreReportsItsErrorWithThePictureAtCanvasSize) {
   EXPECT_EQ(view.picture.size(), QSize(5435, 850));
 }
 
-TEST_F(PictureTest, WithoutTheTileNoBackground) {
+TEST_F(RedrawTest, WithoutTheTileNoBackground) {
   store.Close();
   open(blockCatalogue(false));
   redraw(stationOf({"BN-PN", "DO8"}));
@@ -227,9 +232,9 @@ TEST_F(PictureTest, WithoutTheTileNoBackground) {
   EXPECT_EQ(hex(view.zoomSource.pixel(1000, 10)), hex(kWhite));
 }
 
-TEST_F(PictureTest, EmptyBackground) {
+TEST_F(RedrawTest, EmptyBackground) {
   // The first drawing makes the picture 6905 x 855; tiles to the limit 5230.
-  FileNew1Execute(store, view);
+  drawEmptyBackground(store, view);
   ASSERT_EQ(view.picture.size(), QSize(6905, 855));
   EXPECT_EQ(hex(view.picture.pixel(5304, 10)), hex(kTileEdge));
   EXPECT_EQ(hex(view.picture.pixel(5406, 10)), hex(kWhite));
@@ -237,17 +242,17 @@ TEST_F(PictureTest, EmptyBackground) {
 
   // Over a drawn station: the size stays, the modules are tiled over.
   redraw(stationOf({"BN-PN", "DI8", "DO8"}));
-  FileNew1Execute(store, view);
+  drawEmptyBackground(store, view);
   EXPECT_EQ(view.picture.size(), QSize(686, 850));
   EXPECT_EQ(hex(view.picture.pixel(10, 10)), hex(kTile));
   EXPECT_EQ(hex(view.picture.pixel(100, 10)), hex(kBusNode));  // between two tiles
   EXPECT_EQ(working(), list({"BN-PN", "DI8", "DO8"}));
 }
 
-TEST_F(PictureTest, EmptyBackgroundWithoutTheTileDoesNothing) {
+TEST_F(RedrawTest, EmptyBackgroundWithoutTheTileDoesNothing) {
   store.Close();
   open(blockCatalogue(false));
-  FileNew1Execute(store, view);
+  drawEmptyBackground(store, view);
   EXPECT_TRUE(view.picture.isNull());
 }
 

@@ -1,10 +1,10 @@
-#include "weblinks.h"
+#include "document/weblinks.h"
 
 #include <QUrl>
 
-#include "geometry.h"
-#include "schema.h"
-#include "settings.h"
+#include "store/geometry.h"
+#include "store/schema.h"
+#include "store/settings.h"
 
 namespace weblinks {
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "aboutbox.h"
-#include "logos.h"
+#include "app/aboutbox.h"
+#include "app/logos.h"
 
 class AboutBoxTest : public QObject {
   Q_OBJECT

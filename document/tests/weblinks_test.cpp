@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "settings.h"
-#include "weblinks.h"
+#include "document/weblinks.h"
+#include "store/settings.h"
 
 namespace {
 const QString kShop = QStringLiteral("https://shop.maker.example.com");

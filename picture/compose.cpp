@@ -1,19 +1,16 @@
-#include "reimage.h"
+#include "picture/compose.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "bereken.h"
-#include "canvas.h"
-#include "commanderror.h"
-#include "compose.h"
-#include "geometry.h"
-#include "kopiepic.h"
-#include "schema.h"
-#include "station.h"
-#include "store.h"
-#include "sysinfo.h"
-#include "tiles.h"
+#include "picture/canvas.h"
+#include "picture/kopiepic.h"
+#include "picture/tiles.h"
+#include "store/commanderror.h"
+#include "store/geometry.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
 
 namespace {
 
@@ -83,13 +80,7 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view) {
   view.picture = width == canvas.width() ? canvas : canvas.copy(0, 0, width, canvas::kHeight);
 }
 
-void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel) {
-  composeStation(store, sysInfo, view);
-  station::storeFull(store, sysInfo);
-  Bereken(store, sysInfo, panel);
-}
-
-void FileNew1Execute(Store& store, StationView& view) {
+void drawEmptyBackground(Store& store, StationView& view) {
   const QImage tile = tiles::lookUp(store);
   if (tile.isNull()) return;
   if (view.picture.isNull()) view.picture = canvas::white(canvas::kControlSize);

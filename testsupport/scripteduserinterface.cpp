@@ -1,4 +1,4 @@
-#include "scripteduserinterface.h"
+#include "testsupport/scripteduserinterface.h"
 
 bool ScriptedUserInterface::confirm(const QString& text) {
   entries_.push_back({Kind::Confirm, text});

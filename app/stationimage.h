@@ -6,8 +6,8 @@ struct StationView;
 
 // The picture control Image1: 6905 x 855 pixels whatever the picture's size, showing the
 // station picture unscaled at its top-left corner (the rest shows the window colour). Mouse
-// presses are reported at picture coordinates. It only shows: the drawing lives in ReImage,
-// FileNew1Execute and MsliderChange; call update() after them.
+// presses are reported at picture coordinates. It only shows: the station document draws the
+// picture and signals when it changed.
 class StationImage : public QWidget {
   Q_OBJECT
 

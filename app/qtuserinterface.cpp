@@ -1,4 +1,4 @@
-#include "userinterface.h"
+#include "app/qtuserinterface.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,15 +14,15 @@ QWidget* QtUserInterface::parentForBox() const {
 }
 
 void QtUserInterface::message(const QString& text) {
-  QMessageBox::information(parentForBox(), QApplication::applicationDisplayName(), text);
+  QMessageBox::information(parentForBox(), QApplication::applicationName(), text);
 }
 
 void QtUserInterface::error(const QString& text) {
-  QMessageBox::critical(parentForBox(), QApplication::applicationDisplayName(), text);
+  QMessageBox::critical(parentForBox(), QApplication::applicationName(), text);
 }
 
 bool QtUserInterface::confirm(const QString& text) {
-  return QMessageBox::question(parentForBox(), QApplication::applicationDisplayName(), text,
+  return QMessageBox::question(parentForBox(), QApplication::applicationName(), text,
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
 }

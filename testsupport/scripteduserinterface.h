@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "userinterface.h"
+#include "document/userinterface.h"
 
 // The user interface of the tests and benchmarks: records every text it is shown and answers
 // the confirmations from a script (Yes once the script has run out, unless told otherwise).

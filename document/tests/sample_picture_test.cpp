@@ -1,16 +1,16 @@
 // The redraw on the sample catalogue: every opaque pixel of every entry's own picture lands at
 // the entry's running x, and through its transparent pixels the rail tile shows.
-#include "commanderror.h"
-#include "decode.h"
-#include "picture_fixture.h"
-#include "sample.h"
-#include "schema.h"
+#include "data/sample.h"
+#include "document/tests/redraw_fixture.h"
+#include "picture/decode.h"
+#include "store/commanderror.h"
+#include "store/schema.h"
 
 using namespace picturetest;
 
 namespace {
 
-class SamplePictureTest : public PictureTest {
+class SamplePictureTest : public RedrawTest {
  protected:
   void SetUp() override { open(sample::contents()); }
 

@@ -1,12 +1,12 @@
-#include "stationimage.h"
+#include "app/stationimage.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "canvas.h"
-#include "reimage.h"
+#include "picture/canvas.h"
+#include "picture/compose.h"
 
 namespace {
 QPoint picturePoint(const QMouseEvent* event) {

@@ -12,14 +12,16 @@
 #include <QTimer>
 #include <functional>
 
-#include "block_catalogue.h"
-#include "clipboard.h"
-#include "commanderror.h"
-#include "infopanel.h"
-#include "reimage.h"
-#include "stationimage.h"
-#include "store.h"
-#include "twire.h"
+#include "app/stationimage.h"
+#include "app/twire.h"
+#include "calc/infopanel.h"
+#include "document/reimage.h"
+#include "picture/clipboard.h"
+#include "picture/compose.h"
+#include "picture/tests/block_catalogue.h"
+#include "picture/wiring.h"
+#include "store/commanderror.h"
+#include "store/store.h"
 
 using namespace picturetest;
 
@@ -74,6 +76,8 @@ class PictureUiTest : public QObject {
 
   void wiringWindowShowsTheDiagramModallyAndCentred() {
     TWire wire;
+    QImage bitmap;
+    drawWiringDiagram(store, sysInfo, 450, bitmap);
     bool seen = false;
     QRect frame;
     QImage shown;
@@ -85,7 +89,7 @@ class PictureUiTest : public QObject {
           shown = wire.Wimage()->grab().toImage();
         },
         &seen);
-    wire.showDiagram(store, sysInfo, 450);
+    wire.showBitmap(bitmap);
     QVERIFY(seen);
     QCOMPARE(wire.bitmap().size(), QSize(480, 420));
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
@@ -95,24 +99,6 @@ class PictureUiTest : public QObject {
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
              wire.bitmap().convertToFormat(QImage::Format_RGB32));
     QVERIFY(near(shown.pixel(240, 20), kWireDi8, 3));
-
-    // Painted over at the next use.
-    const uchar* bits = wire.bitmap().constBits();
-    whenModal([](QWidget*) {}, &seen);
-    wire.showDiagram(store, sysInfo, 200);
-    QVERIFY(seen);
-    QCOMPARE(wire.bitmap().constBits(), bits);
-    QVERIFY(near(wire.bitmap().pixel(240, 20), kWireBusNode, 3));
-  }
-
-  void wiringFailureEndsBeforeTheWindowOpens() {
-    TWire wire;
-    bool seen = false;
-    whenModal([](QWidget*) {}, &seen);
-    QVERIFY_THROWS_EXCEPTION(CommandError, wire.showDiagram(store, sysInfo, 900));
-    QCoreApplication::processEvents();
-    QVERIFY(!seen);
-    QVERIFY(!wire.isVisible());
   }
 
   void pictureControlShowsThePictureUnscaled() {
@@ -167,7 +153,7 @@ class PictureUiTest : public QObject {
         kImageCopiedMessage.toString(),
         QStringLiteral("A graphical representation of the system is copied to the clipboard."));
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
-    Image1DblClick(view);
+    copyPictureToClipboard(view);
     QImage held = QGuiApplication::clipboard()->image();
     QCOMPARE(held.size(), QSize(686, 850));
     QCOMPARE(held.convertToFormat(QImage::Format_RGB32),
@@ -175,12 +161,12 @@ class PictureUiTest : public QObject {
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
 
     // Zoomed: the zoomed view is what is copied.
-    MsliderChange(store, view, 50);
-    Image1DblClick(view);
+    zoomPicture(store, view, 50);
+    copyPictureToClipboard(view);
     held = QGuiApplication::clipboard()->image();
     QCOMPARE(held.convertToFormat(QImage::Format_RGB32),
              view.picture.convertToFormat(QImage::Format_RGB32));
-    MsliderChange(store, view, 100);
+    zoomPicture(store, view, 100);
   }
 };
 

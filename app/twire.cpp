@@ -1,4 +1,4 @@
-#include "twire.h"
+#include "app/twire.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "wiring.h"
+#include "picture/wiring.h"  // the bitmap size
 
 namespace {
 
@@ -43,13 +43,9 @@ TWire::TWire(QWidget* parent)
   layout->addWidget(wimage_);
 }
 
-void TWire::paintDiagram(Store& store, const SysInfo& sysInfo, int infoClickX) {
-  drawWiringDiagram(store, sysInfo, infoClickX, bitmap_);
+void TWire::showBitmap(const QImage& bitmap) {
+  bitmap_ = bitmap;
   wimage_->update();
-}
-
-void TWire::showDiagram(Store& store, const SysInfo& sysInfo, int infoClickX) {
-  paintDiagram(store, sysInfo, infoClickX);
   centreOnDesktop();
   exec();
 }

@@ -1,0 +1,344 @@
+#include "document/stationdocument.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include "calc/berekenvoeding.h"
+#include "document/reimage.h"
+#include "document/userinterface.h"
+#include "document/weblinks.h"
+#include "editing/catalogus.h"
+#include "editing/knip.h"
+#include "picture/clipboard.h"
+#include "picture/wiring.h"
+#include "store/commanderror.h"
+#include "store/geometry.h"
+#include "store/schema.h"
+#include "store/station.h"
+
+using editing::EditMode;
+
+namespace {
+
+QString disclaimerText() {
+  return QStringList{
+      QStringLiteral("The Velta Tavrix configurator is a standalone edition."),
+      QStringLiteral("This program is freeware and delivered as is."),
+      QStringLiteral("We do not take any liability for the use of this program."),
+      QStringLiteral("Any of the trademarks used in this program are the property of their "
+                     "respective owners."),
+      QStringLiteral("If you agree to this, click on the yes button."),
+  }
+      .join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+StationDocument::StationDocument(UserInterface& ui, AppSettings settings, QObject* parent)
+    : QObject(parent), ui_(ui), settings_(std::move(settings)) {}
+
+StationDocument::~StationDocument() {
+  store_.Close();
+}
+
+void StationDocument::runCommand(const std::function<void()>& command) {
+  QString failure;
+  try {
+    command();
+  } catch (const CommandError& e) {
+    failure = e.text();
+  } catch (const std::exception& e) {
+    failure = QString::fromLocal8Bit(e.what());
+  }
+  if (!failure.isNull()) ui_.error(failure);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and close
+
+void StationDocument::FormCreate() {
+  disclaimerAccepted_ = false;
+  if (ui_.confirm(disclaimerText())) disclaimerAccepted_ = true;
+}
+
+void StationDocument::FormActivate() {
+  if (started_) return;
+  started_ = true;
+  workDir_ = QDir::currentPath();
+  runCommand([this] {
+    if (store_.Open(workDir_, settings_.databasePassword) == Store::OpenResult::FileMissing) {
+      ui_.message(Store::missingFileMessage());
+      return;
+    }
+    drawEmptyBackground(store_, view_);
+    Q_EMIT pictureChanged();
+    try {
+      station::load(store_, sysInfo_);
+    } catch (...) {
+      // A working configuration that cannot be read leaves the program as without a file.
+      store_.Close();
+      throw;
+    }
+    ReImage();
+    if (!disclaimerAccepted_) Q_EMIT closeSoonRequested();
+  });
+}
+
+// Every way out stores the station and closes the data file. All 65 fields are written, so the
+// working configuration never mixes the station of now with fields of an older one. When the
+// store fails, its error is shown and the file is closed all the same: the file then holds the
+// station as of the last redraw.
+void StationDocument::FormClose() {
+  runCommand([this] { station::storeFull(store_, sysInfo_); });
+  store_.Close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The redraw and the zoom
+
+void StationDocument::zoomToFull() {
+  if (zoomPercent_ >= 100) return;
+  zoomPercent_ = 100;
+  Q_EMIT zoomReset();
+  zoomPicture(store_, view_, 100);
+  Q_EMIT pictureChanged();
+}
+
+void StationDocument::ReImage() {
+  zoomToFull();
+  try {
+    ::ReImage(store_, sysInfo_, view_, panel_);
+  } catch (...) {
+    // What was drawn before the failure, and the rows the calculation had written.
+    Q_EMIT pictureChanged();
+    Q_EMIT infoPanelChanged();
+    throw;
+  }
+  Q_EMIT pictureChanged();
+  Q_EMIT infoPanelChanged();
+}
+
+void StationDocument::MsliderChange(int percent) {
+  zoomPercent_ = percent;
+  runCommand([this, percent] {
+    zoomPicture(store_, view_, percent);
+    Q_EMIT pictureChanged();
+  });
+}
+
+// The File menu's "New" draws the empty background only; the station, the info panel and the
+// working configuration keep the station, and the next redraw shows it again.
+void StationDocument::FileNew1Execute() {
+  runCommand([this] {
+    drawEmptyBackground(store_, view_);
+    Q_EMIT pictureChanged();
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The catalogue tree
+
+void StationDocument::CatalogusClick(const QString& nodeText) {
+  if (nodeText.isEmpty()) return;
+  runCommand([this, &nodeText] {
+    Q_EMIT statusTextChanged(
+        store_.LookupType(FilterType(nodeText)) ? store_.text(schema::Field::Omsch) : QString());
+  });
+}
+
+// Double click and "Add to system": the node's bus node or module joins the station. With no
+// node selected nothing happens.
+void StationDocument::CatalogusDblClick(const QString& nodeText) {
+  if (nodeText.isEmpty()) return;
+  runCommand([this, &nodeText] {
+    zoomToFull();
+    const catalogus::AddResult result = catalogus::addNode(store_, sysInfo_, nodeText);
+    if (result == catalogus::AddResult::NotFound) return;
+    if (result == catalogus::AddResult::NoBusNode) Q_EMIT busNodeGroupRequested();
+    if (const QString text = catalogus::message(result); !text.isEmpty()) ui_.message(text);
+    BerekenVoeding(store_, sysInfo_);
+    ReImage();
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing on the station picture: a left click opens the editing menu, a mode command waits for
+// a second click at the target, and a right click opens the item menu.
+
+void StationDocument::hideEditingText() {
+  Q_EMIT editingTextHidden();
+}
+
+void StationDocument::Image1MouseDown(Qt::MouseButton button, int x) {
+  runCommand([this, button, x] {
+    // A click on the zoomed picture only brings it back to full size; a pending mode stays.
+    if (zoomPercent_ < 100) {
+      zoomToFull();
+      return;
+    }
+    if (editMode_ != EditMode::None) {
+      completeMode(x);
+      return;
+    }
+    if (button == Qt::LeftButton) {
+      drawKnip(view_.picture, x);
+      Q_EMIT pictureChanged();
+      Q_EMIT editingTextShown(editing::leftButtonText());
+      clickX_ = x;
+      Q_EMIT popupRequested(Popup::EditMenu);
+    } else if (button == Qt::RightButton) {
+      hideEditingText();
+      infoClickX_ = x;
+      Q_EMIT popupRequested(Popup::ItemMenu);
+    }
+  });
+}
+
+void StationDocument::completeMode(int x) {
+  if (!editing::completesAt(editMode_, x)) return;  // the mode stays pending
+  if (editMode_ == EditMode::RemoveRange) {
+    editing::EditResult result;
+    if (ui_.confirm(editing::rangeQuestion()))
+      result = editing::removeRange(sysInfo_, sourcePos_, geometry::PositionAtX(x));
+    editMode_ = EditMode::None;
+    hideEditingText();
+    if (!result.message.isEmpty()) ui_.message(result.message);
+    BerekenVoeding(store_, sysInfo_);
+    ReImage();
+    return;
+  }
+  hideEditingText();
+  const editing::EditResult result =
+      editing::completeMode(sysInfo_, editMode_, sourcePos_, geometry::PositionAtX(x));
+  editMode_ = EditMode::None;
+  if (!result.message.isEmpty()) ui_.message(result.message);
+  if (result.applied) BerekenVoeding(store_, sysInfo_);
+  ReImage();
+}
+
+void StationDocument::startMode(EditMode mode) {
+  runCommand([this, mode] {
+    const editing::ModeStart start = editing::startMode(mode, clickX_);
+    switch (start.kind) {
+      case editing::ModeStart::Kind::Started:
+        Q_EMIT editingTextShown(editing::modeText(mode));
+        sourcePos_ = start.sourcePos;
+        editMode_ = mode;
+        break;
+      case editing::ModeStart::Kind::Refused:
+        ui_.message(start.message);
+        break;
+      case editing::ModeStart::Kind::Ignored:
+        break;
+    }
+  });
+}
+
+void StationDocument::Removemodulefromsystem1Click() {
+  runCommand([this] {
+    const editing::EditResult result = editing::removeModule(sysInfo_, clickX_);
+    if (!result.message.isEmpty()) ui_.message(result.message);
+    if (!result.applied) return;
+    hideEditingText();
+    ReImage();  // no power module placement after a single removal
+  });
+}
+
+void StationDocument::Removearangefromthesystem1Click() {
+  startMode(EditMode::RemoveRange);
+}
+void StationDocument::MenuItem5Click() {
+  startMode(EditMode::Exchange);
+}
+void StationDocument::Insertmodulebefore1Click() {
+  startMode(EditMode::CutInsertBefore);
+}
+void StationDocument::Cutmoduleandinsertafter1Click() {
+  startMode(EditMode::CutInsertAfter);
+}
+void StationDocument::Copymoduleandinsertmodulebefore1Click() {
+  startMode(EditMode::CopyInsertBefore);
+}
+void StationDocument::Copymoduleandinsertmoduleafter1Click() {
+  startMode(EditMode::CopyInsertAfter);
+}
+
+// Cancel of the editing menu: the label goes and the redraw takes the marker away; a pending
+// mode is not touched.
+void StationDocument::Cancel3Click() {
+  runCommand([this] {
+    hideEditingText();
+    ReImage();
+  });
+}
+
+// Cancel of the item menu: the label goes.
+void StationDocument::Cancel2Click() {
+  hideEditingText();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The item menu, the help menu and the logo: nothing here changes the station.
+
+void StationDocument::Image1DblClick() {
+  runCommand([this] { copyPictureToClipboard(view_); });
+}
+
+void StationDocument::Copyimagetoclipboard1Click() {
+  runCommand([this] {
+    copyPictureToClipboard(view_);
+    ui_.message(kImageCopiedMessage.toString());
+  });
+}
+
+// From the working configuration, which holds the station as the last redraw stored it.
+void StationDocument::Informationonitem1Click() {
+  runCommand([this] {
+    const std::optional<QString> field = weblinks::itemInformationField(infoClickX_);
+    if (!field) return;
+    if (!store_.LookupType(store_.workingField(*field))) return;
+    ui_.message(weblinks::itemInformation(store_.text(schema::Field::Levnr),
+                                          store_.text(schema::Field::Type),
+                                          store_.text(schema::Field::Omsch)));
+  });
+}
+
+// A failure ends the command before the window opens.
+void StationDocument::Wiringdiagramoffthemodule1Click() {
+  runCommand([this] {
+    drawWiringDiagram(store_, sysInfo_, infoClickX_, wiringBitmap_);
+    Q_EMIT wiringDiagramReady();
+  });
+}
+
+// From the station sequence: a position past the last entry is its out-of-range error.
+void StationDocument::WebTechnicaldocs1Click() {
+  runCommand([this] {
+    const std::optional<int> position = geometry::hitTest(infoClickX_);
+    if (!position) return;
+    if (!store_.LookupType(sysInfo_.get(*position))) return;
+    const std::optional<QString> address =
+        weblinks::technicalDocsAddress(settings_.makerShopSite, store_.text(schema::Field::Levnr));
+    if (address) ui_.openWithShell(*address);
+  });
+}
+
+void StationDocument::Specifications1Click() {
+  ui_.openWithShell(weblinks::helpFileName());
+}
+
+void StationDocument::GotoVeltawebsite1Click() {
+  ui_.openWithShell(weblinks::firmInfoAddress(settings_));
+}
+
+void StationDocument::GotoVeltaForum1Click() {
+  ui_.openWithShell(weblinks::firmShopAddress(settings_));
+}
+
+void StationDocument::GotoKestwebsite1Click() {
+  ui_.openWithShell(weblinks::makerAddress(settings_));
+}
+
+void StationDocument::Image3Click() {
+  ui_.openWithShell(weblinks::productPageAddress(settings_));
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "calc/infopanel.h"
+#include "editing/editops.h"
+#include "picture/compose.h"
+#include "store/settings.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
+
+class UserInterface;
+
+// The station document: the one owner of the program's state (the data file, the station
+// sequence, the station picture and its zoom, the info panel, the editing state and the
+// settings) and of every command that changes it. It holds no widgets: what changed is told
+// through the signals below, and everything that waits for a person goes through the
+// UserInterface it is given.
+//
+// Every command runs inside runCommand, the one place where a failure (a CommandError) ends a
+// command and its text is shown in an error box. Commands that change the station end in
+// ReImage, which draws, stores and calculates.
+class StationDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  // The popup menus a click on the station picture opens.
+  enum class Popup {
+    EditMenu,  // PM3, after a left click
+    ItemMenu,  // PM1, after a right click
+  };
+
+  explicit StationDocument(UserInterface& ui, AppSettings settings = AppSettings::load(),
+                           QObject* parent = nullptr);
+  ~StationDocument() override;
+
+  Store& store() { return store_; }
+  const Store& store() const { return store_; }
+  SysInfo& sysInfo() { return sysInfo_; }
+  const SysInfo& sysInfo() const { return sysInfo_; }
+  const StationView& view() const { return view_; }
+  const InfoPanel& infoPanel() const { return panel_; }
+  const AppSettings& settings() const { return settings_; }
+  UserInterface& ui() { return ui_; }
+  int zoomPercent() const { return zoomPercent_; }
+  editing::EditMode editMode() const { return editMode_; }
+  int clickX() const { return clickX_; }
+  int infoClickX() const { return infoClickX_; }
+  int sourcePos() const { return sourcePos_; }
+  bool disclaimerAccepted() const { return disclaimerAccepted_; }
+  bool started() const { return started_; }
+  const QString& workDir() const { return workDir_; }
+  // The bitmap of the wiring window: null until the first diagram, then painted over.
+  const QImage& wiringBitmap() const { return wiringBitmap_; }
+
+  // Runs one command: a CommandError (or any other std::exception) ends it, and its text is
+  // shown in an error box.
+  void runCommand(const std::function<void()>& command);
+
+  // Start and close.
+  void FormCreate();    // the disclaimer
+  void FormActivate();  // the start sequence, once per run
+  void FormClose();     // the shutdown: the station stored, the data file closed
+
+  // The redraw with everything around it: the zoom back to 100, the picture composed, the
+  // station stored, Bereken, and the picture and the panel signalled. Throws what fails.
+  void ReImage();
+  // Brings a zoomed picture back to full size (nothing at 100).
+  void zoomToFull();
+  void MsliderChange(int percent);
+  // The File menu's "New": the empty background over the picture, nothing else.
+  void FileNew1Execute();
+
+  // The catalogue tree.
+  void CatalogusClick(const QString& nodeText);
+  void CatalogusDblClick(const QString& nodeText);
+
+  // The station picture and its editing menu PM3.
+  void Image1MouseDown(Qt::MouseButton button, int x);
+  void Image1DblClick();
+  void Removemodulefromsystem1Click();
+  void Removearangefromthesystem1Click();
+  void MenuItem5Click();
+  void Insertmodulebefore1Click();
+  void Cutmoduleandinsertafter1Click();
+  void Copymoduleandinsertmodulebefore1Click();
+  void Copymoduleandinsertmoduleafter1Click();
+  void Cancel3Click();
+  void Cancel2Click();
+
+  // The item menu PM1, the help menu and the logo.
+  void Copyimagetoclipboard1Click();
+  void Informationonitem1Click();
+  void Wiringdiagramoffthemodule1Click();
+  void WebTechnicaldocs1Click();
+  void Specifications1Click();
+  void GotoVeltawebsite1Click();
+  void GotoVeltaForum1Click();
+  void GotoKestwebsite1Click();
+  void Image3Click();
+
+ Q_SIGNALS:
+  void pictureChanged();
+  void infoPanelChanged();
+  // The zoom came back to 100 by itself: the slider shows 100 again.
+  void zoomReset();
+  // The red editing label TopText: a text to show, or hidden.
+  void editingTextShown(const QString& text);
+  void editingTextHidden();
+  void popupRequested(StationDocument::Popup popup);
+  // The status bar's text (the description of a clicked catalogue node).
+  void statusTextChanged(const QString& text);
+  // A module was added to a station without a bus node: the tree opens its first group.
+  void busNodeGroupRequested();
+  // The wiring bitmap was painted: the wiring window shows it modally.
+  void wiringDiagramReady();
+  // The disclaimer was declined: the window closes about one second after the start.
+  void closeSoonRequested();
+
+ private:
+  void startMode(editing::EditMode mode);
+  void completeMode(int x);
+  void hideEditingText();
+
+  UserInterface& ui_;
+  AppSettings settings_;
+  Store store_;
+  SysInfo sysInfo_;
+  StationView view_;
+  InfoPanel panel_;
+  QImage wiringBitmap_;
+  int zoomPercent_ = 100;
+  bool disclaimerAccepted_ = false;
+  bool started_ = false;
+  QString workDir_;
+  // The editing on the picture: the pending mode, its source, and where the last left and
+  // right clicks were made while no mode was pending.
+  editing::EditMode editMode_ = editing::EditMode::None;
+  int clickX_ = 0;
+  int infoClickX_ = 0;
+  int sourcePos_ = 0;
+};
