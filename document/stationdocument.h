@@ -102,6 +102,10 @@ class StationDocument : public QObject {
   void GotoKestwebsite1Click();
   void Image3Click();
 
+  // New, Save, Open, the new-system wizard and the bulk add: document/configcommands.cpp.
+
+  // The bill of material, the report and the list price: document/bomcommands.cpp.
+
  Q_SIGNALS:
   void pictureChanged();
   void infoPanelChanged();

@@ -18,4 +18,8 @@ class UserInterface {
   // Opens a document or a web address with the desktop's handler; the outcome is ignored. A
   // bare file name is taken relative to the process's current directory.
   virtual void openWithShell(const QString& documentOrUrl) = 0;
+
+  // The dialogs of the saved configurations and the wizards.
+
+  // The dialogs of the bill of material and the report, and the print dialog.
 };

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include "data/datafile.h"
+#include "testsupport/cataloguerow.h"
+#include "testsupport/encode.h"
 
 // A small catalogue for the window's tests: real PNG pictures, bus nodes and modules with the
 // supplier numbers of their kinds, and modules that draw no current, so that the power module
@@ -14,24 +16,13 @@
 namespace testdata {
 
 inline QByteArray png(int width, int height, QColor colour) {
-  QImage image(width, height, QImage::Format_ARGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
+  return testsupport::png(QSize(width, height), colour.rgba());
 }
 
 inline datafile::CatalogueRow row(const QString& type, int mw, const QString& levnr,
                                   const QString& omsch) {
-  datafile::CatalogueRow r;
-  r.type = type;
-  r.mw = mw;
-  r.levnr = levnr;
+  datafile::CatalogueRow r = testsupport::catalogueRow(type, mw, levnr, omsch);
   r.velnr = QStringLiteral("VT-") + levnr;
-  r.omsch = omsch;
-  r.prijs = QStringLiteral("10");
   r.verbSys = QStringLiteral("0");
   r.verbIO = QStringLiteral("0");
   r.powerLoss = QStringLiteral("0.5");

@@ -11,6 +11,8 @@
 
 #include "data/datafile.h"
 #include "store/sysinfo.h"
+#include "testsupport/cataloguerow.h"
+#include "testsupport/encode.h"
 #include "testsupport/stations.h"
 
 // Data files whose pictures are plain colour blocks, so that every pixel of a drawing can be
@@ -39,25 +41,10 @@ inline constexpr QRgb kWireBusNode = 0xff2040c0;
 inline constexpr QRgb kWireDi8 = 0xffc04020;
 inline constexpr QRgb kWireDo8 = 0xff20a040;
 
-inline QImage block(QSize size, QRgb colour) {
-  QImage image(size, QImage::Format_ARGB32);
-  image.fill(colour);
-  return image;
-}
-
-inline QByteArray encode(const QImage& image, const char* format, int quality = -1) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, format, quality)) throw std::runtime_error("cannot encode a picture");
-  return bytes;
-}
-inline QByteArray png(const QImage& image) {
-  return encode(image, "PNG");
-}
-inline QByteArray jpeg(QSize size, QRgb colour) {
-  return encode(block(size, colour).convertToFormat(QImage::Format_RGB32), "JPG", 100);
-}
+using testsupport::block;
+using testsupport::encode;
+using testsupport::jpeg;
+using testsupport::png;
 
 inline QImage tilePicture() {
   QImage tile = block({kTileWidth, kTileHeight}, kTile);
@@ -76,12 +63,8 @@ inline QImage di8Picture() {
 
 inline datafile::CatalogueRow row(const char* type, int mw, const char* levnr, QByteArray afb0,
                                   QByteArray wire = {}) {
-  datafile::CatalogueRow r;
-  r.type = QString::fromLatin1(type);
-  r.mw = mw;
-  r.levnr = QString::fromLatin1(levnr);
+  datafile::CatalogueRow r = testsupport::catalogueRow(type, mw, levnr);
   r.omsch = QStringLiteral("Article ") + r.type;
-  r.prijs = QStringLiteral("10");
   r.afb0 = std::move(afb0);
   r.wire = std::move(wire);
   return r;

@@ -4,7 +4,7 @@
 
 #include "store/station.h"
 #include "store/sysinfo.h"
-#include "store/tests/datafile_fixture.h"
+#include "testsupport/datafile_fixture.h"
 
 using DurabilityTest = DataFileTest;
 

@@ -1,5 +1,5 @@
 #include "store/commanderror.h"
-#include "store/tests/datafile_fixture.h"
+#include "testsupport/datafile_fixture.h"
 
 using LookupTest = DataFileTest;
 using schema::Field;

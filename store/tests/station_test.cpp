@@ -1,6 +1,6 @@
 #include "store/station.h"
 #include "store/sysinfo.h"
-#include "store/tests/datafile_fixture.h"
+#include "testsupport/datafile_fixture.h"
 #include "testsupport/stations.h"
 
 using StationTest = DataFileTest;

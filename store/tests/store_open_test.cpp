@@ -2,7 +2,7 @@
 #include <QFile>
 
 #include "store/commanderror.h"
-#include "store/tests/datafile_fixture.h"
+#include "testsupport/datafile_fixture.h"
 
 using OpenTest = DataFileTest;
 

@@ -6,19 +6,15 @@
 
 #include "data/datafile.h"
 #include "store/store.h"
+#include "testsupport/cataloguerow.h"
 
-// A temp work directory holding a data file written from a contents of the test's own.
+// A temp work directory holding a data file written from a contents of the test's own, and a
+// store opened on it.
 class DataFileTest : public ::testing::Test {
  protected:
   static datafile::CatalogueRow row(const QString& type, int mw = 102,
                                     const QString& levnr = QStringLiteral("63907")) {
-    datafile::CatalogueRow r;
-    r.type = type;
-    r.mw = mw;
-    r.levnr = levnr;
-    r.omsch = QStringLiteral("Module ") + type;
-    r.prijs = QStringLiteral("10");
-    return r;
+    return testsupport::catalogueRow(type, mw, levnr);
   }
   static datafile::Contents basicSpec() {
     datafile::Contents contents;
