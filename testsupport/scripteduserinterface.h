@@ -24,6 +24,10 @@ class ScriptedUserInterface : public UserInterface {
     entries_.push_back({Kind::Open, documentOrUrl});
   }
 
+  // The dialogs of the saved configurations and the wizards.
+
+  // The dialogs of the bill of material and the report, and the print dialog.
+
   // The next confirmations are answered in this order.
   void answer(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }
   void setDefaultAnswer(bool yes) { defaultAnswer_ = yes; }
