@@ -24,23 +24,38 @@ std::optional<int> lowestTicked(const SaveChoice& choice) {
   return std::nullopt;
 }
 
-QStringList slotNames(const Store& store) {
-  QStringList names;
-  for (const Store::SlotInfo& slot : store.listSlots()) names << slot.naam;
-  return names;
+OpenItems openItems(const Store& store) {
+  OpenItems items;
+  for (const Store::SlotInfo& slot : store.listSlots()) {
+    items.names << slot.naam;
+    items.ids.push_back(slot.id);
+  }
+  return items;
 }
 
-void CopyToBackUp(Store& store, int nr, const QString& name) {
-  if (!store.findSlot(nr)) return;
+std::optional<qint64> slotOfItem(const OpenItems& items, int item) {
+  if (item < 0 || item >= static_cast<int>(items.ids.size())) return std::nullopt;
+  return items.ids[static_cast<std::size_t>(item)];
+}
+
+bool CopyToBackUp(Store& store, qint64 nr, const QString& name) {
+  if (!store.findSlot(nr)) return false;
   Store::Pairs pairs;
   pairs.reserve(schema::kConfigFieldCount + 1);
   pairs.emplace_back(QStringLiteral("Naam"), name);
   for (const QString& field : schema::configFieldNames())
     pairs.emplace_back(field, store.workingField(field));
   store.storeSlot(pairs);
+  return true;
 }
 
-bool CopyFromBackUp(Store& store, SysInfo& sysInfo, int nr) {
+QString missingSlotMessage(int nr) {
+  return QStringLiteral(
+             "The data file has no backup location ID%1.\nThe configuration has not been saved.")
+      .arg(nr);
+}
+
+bool CopyFromBackUp(Store& store, SysInfo& sysInfo, qint64 nr) {
   if (!store.findSlot(nr)) return false;
   // Everything is read before anything changes, so a slot that cannot be read leaves the
   // station and the working configuration as they were.

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 class Store;
 class SysInfo;
@@ -34,19 +35,29 @@ struct SaveChoice {
 // The lowest ticked slot number, ID1 first; none when no box is ticked.
 std::optional<int> lowestTicked(const SaveChoice& choice);
 
-// The names of all slot rows in table order: the items of the open dialog, item k opening the
-// slot with Id k + 1.
-QStringList slotNames(const Store& store);
+// The items of the open dialog: the names of all slot rows in table order, and the Id of the
+// row each item opens. With the ten rows of Id 1 to 10, item k opens the slot with Id k + 1.
+struct OpenItems {
+  QStringList names;
+  std::vector<qint64> ids;
+};
+OpenItems openItems(const Store& store);
+// The slot the item at this position opens; none for -1 (no item chosen) or past the list.
+std::optional<qint64> slotOfItem(const OpenItems& items, int item);
 
 // Copies the working configuration into slot nr under the name: Naam, BN and all 64 positions,
-// empty ones included, in one committed store. No row with that Id: nothing happens.
-void CopyToBackUp(Store& store, int nr, const QString& name);
+// empty ones included, in one committed store. Answers false, storing nothing, when no row has
+// that Id.
+bool CopyToBackUp(Store& store, qint64 nr, const QString& name);
+
+// What Save says when the ticked slot has no row in the data file.
+QString missingSlotMessage(int nr);
 
 // Copies slot nr into the working configuration, field for field, and into the station: the
 // slot's BN always becomes the first entry, even when it is empty, and the positions that are
 // not empty follow in order (an empty position is passed over, it does not end the list). No
 // power modules are placed and nothing is drawn. Answers false, changing nothing, when no row has
 // that Id.
-bool CopyFromBackUp(Store& store, SysInfo& sysInfo, int nr);
+bool CopyFromBackUp(Store& store, SysInfo& sysInfo, qint64 nr);
 
 }  // namespace configs

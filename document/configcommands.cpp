@@ -22,22 +22,28 @@ void StationDocument::ToolButton9Click() {
 }
 
 // The names come from the table before the dialog opens; the lowest ticked box decides the
-// slot. With no box ticked, or on Cancel, nothing is stored.
+// slot. With no box ticked, or on Cancel, nothing is stored. A ticked slot that the data file
+// has no row for is said, rather than passed over as if it had been saved.
 void StationDocument::FileSave1Execute() {
   runCommand([this] {
     const std::optional<configs::SaveChoice> choice = ui_.saveBackUp(configs::storedNames(store_));
     if (!choice) return;
-    if (const std::optional<int> nr = configs::lowestTicked(*choice))
-      configs::CopyToBackUp(store_, *nr, choice->names[static_cast<std::size_t>(*nr - 1)]);
+    const std::optional<int> nr = configs::lowestTicked(*choice);
+    if (!nr) return;
+    if (!configs::CopyToBackUp(store_, *nr, choice->names[static_cast<std::size_t>(*nr - 1)]))
+      ui_.message(configs::missingSlotMessage(*nr));
   });
 }
 
-// Item k opens the slot with Id k + 1; with no item chosen, or no such slot, nothing happens.
+// Each item opens the slot of the row it names: with the ten slots of Id 1 to 10, item k opens
+// slot k + 1. With no item chosen nothing happens.
 void StationDocument::FileOpenItemClick() {
   runCommand([this] {
-    const std::optional<int> item = ui_.openBackUp(configs::slotNames(store_));
+    const configs::OpenItems items = configs::openItems(store_);
+    const std::optional<int> item = ui_.openBackUp(items.names);
     if (!item) return;
-    if (!configs::CopyFromBackUp(store_, sysInfo_, *item + 1)) return;
+    const std::optional<qint64> nr = configs::slotOfItem(items, *item);
+    if (!nr || !configs::CopyFromBackUp(store_, sysInfo_, *nr)) return;
     ReImage();  // the slot's power modules stand as they were saved
   });
 }

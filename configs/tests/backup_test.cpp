@@ -66,9 +66,23 @@ TEST_F(BackUpTest, StoredNamesBySlotNumber) {
     else
       EXPECT_FALSE(name.has_value()) << nr;
   }
-  // the open dialog lists every row, in Id order
-  EXPECT_EQ(configs::slotNames(store),
-            (QStringList{u"Zero"_s, u"Two"_s, u"Five"_s, u"Ten"_s, u"Eleven"_s}));
+  // the open dialog lists every row, in Id order, and each item opens the row it names
+  const configs::OpenItems items = configs::openItems(store);
+  EXPECT_EQ(items.names, (QStringList{u"Zero"_s, u"Two"_s, u"Five"_s, u"Ten"_s, u"Eleven"_s}));
+  EXPECT_EQ(configs::slotOfItem(items, 2), 5);
+  EXPECT_EQ(configs::slotOfItem(items, 4), 11);
+  EXPECT_FALSE(configs::slotOfItem(items, -1));
+  EXPECT_FALSE(configs::slotOfItem(items, 5));
+}
+
+TEST_F(BackUpTest, TheTenSlotsOpenByPosition) {
+  openWith(basicSpec());
+  const configs::OpenItems items = configs::openItems(store);
+  ASSERT_EQ(items.names.size(), 10);
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_EQ(items.names[k], configs::defaultName(k + 1));
+    EXPECT_EQ(configs::slotOfItem(items, k), k + 1);
+  }
 }
 
 TEST_F(BackUpTest, DefaultNamesAndTheLowestTick) {
@@ -90,7 +104,7 @@ TEST_F(BackUpTest, CopyToBackUpCopiesTheWholeWorkingConfigurationUnderItsName) {
   openWith(contents);
   station::storeFull(store, stationOf({"BN-PN", "DI4", "DO8"}));
 
-  configs::CopyToBackUp(store, 3, u"Line 3 conveyor"_s);
+  ASSERT_TRUE(configs::CopyToBackUp(store, 3, u"Line 3 conveyor"_s));
 
   Store& file = reopened();
   EXPECT_EQ(slotFields(file, 3), padded({u"BN-PN"_s, u"DI4"_s, u"DO8"_s}));
@@ -109,9 +123,9 @@ TEST_F(BackUpTest, CopyToBackUpOfAMissingSlotDoesNothing) {
   contents.slots = {slot(1, u"One"_s), slot(2, u"Two"_s)};
   openWith(contents);
   station::storeFull(store, stationOf({"BN-PN", "DI4"}));
-  configs::CopyToBackUp(store, 7, u"Seven"_s);
+  EXPECT_FALSE(configs::CopyToBackUp(store, 7, u"Seven"_s));
   Store& file = reopened();
-  EXPECT_EQ(configs::slotNames(file), (QStringList{u"One"_s, u"Two"_s}));
+  EXPECT_EQ(configs::openItems(file).names, (QStringList{u"One"_s, u"Two"_s}));
   EXPECT_EQ(slotFields(file, 1), padded({}));
   EXPECT_EQ(slotFields(file, 2), padded({}));
 }
