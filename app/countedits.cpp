@@ -48,6 +48,7 @@ ChannelCountEdits::ChannelCountEdits(QWidget* parent) : QWidget(parent) {
     const QString label = QString::fromUtf8(f.label);
     auto* caption = new QLabel(label, this);
     caption->setObjectName(QStringLiteral("Label_") + QLatin1String(f.name));
+    caption->setAccessibleName(label);
     caption->setGeometry(x, y, kColumnWidth - 8, kLabelHeight);
     auto* edit = new CountSpinEdit(this);
     edit->setObjectName(QLatin1String(f.name));

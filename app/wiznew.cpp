@@ -56,7 +56,13 @@ TWizNew::TWizNew(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
     radio->setGeometry(8 + (i / perColumn) * columnWidth, 24 + (i % perColumn) * 26,
                        columnWidth - 8, 22);
     network_->addButton(radio, i);
+    radio->setFocusPolicy(Qt::ClickFocus);
   }
+  // The group is one stop of the keyboard order, at its chosen item; the arrow keys move the
+  // choice within it.
+  connect(network_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    network_->button(id)->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+  });
 
   counts_ = new ChannelCountEdits(frame);
   counts_->move(16, 160);
