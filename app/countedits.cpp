@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int kColumnWidth = 130;
-constexpr int kRowHeight = 70;
+constexpr int kRowHeight = 84;
 constexpr int kEditWidth = 110;
 constexpr int kEditHeight = 24;
 constexpr int kLabelHeight = 18;

@@ -53,14 +53,16 @@ TToAddNew::TToAddNew(QWidget* parent)
 
   QLabel* heading = dialogframe::label(
       frame, "Label1", QStringLiteral("What do you want to add to your remote I/O system"),
-      QRect(76, 12, 460, 26));
+      QRect(76, 12, 465, 44));
+  heading->setWordWrap(true);
+  heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont headingFont = heading->font();
-  headingFont.setPixelSize(17);
+  headingFont.setPixelSize(16);
   headingFont.setBold(true);
   heading->setFont(headingFont);
 
   counts_ = new ChannelCountEdits(frame);
-  counts_->move(16, 160);
+  counts_->move(16, 156);
 
   QPushButton* ok = dialogframe::button(
       this, "OKBtn", QStringLiteral("Add to the current configuration"), QRect(241, 442, 220, 32));

@@ -35,7 +35,7 @@ TWizNew::TWizNew(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
       dialogframe::label(frame, "Label1", QStringLiteral("What do you need in your application ?"),
                          QRect(16, 12, 520, 26));
   QFont headingFont = heading->font();
-  headingFont.setPixelSize(17);
+  headingFont.setPixelSize(16);
   headingFont.setBold(true);
   heading->setFont(headingFont);
 
@@ -65,7 +65,7 @@ TWizNew::TWizNew(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
   });
 
   counts_ = new ChannelCountEdits(frame);
-  counts_->move(16, 160);
+  counts_->move(16, 156);
 
   QPushButton* ok = dialogframe::button(
       this, "OKBtn", QStringLiteral("Create a new remote I/O system"), QRect(241, 442, 220, 32));
