@@ -11,8 +11,8 @@ using SaveDialog = ScriptedUserInterface::SaveDialog;
 
 namespace {
 
-std::function<void(SaveDialog&)> tick(std::initializer_list<int> nrs) {
-  return [nrs](SaveDialog& d) {
+std::function<void(SaveDialog&)> tick(std::initializer_list<int> list) {
+  return [nrs = std::vector<int>(list)](SaveDialog& d) {
     for (int nr : nrs) d.ticked[static_cast<std::size_t>(nr - 1)] = true;
   };
 }
