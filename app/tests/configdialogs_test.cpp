@@ -302,6 +302,21 @@ class ConfigDialogsTest : public QObject {
     QVERIFY(kept);
     QCOMPARE(kept->network, wizards::Network::Profinet);
     QCOMPARE(kept->counts.DI_U, 13);
+
+    // the arrow keys move the choice within the group, which stays one stop of the order
+    QString afterGroup;
+    WhenModal arrows(&d, [&] {
+      QAbstractButton* profinet = d.network()->button(1);
+      profinet->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(profinet, Qt::Key_Right);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      afterGroup = QApplication::focusWidget()->objectName();
+      QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton);
+    });
+    const std::optional<UserInterface::WizardChoice> moved = ui.wizNew();
+    QVERIFY(moved);
+    QVERIFY(moved->network != wizards::Network::Profinet);
+    QCOMPARE(afterGroup, u"DI_U"_s);
   }
 
   // A number typed outside 0 to 350 is brought into the range when it is taken, an empty text
