@@ -7,6 +7,11 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "app/openbckup.h"
+#include "app/savebckup.h"
+#include "app/toaddnew.h"
+#include "app/wiznew.h"
+
 QWidget* QtUserInterface::parentForBox() const {
   // A box over a hidden window would be placed by the hidden geometry; without a parent Qt
   // centres it on the screen.
@@ -39,4 +44,28 @@ void QtUserInterface::openWithShell(const QString& documentOrUrl) {
   else
     url = QUrl::fromUserInput(documentOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
   if (url.isValid()) QDesktopServices::openUrl(url);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dialogs of the saved configurations and the wizards
+
+std::optional<configs::SaveChoice> QtUserInterface::saveBackUp(
+    const configs::SlotNames& storedNames) {
+  if (!saveBckUp_) return std::nullopt;
+  return saveBckUp_->choose(storedNames);
+}
+
+std::optional<int> QtUserInterface::openBackUp(const QStringList& slotNames) {
+  if (!openBckUp_) return std::nullopt;
+  return openBckUp_->choose(slotNames);
+}
+
+std::optional<UserInterface::WizardChoice> QtUserInterface::wizNew() {
+  if (!wizNew_) return std::nullopt;
+  return wizNew_->choose();
+}
+
+std::optional<wizards::ChannelCounts> QtUserInterface::toAddNew() {
+  if (!toAddNew_) return std::nullopt;
+  return toAddNew_->choose();
 }

@@ -3,6 +3,10 @@
 #include "document/userinterface.h"
 
 class QWidget;
+class TOpenBckUp;
+class TSaveBckUp;
+class TToAddNew;
+class TWizNew;
 
 // The real boxes: QMessageBox, modal over the main window (centred on the screen while the
 // window is not shown yet), titled with the application's title; QDesktopServices for "open".
@@ -16,7 +20,22 @@ class QtUserInterface : public UserInterface {
   bool confirm(const QString& text) override;
   void openWithShell(const QString& documentOrUrl) override;
 
+  // The dialogs of the saved configurations and the wizards: the windows created at start, so
+  // that what the user leaves in them stays for the run. A dialog not given answers Cancel.
+  void setWizNew(TWizNew* dialog) { wizNew_ = dialog; }
+  void setOpenBckUp(TOpenBckUp* dialog) { openBckUp_ = dialog; }
+  void setSaveBckUp(TSaveBckUp* dialog) { saveBckUp_ = dialog; }
+  void setToAddNew(TToAddNew* dialog) { toAddNew_ = dialog; }
+  std::optional<configs::SaveChoice> saveBackUp(const configs::SlotNames& storedNames) override;
+  std::optional<int> openBackUp(const QStringList& slotNames) override;
+  std::optional<WizardChoice> wizNew() override;
+  std::optional<wizards::ChannelCounts> toAddNew() override;
+
  private:
   QWidget* parentForBox() const;
   QWidget* window_;
+  TWizNew* wizNew_ = nullptr;
+  TOpenBckUp* openBckUp_ = nullptr;
+  TSaveBckUp* saveBckUp_ = nullptr;
+  TToAddNew* toAddNew_ = nullptr;
 };
