@@ -1,13 +1,35 @@
 #include "app/infolistview.h"
 
 #include <QHeaderView>
+#include <QTabBar>
 
 #include "calc/infopanel.h"
 
 namespace {
-constexpr int kKeyColumnWidth = 149;
-constexpr int kValueColumnWidth = 65;
+
+// A tab bar whose tabs are all one width.
+class FixedWidthTabBar : public QTabBar {
+ public:
+  FixedWidthTabBar(int width, QWidget* parent) : QTabBar(parent), width_(width) {}
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    return QSize(width_, QTabBar::tabSizeHint(index).height());
+  }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+ private:
+  int width_;
+};
+
 }  // namespace
+
+InfoPageControl::InfoPageControl(QWidget* parent) : QTabWidget(parent) {
+  auto* bar = new FixedWidthTabBar(kTabWidth, this);
+  bar->setExpanding(false);
+  bar->setElideMode(Qt::ElideNone);
+  setTabBar(bar);
+}
 
 InfoListView::InfoListView(const QString& objectName, const QString& accessibleName,
                            QWidget* parent)
@@ -24,7 +46,7 @@ InfoListView::InfoListView(const QString& objectName, const QString& accessibleN
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setStretchLastSection(false);
   setColumnWidth(0, kKeyColumnWidth);
   setColumnWidth(1, kValueColumnWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,7 +5,30 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QUrl>
+
+namespace {
+
+// A confirmation box centred on the screen, also when it is modal over a window that the user
+// has moved: placed once its size is known, as it is shown.
+class ScreenCentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // sizes the box
+    const QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    move(frame.topLeft());
+  }
+};
+
+}  // namespace
 
 QWidget* QtUserInterface::parentForBox() const {
   // A box over a hidden window would be placed by the hidden geometry; without a parent Qt
@@ -21,10 +44,12 @@ void QtUserInterface::error(const QString& text) {
   QMessageBox::critical(parentForBox(), QApplication::applicationName(), text);
 }
 
+// The disclaimer and the range question are centred on the screen.
 bool QtUserInterface::confirm(const QString& text) {
-  return QMessageBox::question(parentForBox(), QApplication::applicationName(), text,
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::Yes) == QMessageBox::Yes;
+  ScreenCentredBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                       QMessageBox::Yes | QMessageBox::No, parentForBox());
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void QtUserInterface::openWithShell(const QString& documentOrUrl) {

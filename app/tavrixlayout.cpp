@@ -284,7 +284,7 @@ void TTavrix::buildPanels() {
   auto* left = new QVBoxLayout(panel1);
   left->setContentsMargins(0, 0, 0, 0);
   left->setSpacing(0);
-  InfoPages = new QTabWidget(panel1);
+  InfoPages = new InfoPageControl(panel1);
   InfoPages->setObjectName(QStringLiteral("InfoPages"));
   InfoPages->setAccessibleName(tr("Info pages"));
   InfoPages->setDocumentMode(true);
