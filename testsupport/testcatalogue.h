@@ -10,8 +10,8 @@
 #include "testsupport/cataloguerow.h"
 #include "testsupport/encode.h"
 
-// A small catalogue for the window and flow tests: real PNG pictures, bus nodes and modules with the
-// supplier numbers of their kinds, and modules that draw no current, so that the power module
+// A small catalogue for the window and flow tests: real PNG pictures, bus nodes and modules with
+// the supplier numbers of their kinds, and modules that draw no current, so that the power module
 // placement leaves every station as it is.
 namespace testdata {
 
