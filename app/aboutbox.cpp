@@ -5,12 +5,12 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
 
 #include "app/logos.h"
+#include "app/screencentre.h"
 
 // The build sets the project's version; this is the version of the sources as released.
 #ifndef TAVRIX_VERSION
@@ -115,14 +115,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   ok->setDefault(true);
   ok->setGeometry(141, 245, 75, 27);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
 
-void TAboutBox::showEvent(QShowEvent* event) {
   // Centred on the screen, not on the main window.
-  if (const QScreen* s = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    move(frame.topLeft());
-  }
-  QDialog::showEvent(event);
+  screencentre::centreWhenShown(this);
 }

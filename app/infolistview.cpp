@@ -1,6 +1,8 @@
 #include "app/infolistview.h"
 
 #include <QHeaderView>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 
 #include "calc/infopanel.h"
@@ -17,6 +19,27 @@ class FixedWidthTabBar : public QTabBar {
     return QSize(width_, QTabBar::tabSizeHint(index).height());
   }
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+  // The style's tab shape, with the caption centred over the whole tab: a narrow tab leaves
+  // too little room inside the style's own padding for a caption such as "Info". The current
+  // tab is painted last, over its neighbours.
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    auto paintTab = [&](int i) {
+      QStyleOptionTab option;
+      initStyleOption(&option, i);
+      const QString caption = option.text;
+      option.text.clear();
+      painter.drawControl(QStyle::CE_TabBarTab, option);
+      painter.setPen(palette().color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled,
+                                     QPalette::WindowText));
+      painter.drawText(option.rect.adjusted(1, 0, -1, 0), Qt::AlignCenter | Qt::TextShowMnemonic,
+                       caption);
+    };
+    for (int i = 0; i < count(); ++i)
+      if (i != currentIndex()) paintTab(i);
+    if (currentIndex() >= 0) paintTab(currentIndex());
+  }
 
  private:
   int width_;

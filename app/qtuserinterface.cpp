@@ -5,8 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QScreen>
 #include <QUrl>
+
+#include "app/screencentre.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ class ScreenCentredBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // sizes the box
-    const QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
-    if (!s) s = QGuiApplication::primaryScreen();
-    if (!s) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    move(frame.topLeft());
+    screencentre::centre(this);
   }
 };
 

@@ -19,6 +19,7 @@
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
 #include "app/logos.h"
+#include "app/screencentre.h"
 #include "app/stationimage.h"
 #include "app/tavrixmain.h"
 #include "app/toolicons.h"
@@ -361,9 +362,5 @@ void TTavrix::buildPanels() {
 void TTavrix::placeOnScreen() {
   // The client area is 984 x 714 below the menu bar; the window is centred on its screen.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  screencentre::centreWhenShown(this);
 }
