@@ -86,7 +86,7 @@ TEST_F(CatalogueAddTest, AddsByTheRecordsWidth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    doc = std::make_unique<StationDocument>(ui);
+    doc = newDocument();
     bool busNodeGroup = false;
     int panels = 0;
     QObject::connect(doc.get(), &StationDocument::busNodeGroupRequested,

@@ -28,8 +28,15 @@ class FlowTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     saved_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    doc = std::make_unique<StationDocument>(ui);
+    doc = newDocument();
     listen();
+  }
+  // The settings' defaults, whatever a settings file of another test run holds meanwhile: the
+  // tests' settings file is shared by every test of the user.
+  std::unique_ptr<StationDocument> newDocument() {
+    AppSettings settings = AppSettings::load();
+    settings.databasePassword = QStringLiteral("72908");
+    return std::make_unique<StationDocument>(ui, settings);
   }
   void TearDown() override {
     doc.reset();

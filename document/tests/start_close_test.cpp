@@ -42,7 +42,7 @@ TEST_F(StartTest, LoadsRedrawsAndFillsThePanel) {
   for (const bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "Yes" : "No");
     write({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
-    doc = std::make_unique<StationDocument>(ui);
+    doc = newDocument();
     log.clear();
     ui.clear();
     // The signals of the new document.
@@ -95,7 +95,7 @@ TEST_F(StartTest, AnEmptyWorkingConfigurationStartsAnEmptyStation) {
 TEST_F(StartTest, AMissingDataFile) {
   for (const bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "Yes" : "No");
-    doc = std::make_unique<StationDocument>(ui);
+    doc = newDocument();
     ui.clear();
     start(yes);
     EXPECT_EQ(ui.messages(), QStringList{Store::missingFileMessage()});
@@ -165,7 +165,7 @@ TEST_F(StartTest, ADataFileThatCannotBeOpened) {
     SCOPED_TRACE(c.name);
     QFile::remove(dataFile());
     c.make(dataFile());
-    doc = std::make_unique<StationDocument>(ui);
+    doc = newDocument();
     bool closeSoon = false;
     QObject::connect(doc.get(), &StationDocument::closeSoonRequested, [&] { closeSoon = true; });
     ui.clear();
@@ -216,7 +216,7 @@ TEST_F(CloseTest, WritesAllSixtyFiveFields) {
   EXPECT_EQ(storedFields(), expected);
 
   // The next start brings back exactly that station.
-  doc = std::make_unique<StationDocument>(ui);
+  doc = newDocument();
   ui.clear();
   start();
   EXPECT_EQ(station(), (QStringList{u"BN-MB"_s, u"DO8"_s}));
