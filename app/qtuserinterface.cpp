@@ -9,8 +9,26 @@
 
 #include "app/openbckup.h"
 #include "app/savebckup.h"
+#include "app/screencentre.h"
 #include "app/toaddnew.h"
 #include "app/wiznew.h"
+
+namespace {
+
+// A confirmation box centred on the screen, also when it is modal over a window that the user
+// has moved: placed once its size is known, as it is shown.
+class ScreenCentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // sizes the box
+    screencentre::centre(this);
+  }
+};
+
+}  // namespace
 
 QWidget* QtUserInterface::parentForBox() const {
   // A box over a hidden window would be placed by the hidden geometry; without a parent Qt
@@ -26,10 +44,12 @@ void QtUserInterface::error(const QString& text) {
   QMessageBox::critical(parentForBox(), QApplication::applicationName(), text);
 }
 
+// The disclaimer and the range question are centred on the screen.
 bool QtUserInterface::confirm(const QString& text) {
-  return QMessageBox::question(parentForBox(), QApplication::applicationName(), text,
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::Yes) == QMessageBox::Yes;
+  ScreenCentredBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                       QMessageBox::Yes | QMessageBox::No, parentForBox());
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void QtUserInterface::openWithShell(const QString& documentOrUrl) {

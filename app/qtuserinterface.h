@@ -8,8 +8,9 @@ class TSaveBckUp;
 class TToAddNew;
 class TWizNew;
 
-// The real boxes: QMessageBox, modal over the main window (centred on the screen while the
-// window is not shown yet), titled with the application's title; QDesktopServices for "open".
+// The real boxes: QMessageBox, modal over the main window and titled with the application's
+// title; the messages and errors over the window (on the screen while it is not shown yet), the
+// confirmations always centred on the screen; QDesktopServices for "open".
 class QtUserInterface : public UserInterface {
  public:
   explicit QtUserInterface(QWidget* window = nullptr) : window_(window) {}

@@ -19,6 +19,7 @@
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
 #include "app/logos.h"
+#include "app/screencentre.h"
 #include "app/stationimage.h"
 #include "app/tavrixmain.h"
 #include "app/toolicons.h"
@@ -286,7 +287,7 @@ void TTavrix::buildPanels() {
   auto* left = new QVBoxLayout(panel1);
   left->setContentsMargins(0, 0, 0, 0);
   left->setSpacing(0);
-  InfoPages = new QTabWidget(panel1);
+  InfoPages = new InfoPageControl(panel1);
   InfoPages->setObjectName(QStringLiteral("InfoPages"));
   InfoPages->setAccessibleName(tr("Info pages"));
   InfoPages->setDocumentMode(true);
@@ -363,9 +364,5 @@ void TTavrix::buildPanels() {
 void TTavrix::placeOnScreen() {
   // The client area is 984 x 714 below the menu bar; the window is centred on its screen.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  screencentre::centreWhenShown(this);
 }

@@ -72,3 +72,45 @@ TEST(AmountParse, AcceptsDecimalTextsAndRefusesOthers) {
     }
   }
 }
+
+// A whole-number column rounds once, from the value as stored: a value just below a half never
+// climbs to the next number by way of a four-decimal amount.
+TEST_F(ValuesTest, WholeNumbersRoundOnceHalvesToEven) {
+  const std::pair<QVariant, qint64> cases[] = {
+      {3.49996, 3},
+      {3.5, 4},
+      {2.5, 2},
+      {-2.5, -2},
+      {-3.50001, -4},
+      {QStringLiteral("11.49996"), 11},
+      {QStringLiteral("11.5"), 12},
+      {QStringLiteral("12.5"), 12},
+      {QStringLiteral("12.500001"), 13},
+      {QStringLiteral("-0.5"), 0},
+      {QStringLiteral("-1.5"), -2},
+      {QStringLiteral(" 7 "), 7},
+      {QStringLiteral(".5"), 0},
+      {QStringLiteral("3."), 3},
+      {qint64(10), 10},
+  };
+  datafile::Contents contents;
+  contents.decimalType = QString();  // no affinity: every value keeps its storage class
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    auto r = row(QStringLiteral("R%1").arg(i));
+    r.overrides[QStringLiteral("VoedSys")] = cases[i].first;
+    r.overrides[QStringLiteral("VoedIO")] = cases[i].first;
+    contents.catalogue.push_back(r);
+  }
+  auto bad = row(QStringLiteral("BAD"));
+  bad.overrides[QStringLiteral("VoedIO")] = QStringLiteral("3 A");
+  contents.catalogue.push_back(bad);
+  openWith(contents);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].first.toString().toStdString());
+    ASSERT_TRUE(store.LookupType(QStringLiteral("R%1").arg(i)));
+    EXPECT_EQ(store.integer(Field::VoedSys), cases[i].second);
+    EXPECT_EQ(store.integer(Field::VoedIO), cases[i].second);
+  }
+  ASSERT_TRUE(store.LookupType(QStringLiteral("BAD")));
+  EXPECT_THROW(store.integer(Field::VoedIO), CommandError);
+}
