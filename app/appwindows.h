@@ -3,6 +3,8 @@
 #include <memory>
 
 class TAboutBox;
+class TBomOpt;
+class TPrjInfo;
 class TTavrix;
 class TWire;
 class UserInterface;
@@ -23,5 +25,7 @@ class AppWindows {
  private:
   std::unique_ptr<TTavrix> tavrix_;
   std::unique_ptr<TAboutBox> aboutBox_;
+  std::unique_ptr<TBomOpt> bomOpt_;
+  std::unique_ptr<TPrjInfo> prjInfo_;
   std::unique_ptr<TWire> wire_;
 };

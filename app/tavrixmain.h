@@ -21,6 +21,9 @@ class QWidget;
 class CatalogusTree;
 class StationImage;
 class TWire;
+class TAboutBox;
+class TBomOpt;
+class TPrjInfo;
 class InfoListView;
 class UserInterface;
 class QtUserInterface;
@@ -49,6 +52,9 @@ class TTavrix : public QMainWindow {
   // The windows created after the main window; shown modally by the commands that need them.
   void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
   void setWire(TWire* wire) { wire_ = wire; }
+  // The BOM options and project information dialogs, and the about box's logos for the
+  // report: handed to the window's own message boxes (app/qtbomdialogs.cpp).
+  void setReportWindows(TBomOpt* bomOpt, TPrjInfo* prjInfo, const TAboutBox& aboutBox);
 
  public Q_SLOTS:
   void Timer1Timer();

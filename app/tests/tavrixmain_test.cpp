@@ -362,7 +362,8 @@ class TavrixMainTest : public QObject {
     QCOMPARE(action(&w, "FileNewItem")->shortcut(), QKeySequence(u"Ctrl+N"_s));
     QVERIFY(action(&w, "FileNewItem")->isEnabled());
     QVERIFY(!action(&w, "FileOpenItem")->isEnabled());
-    QVERIFY(!action(&w, "Printsystem")->isEnabled());
+    QVERIFY(action(&w, "Printsystem")->isEnabled());
+    QCOMPARE(action(&w, "SelectoptionsfortheBOM1")->shortcut(), QKeySequence(u"Ctrl+B"_s));
     QCOMPARE(mslider()->minimum(), 10);
     QCOMPARE(mslider()->maximum(), 100);
     QCOMPARE(mslider()->value(), 100);
