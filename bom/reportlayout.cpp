@@ -14,13 +14,13 @@ using schema::Field;
 
 namespace {
 
-// The row of the current catalogue record: "1x Velnr - Levnr" with every space removed.
+// The row of the current catalogue record: "1x Velnr - Levnr", the supplier number with every
+// space removed (filterSpaties) and Velnr as it is.
 ReportRow recordRow(const Store& store, const QLocale& locale) {
-  QString numbers = QStringLiteral("1x ") + store.text(Field::Velnr) + QStringLiteral(" - ") +
-                    store.text(Field::Levnr);
-  numbers.remove(u' ');
-  return {numbers, store.text(Field::Omsch),
-          priceText(store.amount(Field::Prijs).toString(locale))};
+  QString levnr = store.text(Field::Levnr);
+  levnr.remove(u' ');
+  return {QStringLiteral("1x ") + store.text(Field::Velnr) + QStringLiteral(" - ") + levnr,
+          store.text(Field::Omsch), priceText(store.amount(Field::Prijs).toString(locale))};
 }
 
 }  // namespace
