@@ -53,6 +53,10 @@ TBomOpt::TBomOpt(UserInterface& ui, QWidget* parent)
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setAccessibleName(tr("Option pages"));
   PageControl1->setGeometry(16, 16, 705, 425);
+  // All seven tabs on one row: the page control's text a little smaller than the dialog's.
+  QFont pageFont = PageControl1->font();
+  pageFont.setPixelSize(11);
+  PageControl1->setFont(pageFont);
   PageControl1->tabBar()->setExpanding(false);
 
   QFont listFont(QStringLiteral("Arial"));
@@ -142,6 +146,9 @@ void TBomOpt::load(const bom::Selection& selection) {
     specials_[r].articleNumber->setText(s.articleNumber);
     specials_[r].description->setText(s.description);
     specials_[r].price->setText(s.price);
+    for (QLineEdit* e : {specials_[r].quantity, specials_[r].articleNumber,
+                         specials_[r].description, specials_[r].price})
+      e->setCursorPosition(0);  // a long text shows its beginning
   }
 }
 
