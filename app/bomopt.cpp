@@ -21,10 +21,12 @@ constexpr int kEditHeight = 21;
 constexpr std::array<int, bom::kSpecialRowCount> kSpecialRowY = {48,  76,  104, 132, 159,
                                                                  186, 214, 242, 270, 297};
 
-QLineEdit* specialEdit(QWidget* page, const QString& name, int x, int y, int width) {
+// An edit of a special row, read out by its column heading and its row's caption.
+QLineEdit* specialEdit(QWidget* page, const QString& name, const QString& accessibleName, int x,
+                       int y, int width) {
   auto* edit = new QLineEdit(page);
   edit->setObjectName(name);
-  edit->setAccessibleName(name);
+  edit->setAccessibleName(accessibleName);
   edit->setGeometry(x, y, width, kEditHeight);
   return edit;
 }
@@ -125,10 +127,15 @@ void TBomOpt::buildSpecials(QWidget* page) {
     c.selected->setObjectName(QStringLiteral("SpNr") + n);
     c.selected->setAccessibleName(c.selected->text());
     c.selected->setGeometry(20, y, 49, kEditHeight);
-    c.quantity = specialEdit(page, QStringLiteral("Aantal") + n, 75, y, 46);
-    c.articleNumber = specialEdit(page, QStringLiteral("ArtNr") + n, 136, y, 129);
-    c.description = specialEdit(page, QStringLiteral("specification") + n, 286, y, 251);
-    c.price = specialEdit(page, QStringLiteral("Price") + n, 552, y, 89);
+    const QString row = QStringLiteral(" Nr") + n;
+    c.quantity =
+        specialEdit(page, QStringLiteral("Aantal") + n, QStringLiteral("Number") + row, 75, y, 46);
+    c.articleNumber = specialEdit(page, QStringLiteral("ArtNr") + n,
+                                  QStringLiteral("Article number") + row, 136, y, 129);
+    c.description = specialEdit(page, QStringLiteral("specification") + n,
+                                QStringLiteral("description") + row, 286, y, 251);
+    c.price =
+        specialEdit(page, QStringLiteral("Price") + n, QStringLiteral("Price") + row, 552, y, 89);
   }
 }
 

@@ -113,6 +113,21 @@ TEST(ReportLayout, ThePictureAtAQuarterOfItsSize) {
   }
 }
 
+// The project line's date and time in the locale's formats, the time without its zone.
+TEST(ReportLayout, DateAndTimeInTheLocalesFormats) {
+  const QDate date(2026, 12, 20);
+  const QTime time(9, 41, 7);
+  const QLocale us(QLocale::English, QLocale::UnitedStates);
+  const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+  EXPECT_EQ(bom::reportDate(date, us), us.toString(date, QLocale::ShortFormat));
+  EXPECT_EQ(bom::reportDate(date, nl), nl.toString(date, QLocale::ShortFormat));
+  const QString usTime = bom::reportTime(time, us);  // the blank before AM varies by version
+  EXPECT_TRUE(usTime.startsWith(u"9:41:07"_s) && usTime.endsWith(u"AM"_s)) << usTime.toStdString();
+  EXPECT_LE(usTime.size(), 10);
+  EXPECT_EQ(bom::reportTime(time, nl), u"09:41:07"_s);
+  EXPECT_EQ(bom::reportTime(time, QLocale::c()), u"09:41:07"_s);
+}
+
 class ReportRows : public DataFileTest {};
 
 TEST_F(ReportRows, StationEndPlateOptionsAndSpecialsAsTheyArePrinted) {
