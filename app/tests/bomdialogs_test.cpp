@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -11,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 
 #include "app/bomopt.h"
 #include "app/prjinfo.h"
@@ -28,6 +31,24 @@ void whenShown(QDialog* dialog, std::function<void()> hand) {
     QVERIFY(QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 2000));
     hand();
   });
+}
+
+// Runs the hand on the next modal window of that class as soon as one shows: a timer looks for
+// it every 20 ms, for three seconds at most, without waiting inside another window's loop.
+template <typename T>
+void whenModal(std::function<void(T*)> hand, bool* seen) {
+  *seen = false;
+  auto* poll = new QTimer(qApp);
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, hand, seen, tries] {
+    T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!modal && ++*tries < 150) return;
+    poll->stop();
+    poll->deleteLater();
+    *seen = modal != nullptr;
+    if (modal) hand(modal);
+  });
+  poll->start(20);
 }
 
 template <typename T>
@@ -210,6 +231,55 @@ class BomDialogsTest : public QObject {
     });
     d.edit(p);
     QCOMPARE(p.klant, u"Acme"_s);
+  }
+
+  // The program's own boxes: the document reaches the dialogs created at start, and the print
+  // dialog, cancelled, prints nothing.
+  void theDialogsOfTheRun() {
+    WindowFixture f;
+    QVERIFY(f.enter());
+    bool seen = false;
+    whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, &seen);
+    testdata::write(f.dir(), {u"BN-PN"_s});
+    AppWindows windows;  // its own message boxes
+    QVERIFY(seen);
+    StationDocument& doc = windows.main().document();
+    windows.main().show();
+    QVERIFY(QTest::qWaitFor([&doc] { return doc.store().isOpen(); }, 5000));
+
+    whenModal<TBomOpt>(
+        [](TBomOpt* d) {
+          child<QListWidget>(d, u"Optie_Ps"_s)->item(0)->setCheckState(Qt::Checked);
+          QTest::mouseClick(child<QPushButton>(d, u"OKBtn"_s), Qt::LeftButton);
+        },
+        &seen);
+    windows.main().findChild<QAction*>(u"SelectoptionsfortheBOM1"_s)->trigger();
+    QVERIFY(seen);
+    QCOMPARE(doc.bomSelection().tickedArticleIds(),
+             QStringList{bom::articleId(bom::optionRowTexts()[1][0])});
+
+    whenModal<TPrjInfo>(
+        [](TPrjInfo* d) {
+          child<QLineEdit>(d, u"PrjAuteur"_s)->setText(u"J. Doe"_s);
+          QTest::mouseClick(child<QPushButton>(d, u"CancelBtn"_s), Qt::LeftButton);
+        },
+        &seen);
+    QTest::mouseClick(windows.main().findChild<QToolButton*>(u"ToolButton6"_s), Qt::LeftButton);
+    QVERIFY(seen);
+    QCOMPARE(doc.projectInfo().auteur, u"J. Doe"_s);
+
+    // The print dialog follows the options; cancelled, it prints nothing.
+    bool printSeen = false;
+    whenModal<TBomOpt>(
+        [&printSeen](TBomOpt* d) {
+          whenModal<QPrintDialog>([](QPrintDialog* p) { p->reject(); }, &printSeen);
+          QTest::mouseClick(child<QPushButton>(d, u"OKBtn"_s), Qt::LeftButton);
+        },
+        &seen);
+    windows.main().findChild<QAction*>(u"Printsystem"_s)->trigger();
+    QVERIFY(seen);
+    QVERIFY(printSeen);
+    f.leave();
   }
 
   // The Report menu and the tool buttons reach the document's commands.
