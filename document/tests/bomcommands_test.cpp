@@ -3,6 +3,7 @@
 // this file's own main before Qt reads it.
 #include <QClipboard>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <algorithm>
@@ -200,6 +201,19 @@ TEST_F(CsvExport, AReadOnlyFileIsKeptAndTheSystemsErrorShown) {
   EXPECT_EQ(csv(), earlier);
   EXPECT_TRUE(ui.opened().isEmpty());
   QFile::setPermissions(csvPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A file that cannot be put in place: the system's reason, and what was there stays.
+TEST_F(CsvExport, AFileThatCannotBeReplacedLeavesWhatWasThere) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath(u"Tavrix.csv/inside"_s));
+  start({u"BN-PN"_s});
+  doc->GenerateBOMinaCSVfile1Click();
+  ASSERT_EQ(ui.errors().size(), 1);
+  EXPECT_TRUE(ui.errors()[0].startsWith(u"Cannot create file \""_s + csvPath() + u"\". "_s));
+  EXPECT_GT(ui.errors()[0].size(), (u"Cannot create file \""_s + csvPath() + u"\". "_s).size());
+  EXPECT_TRUE(QFileInfo(csvPath() + u"/inside"_s).isDir());
+  EXPECT_TRUE(ui.opened().isEmpty());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Tavrix.dat"_s});  // no leftovers
 }
 
 using Report = BomFlow;
