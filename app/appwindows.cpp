@@ -1,7 +1,9 @@
 #include "app/appwindows.h"
 
 #include "app/aboutbox.h"
+#include "app/bomopt.h"
 #include "app/openbckup.h"
+#include "app/prjinfo.h"
 #include "app/qtuserinterface.h"
 #include "app/savebckup.h"
 #include "app/tavrixmain.h"
@@ -15,10 +17,13 @@ AppWindows::AppWindows(UserInterface* ui) : tavrix_(std::make_unique<TTavrix>(ui
   auto* qtUi = dynamic_cast<QtUserInterface*>(&tavrix_->ui());
   aboutBox_ = std::make_unique<TAboutBox>();
   tavrix_->setAboutBox(aboutBox_.get());
-  // The BOM options dialog follows the about box here.
+  bomOpt_ = std::make_unique<TBomOpt>(tavrix_->ui());
   wizNew_ = std::make_unique<TWizNew>();
   if (qtUi) qtUi->setWizNew(wizNew_.get());
-  // The project information dialog follows the wizard here.
+  prjInfo_ = std::make_unique<TPrjInfo>();
+  if (qtUi)
+    qtUi->setReportWindows(bomOpt_.get(), prjInfo_.get(), aboutBox_->programIcon(),
+                           aboutBox_->iconKest());
   wire_ = std::make_unique<TWire>();
   tavrix_->setWire(wire_.get());
   openBckUp_ = std::make_unique<TOpenBckUp>();
@@ -34,6 +39,7 @@ AppWindows::AppWindows(UserInterface* ui) : tavrix_(std::make_unique<TTavrix>(ui
 AppWindows::~AppWindows() {
   if (auto* qtUi = dynamic_cast<QtUserInterface*>(&tavrix_->ui())) {
     qtUi->setWizNew(nullptr);
+    qtUi->setReportWindows(nullptr, nullptr, {}, {});
     qtUi->setOpenBckUp(nullptr);
     qtUi->setSaveBckUp(nullptr);
     qtUi->setToAddNew(nullptr);
@@ -42,6 +48,8 @@ AppWindows::~AppWindows() {
   saveBckUp_.reset();
   openBckUp_.reset();
   wire_.reset();
+  prjInfo_.reset();
   wizNew_.reset();
+  bomOpt_.reset();
   aboutBox_.reset();
 }

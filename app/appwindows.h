@@ -7,6 +7,8 @@ class TOpenBckUp;
 class TSaveBckUp;
 class TToAddNew;
 class TWizNew;
+class TBomOpt;
+class TPrjInfo;
 class TTavrix;
 class TWire;
 class UserInterface;
@@ -32,6 +34,8 @@ class AppWindows {
   std::unique_ptr<TTavrix> tavrix_;
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TWizNew> wizNew_;
+  std::unique_ptr<TBomOpt> bomOpt_;
+  std::unique_ptr<TPrjInfo> prjInfo_;
   std::unique_ptr<TWire> wire_;
   std::unique_ptr<TOpenBckUp> openBckUp_;
   std::unique_ptr<TSaveBckUp> saveBckUp_;

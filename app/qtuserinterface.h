@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include "document/userinterface.h"
 
 class QWidget;
@@ -7,6 +9,8 @@ class TOpenBckUp;
 class TSaveBckUp;
 class TToAddNew;
 class TWizNew;
+class TBomOpt;
+class TPrjInfo;
 
 // The real boxes: QMessageBox, modal over the main window and titled with the application's
 // title; the messages and errors over the window (on the screen while it is not shown yet), the
@@ -31,6 +35,12 @@ class QtUserInterface : public UserInterface {
   std::optional<int> openBackUp(const QStringList& slotNames) override;
   std::optional<WizardChoice> wizNew() override;
   std::optional<wizards::ChannelCounts> toAddNew() override;
+  // The dialogs of the bill of material and the report, and the print dialog
+  // (app/qtbomdialogs.cpp): the dialog windows of the run and the logos the report prints.
+  void setReportWindows(TBomOpt* bomOpt, TPrjInfo* prjInfo, QImage firmLogo, QImage makerLogo);
+  bool bomOptions(bom::Selection& selection) override;
+  void projectInformation(bom::ProjectInfo& project) override;
+  bool printReport(const std::function<bom::ReportLayout(int)>& layout) override;
 
  private:
   QWidget* parentForBox() const;
@@ -39,4 +49,8 @@ class QtUserInterface : public UserInterface {
   TOpenBckUp* openBckUp_ = nullptr;
   TSaveBckUp* saveBckUp_ = nullptr;
   TToAddNew* toAddNew_ = nullptr;
+  TBomOpt* bomOpt_ = nullptr;
+  TPrjInfo* prjInfo_ = nullptr;
+  QImage firmLogo_;
+  QImage makerLogo_;
 };

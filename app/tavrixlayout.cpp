@@ -59,18 +59,16 @@ QAction* addTo(QMenu* menu, QAction* action) {
   return action;
 }
 
+QAction* action(QMenu* menu, const char* objectName) {
+  return menu->findChild<QAction*>(QLatin1String(objectName));
+}
+
 // A menu item that runs a handler of the main window or of the station document.
 template <typename Receiver>
 void addCommand(QMenu* menu, const char* objectName, const QString& caption, Receiver* receiver,
                 void (Receiver::*handler)()) {
   QAction* action = addTo(menu, makeAction(menu, objectName, caption));
   QObject::connect(action, &QAction::triggered, receiver, handler);
-}
-
-// A command whose window or logic comes with a later part of the program: shown, not usable.
-QAction* notYet(QAction* action) {
-  action->setEnabled(false);
-  return action;
 }
 
 QToolButton* makeToolButton(QWidget* parent, const char* objectName, ToolIcon icon,
@@ -127,14 +125,16 @@ void TTavrix::buildMenus() {
 
   Print = bar->addMenu(tr("&Report"));
   Print->setObjectName(QStringLiteral("Print"));
-  QAction* printsystem = addTo(Print, notYet(makeAction(this, "Printsystem", tr("&Print report"))));
-  printsystem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  addCommand(Print, "Printsystem", tr("&Print report"), doc_.get(),
+             &StationDocument::PrintsystemClick);
+  action(Print, "Printsystem")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   Print->addSeparator();
-  QAction* bomOptions = addTo(Print, notYet(makeAction(this, "SelectoptionsfortheBOM1",
-                                                       tr("Select options for the &B.O.M."))));
-  bomOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  addCommand(Print, "SelectoptionsfortheBOM1", tr("Select options for the &B.O.M."), doc_.get(),
+             &StationDocument::SelectoptionsfortheBOM1Click);
+  action(Print, "SelectoptionsfortheBOM1")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   Print->addSeparator();
-  addTo(Print, notYet(makeAction(this, "GenerateBOMinaCSVfile1", tr("Generate a CSV-file"))));
+  addCommand(Print, "GenerateBOMinaCSVfile1", tr("Generate a CSV-file"), doc_.get(),
+             &StationDocument::GenerateBOMinaCSVfile1Click);
 
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -221,17 +221,18 @@ void TTavrix::buildToolBar() {
 
   ToolButton4 = makeToolButton(ToolBar1, "ToolButton4", ToolIcon::Print, tr("Print the B.O.M."),
                                tr("Print the B.O.M."));
-  ToolButton4->setEnabled(false);
+  connect(ToolButton4, &QToolButton::clicked, doc_.get(), &StationDocument::PrintsystemClick);
   ToolBar1->addWidget(ToolButton4);
   ToolBar1->addSeparator();
 
   ToolButton6 = makeToolButton(ToolBar1, "ToolButton6", ToolIcon::ProjectName, tr("Project name"),
                                tr("Enter the name of the project"));
-  ToolButton6->setEnabled(false);
+  connect(ToolButton6, &QToolButton::clicked, doc_.get(), &StationDocument::ProjectNameClick);
   ToolBar1->addWidget(ToolButton6);
   ToolButton11 =
       makeToolButton(ToolBar1, "ToolButton11", ToolIcon::ListPrice, tr("System list price"), {});
-  ToolButton11->setEnabled(false);
+  ToolButton11->setText(tr("Listprice"));
+  connect(ToolButton11, &QToolButton::clicked, doc_.get(), &StationDocument::ToolButton11Click);
   ToolBar1->addWidget(ToolButton11);
   ToolButton5 =
       makeToolButton(ToolBar1, "ToolButton5", ToolIcon::Wizard, tr("Wizard"), tr("The wizard."));

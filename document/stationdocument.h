@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "bom/selection.h"
 #include "calc/infopanel.h"
 #include "editing/editops.h"
 #include "picture/compose.h"
@@ -110,6 +111,14 @@ class StationDocument : public QObject {
   void ToevoegenClick();     // the bulk add of I/O
 
   // The bill of material, the report and the list price: document/bomcommands.cpp.
+  bom::Selection& bomSelection() { return bomSelection_; }
+  bom::ProjectInfo& projectInfo() { return projectInfo_; }
+  void SelectoptionsfortheBOM1Click();
+  void GenerateBOMinaCSVfile1Click();
+  void ProjectNameClick();
+  void PrintsystemClick();
+  void PrintRep();
+  void ToolButton11Click();
 
  Q_SIGNALS:
   void pictureChanged();
@@ -153,4 +162,7 @@ class StationDocument : public QObject {
   int clickX_ = 0;
   int infoClickX_ = 0;
   int sourcePos_ = 0;
+  // What the BOM options and the project information dialogs hold for the run.
+  bom::Selection bomSelection_ = bom::Selection::defaults();
+  bom::ProjectInfo projectInfo_;
 };

@@ -4,9 +4,16 @@
 #include <QStringList>
 #include <optional>
 
+#include <functional>
 #include "configs/backup.h"
 #include "wizards/channelcounts.h"
 #include "wizards/network.h"
+
+namespace bom {
+struct Selection;
+struct ProjectInfo;
+struct ReportLayout;
+}  // namespace bom
 
 // Everything that waits for a person goes through here: the message, error and confirmation
 // boxes and the desktop's "open". The program uses QtUserInterface (app/); the tests put in one
@@ -47,4 +54,15 @@ class UserInterface {
   virtual std::optional<wizards::ChannelCounts> toAddNew() = 0;
 
   // The dialogs of the bill of material and the report, and the print dialog.
+  //
+  // The BOM options dialog over the selection of the run: ticks and edits take effect as they
+  // are made, whichever button closes it ("Back" undoes nothing). True for "OK".
+  virtual bool bomOptions(bom::Selection& selection) = 0;
+  // The project information dialog over the three texts; they keep what was typed, whichever
+  // button closes it.
+  virtual void projectInformation(bom::ProjectInfo& project) = 0;
+  // The print dialog, then one page in portrait whatever the dialog chose: layout is asked for
+  // the printable width in device pixels, and what it answers is painted. False when the user
+  // cancels the dialog (nothing is printed).
+  virtual bool printReport(const std::function<bom::ReportLayout(int printableWidth)>& layout) = 0;
 };

@@ -10,7 +10,7 @@ packages=(
   libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation adwaita-icon-theme
-  xvfb xauth x11-utils imagemagick clang-format
+  xvfb xauth x11-utils imagemagick clang-format openbox poppler-utils
 )
 
 missing=()

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "bom/reportlayout.h"
+#include "bom/selection.h"
 #include "document/userinterface.h"
 
 // The user interface of the tests and benchmarks: records every text it is shown and answers
@@ -59,7 +61,26 @@ class ScriptedUserInterface : public UserInterface {
   // "SaveBckUp", "OpenBckUp", "WizNew", "ToAddNew", in the order they were opened.
   const QStringList& dialogsShown() const { return dialogsShown_; }
 
-  // The dialogs of the bill of material and the report, and the print dialog.
+  // The dialogs of the bill of material and the report, and the print dialog
+  // (testsupport/scriptedbomdialogs.cpp). Each dialog shown is counted; the test's hand in it is
+  // a function over what the dialog holds. The options dialog answers "OK" unless told
+  // otherwise. The print dialog answers "Print" unless told otherwise; the printer lays out a
+  // page of the printable width below and keeps it, or is a function of the test's own.
+  bool bomOptions(bom::Selection& selection) override;
+  void projectInformation(bom::ProjectInfo& project) override;
+  bool printReport(const std::function<bom::ReportLayout(int)>& layout) override;
+
+  using PrintJob = std::function<bom::ReportLayout(int printableWidth)>;
+  std::function<void(bom::Selection&)> bomOptionsHand;
+  bool bomOptionsOk = true;
+  int bomOptionsShown = 0;
+  std::function<void(bom::ProjectInfo&)> projectHand;
+  int projectInformationShown = 0;
+  bool printCancelled = false;
+  int printDialogsShown = 0;
+  int printableWidth = 4800;
+  std::function<void(const PrintJob&)> printer;
+  std::vector<bom::ReportLayout> printedPages;
 
   // The next confirmations are answered in this order.
   void answer(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }

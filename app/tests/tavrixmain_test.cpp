@@ -363,7 +363,8 @@ class TavrixMainTest : public QObject {
     QVERIFY(action(&w, "FileNewItem")->isEnabled());
     QVERIFY(action(&w, "FileOpenItem")->isEnabled());
     QVERIFY(action(&w, "FileSaveItem")->isEnabled());
-    QVERIFY(!action(&w, "Printsystem")->isEnabled());
+    QVERIFY(action(&w, "Printsystem")->isEnabled());
+    QCOMPARE(action(&w, "SelectoptionsfortheBOM1")->shortcut(), QKeySequence(u"Ctrl+B"_s));
     QCOMPARE(mslider()->minimum(), 10);
     QCOMPARE(mslider()->maximum(), 100);
     QCOMPARE(mslider()->value(), 100);

@@ -1,0 +1,85 @@
+#include "bom/csvexport.h"
+
+#include "bom/selection.h"
+#include "bom/windows1252.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/sysinfo.h"
+
+namespace bom {
+
+using schema::Field;
+
+QString notFoundMessage(const QString& typeOrArticle) {
+  return QStringLiteral("Error: ") + typeOrArticle + QStringLiteral(" not found in the database.");
+}
+
+QString priceText(const QString& amountText) {
+  return QStringLiteral("\u20AC ") + amountText;
+}
+
+QString csvField(const QString& text) {
+  if (!text.contains(u';') && !text.contains(u'"')) return text;
+  QString quoted = text;
+  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+  return u'"' + quoted + u'"';
+}
+
+namespace {
+
+// The line of the current catalogue record.
+QString recordLine(const Store& store, const QString& pos, const QLocale& locale) {
+  return QStringList{csvField(pos),
+                     csvField(store.text(Field::Velnr)),
+                     csvField(store.text(Field::Levnr)),
+                     csvField(store.text(Field::Type)),
+                     csvField(store.text(Field::Omsch)),
+                     csvField(priceText(store.amount(Field::Prijs).toString(locale)))}
+      .join(u';');
+}
+
+}  // namespace
+
+CsvLines csvLines(Store& store, const SysInfo& sysInfo, const Selection& selection,
+                  const QLocale& locale) {
+  CsvLines out;
+  const int n = sysInfo.count();
+  if (n == 0) {
+    out.refusal = kNoDataMessage.toString();
+    return out;
+  }
+  if (n >= 64) {
+    out.refusal = kOutsideLimitsMessage.toString();
+    return out;
+  }
+  out.lines << kCsvHeader.toString();
+  for (int i = 0; i < n; ++i) {
+    const QString& type = sysInfo.get(i);
+    if (!store.LookupType(type)) {
+      out.refusal = notFoundMessage(type);
+      return out;
+    }
+    out.lines << recordLine(store, QString::number(i + 1), locale);
+  }
+  if (!store.LookupType(kEndPlateType.toString())) {
+    out.refusal = kEndPlateMissingMessage.toString();
+    return out;
+  }
+  out.lines << recordLine(store, QString::number(n + 1), locale);
+  for (const QString& id : selection.tickedArticleIds()) {
+    if (!store.LookupType(id)) {
+      out.refusal = notFoundMessage(id);
+      return out;
+    }
+    out.lines << recordLine(store, QStringLiteral(" - "), locale);
+  }
+  return out;
+}
+
+QByteArray csvBytes(const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& line : lines) bytes += toWindows1252(line) + "\r\n";
+  return bytes;
+}
+
+}  // namespace bom

@@ -1,0 +1,102 @@
+// The bill of material, the printed report and the list price: the commands of the Report menu
+// and of the tool buttons 4, 6 and 11. None of them changes the station.
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+#include "bom/csvexport.h"
+#include "bom/listprice.h"
+#include "bom/reportlayout.h"
+#include "document/stationdocument.h"
+#include "document/userinterface.h"
+#include "picture/clipboard.h"
+#include "store/commanderror.h"
+
+namespace {
+
+CommandError cannotCreate(const QString& path, const QString& reason) {
+  return CommandError(
+      QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// Writes the file whole or not at all: into a temporary file beside it, renamed over the old
+// one only when everything was written. A file marked read-only is kept as it is, for every
+// user alike. On any failure the earlier file stays untouched.
+void writeWhole(const QString& path, const QByteArray& bytes) {
+  const QFileInfo existing(path);
+  if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
+    throw cannotCreate(path, QString::fromLocal8Bit(std::strerror(EACCES)));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) throw cannotCreate(path, file.errorString());
+  if (file.write(bytes) != bytes.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    throw cannotCreate(path, reason);
+  }
+  if (!file.commit()) throw cannotCreate(path, file.errorString());
+}
+
+}  // namespace
+
+void StationDocument::SelectoptionsfortheBOM1Click() {
+  runCommand([this] { ui_.bomOptions(bomSelection_); });
+}
+
+// The options first; then the lines, each missing article stopping the export before anything
+// is written; then the file, the picture to the clipboard and the desktop's "open".
+void StationDocument::GenerateBOMinaCSVfile1Click() {
+  runCommand([this] {
+    if (!ui_.bomOptions(bomSelection_)) return;
+    const bom::CsvLines csv = bom::csvLines(store_, sysInfo_, bomSelection_);
+    if (!csv.complete()) {
+      ui_.message(csv.refusal);
+      return;
+    }
+    writeWhole(QDir(workDir_).filePath(bom::kCsvFileName.toString()), bom::csvBytes(csv.lines));
+    copyPictureToClipboard(view_);
+    ui_.openWithShell(bom::kCsvFileName.toString());
+  });
+}
+
+void StationDocument::ProjectNameClick() {
+  runCommand([this] { ui_.projectInformation(projectInfo_); });
+}
+
+void StationDocument::PrintsystemClick() {
+  runCommand([this] {
+    if (ui_.bomOptions(bomSelection_)) PrintRep();
+  });
+}
+
+// A station without a bus node is refused as the CSV export refuses it, before the print
+// dialog. The rows are read now; the date and time when the page is laid out.
+void StationDocument::PrintRep() {
+  runCommand([this] {
+    if (sysInfo_.count() == 0) {
+      ui_.message(bom::kNoDataMessage.toString());
+      return;
+    }
+    bom::ReportInput input;
+    input.rows = bom::reportRows(store_, sysInfo_, bomSelection_);
+    input.project = projectInfo_;
+    input.addresses = {settings_.salesMailAddress, settings_.salesWebAddress,
+                       settings_.techMailAddress, settings_.techWebAddress};
+    input.stationPicture = view_.picture.size();
+    const QImage picture = view_.picture;
+    ui_.printReport([&input, &picture](int printableWidth) {
+      const QDateTime now = QDateTime::currentDateTime();
+      input.date = bom::reportDate(now.date());
+      input.time = bom::reportTime(now.time());
+      bom::ReportLayout page = bom::reportLayout(input, printableWidth);
+      page.stationPicture = picture;
+      return page;
+    });
+  });
+}
+
+void StationDocument::ToolButton11Click() {
+  runCommand([this] { ui_.message(bom::listPriceMessage(bom::listPrice(store_, sysInfo_))); });
+}

@@ -1,0 +1,328 @@
+// The commands of the bill of material on a started document: the CSV file read back byte for
+// byte, the report as the printer is given it, the list price. A decimal-point locale, set in
+// this file's own main before Qt reads it.
+#include <QClipboard>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cstdlib>
+
+#include "bom/tests/csvreader.h"
+#include "document/tests/bom_fixture.h"
+
+using namespace bomtest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kHeader = "Pos;Velta;Supplier;Type;Discription;Listprice\r\n";
+const QByteArray kBusNodeLine =
+    "1;VT-10102;63729;BN-PN;Tavrix PROFINET Device bus node, 2 x RJ45 100 Mbit/s, integrated "
+    "switch, max. 64 modules;\x80 389\r\n";
+QByteArray endPlateLine(int pos) {
+  return QByteArray::number(pos) +
+         ";VT-10307;63817;63817;Bus cover and end plate for the Tavrix I/O station;\x80 9.8\r\n";
+}
+
+using CsvExport = BomFlow;
+
+TEST_F(CsvExport, ABusNodeAloneThenTheEndPlateThenTheClipboardAndOpen) {
+  start({u"BN-PN"_s});
+  doc->GenerateBOMinaCSVfile1Click();
+  EXPECT_EQ(ui.bomOptionsShown, 1);
+  EXPECT_EQ(csv(), kHeader + kBusNodeLine + endPlateLine(2));  // no option ticked: ends here
+  EXPECT_TRUE(ui.messages().isEmpty());
+  EXPECT_TRUE(ui.errors().isEmpty());
+  EXPECT_EQ(ui.opened(), QStringList{u"Tavrix.csv"_s});
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), doc->view().picture.size());
+}
+
+TEST_F(CsvExport, OptionLinesInTheListOrderSpecialRowsNever) {
+  start({u"BN-PN"_s, u"DI8"_s});
+  tickInDialog({u"EMB3-7"_s, u"NSW5"_s, u"TR100"_s});
+  ui.bomOptionsHand = [hand = ui.bomOptionsHand](bom::Selection& s) {
+    hand(s);
+    s.specials[1].selected = true;
+  };
+  doc->GenerateBOMinaCSVfile1Click();
+  const QByteArray bytes = csv();
+  EXPECT_TRUE(bytes.endsWith(
+      endPlateLine(3) +
+      " - ;VT-20102;TR100;TR100;Control transformer 1-ph, prim. 230/400 V AC, sec. 24 V AC, 100 "
+      "VA;\x80 54.8\r\n"
+      " - ;VT-20401;NSW5;NSW5;Unmanaged Ethernet switch, 5 x RJ45 10/100 Mbit/s, 24 V DC, DIN "
+      "rail;\x80 79\r\n"
+      " - ;VT-20601;EMB3-7;EMB3-7;EMC filter book-style 3-ph, 480 V AC, 7 A, for drives, side "
+      "mount;\x80 98\r\n"))
+      << bytes.toStdString();
+  for (const char* special : {"RAIL35X7.5", "ArtNr2", "Price2", "specification"})
+    EXPECT_FALSE(bytes.contains(special)) << special;
+
+  // The ticks last for the run: the next export, untouched, writes the same file.
+  ui.bomOptionsHand = {};
+  QFile::remove(csvPath());
+  doc->GenerateBOMinaCSVfile1Click();
+  EXPECT_EQ(csv(), bytes);
+}
+
+TEST_F(CsvExport, TicksLeftWithBackAreKeptButNothingIsWritten) {
+  start({u"BN-PN"_s});
+  tickInDialog({u"PSU1-24-5"_s});
+  ui.bomOptionsOk = false;
+  doc->GenerateBOMinaCSVfile1Click();
+  EXPECT_FALSE(QFile::exists(csvPath()));
+  EXPECT_TRUE(ui.entries().empty());  // no message, no open
+  ui.bomOptionsHand = {};
+  ui.bomOptionsOk = true;
+  doc->GenerateBOMinaCSVfile1Click();
+  EXPECT_TRUE(
+      csv().endsWith(";PSU1-24-5;PSU1-24-5;Power supply 1-ph, 100-240 V AC / 24 V DC, 5 "
+                     "A, 120 W, DIN rail;\x80 109\r\n"));
+}
+
+TEST_F(CsvExport, SixtyThreeEntriesAreWrittenSixtyFourRefused) {
+  QStringList station{u"BN-PN"_s};
+  for (int i = 1; i < 63; ++i) station << (i % 2 ? u"DI8"_s : u"DO8"_s);
+  start(station);
+  doc->GenerateBOMinaCSVfile1Click();
+  const auto rows = csvtest::readCsv(csv());
+  ASSERT_EQ(rows.size(), 65);
+  for (int i = 1; i <= 64; ++i) EXPECT_EQ(rows[i][0], QString::number(i));
+  EXPECT_EQ(rows[63][3], u"DO8"_s);
+  EXPECT_EQ(rows[64][3], u"63817"_s);
+
+  station << u"DO8"_s;
+  QFile::remove(csvPath());
+  start(station);
+  doc->GenerateBOMinaCSVfile1Click();
+  EXPECT_EQ(ui.bomOptionsShown, 2);  // the dialog comes first
+  EXPECT_EQ(ui.messages(), QStringList{u"You are outsite the limits of the system!"_s});
+  EXPECT_FALSE(QFile::exists(csvPath()));
+  EXPECT_TRUE(ui.opened().isEmpty());
+}
+
+TEST_F(CsvExport, AnEmptyStationIsRefused) {
+  start({});
+  doc->GenerateBOMinaCSVfile1Click();
+  EXPECT_EQ(ui.messages(),
+            QStringList{u"There is no data, please create a valid configuration!"_s});
+  EXPECT_FALSE(QFile::exists(csvPath()));
+}
+
+TEST_F(CsvExport, CatalogueTextsAsTheyAreHeld) {
+  start({u"BN-PN"_s, u"DI8"_s}, [](datafile::Contents& c) {
+    rowOf(c, "63817").prijs = u"9.4"_s;
+    rowOf(c, "DI8").levnr = u" 63 907 "_s;
+    rowOf(c, "DI8").omsch = u"Tavrix DI8; 8 x \"fast\" inputs, 24 V \u2026 \u03A9"_s;
+    rowOf(c, "BN-PN").velnr = u"VT-1;2"_s;
+  });
+  doc->GenerateBOMinaCSVfile1Click();
+  const QByteArray bytes = csv();
+  EXPECT_TRUE(bytes.contains(";\x80 9.4\r\n"));
+  EXPECT_TRUE(
+      bytes.contains("2;VT-10210; 63 907 ;DI8;\"Tavrix DI8; 8 x \"\"fast\"\" inputs, 24 V "
+                     "\x85 ?\";\x80 58.9\r\n"))
+      << bytes.toStdString();
+  EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+  EXPECT_EQ(bytes.count("\r\n"), 4);
+  EXPECT_EQ(bytes.count('\n'), 4);
+  const auto rows = csvtest::readCsv(bytes);
+  ASSERT_EQ(rows.size(), 4);
+  for (const QStringList& r : rows) EXPECT_EQ(r.size(), 6) << r.join(u'|').toStdString();
+  EXPECT_EQ(rows[1][1], u"VT-1;2"_s);
+  EXPECT_EQ(rows[2][2], u" 63 907 "_s);
+  EXPECT_TRUE(rows[2][4].startsWith(u"Tavrix DI8; 8 x \"fast\" inputs, 24 V "_s));
+  EXPECT_EQ(rows[3][5], u"\u20AC 9.4"_s);
+}
+
+// An article id that begins longer ones finds the first record whose Type begins with it.
+TEST_F(CsvExport, AnOptionFindsItsRecordByTheLookupRule) {
+  start({u"BN-PN"_s}, [](datafile::Contents& c) { removeRow(c, "TR63"); });
+  tickInDialog({u"TR63"_s, u"ECB1-1"_s});
+  doc->GenerateBOMinaCSVfile1Click();
+  const auto rows = csvtest::readCsv(csv());
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_EQ(rows[3][3], u"TR630"_s);   // column 4 shows the record's own Type
+  EXPECT_EQ(rows[4][3], u"ECB1-1"_s);  // an exact match wins over ECB1-10
+}
+
+TEST_F(CsvExport, AMissingArticleStopsTheExportAndLeavesTheEarlierFile) {
+  const QByteArray earlier = "Pos;an earlier export\r\n1;\x80 1\r\n";
+  const struct {
+    const char* name;
+    QStringList station;
+    const char* removed;
+    QStringList ticked;
+    QString message;
+  } cases[] = {
+      {"station type",
+       {u"BN-PN"_s, u"ZZ9"_s, u"DI8"_s},
+       nullptr,
+       {},
+       u"Error: ZZ9 not found in the database."_s},
+      {"end plate",
+       {u"BN-PN"_s},
+       "63817",
+       {},
+       u"Error: Tavrix Bus cover / end plate not found in the database."_s},
+      {"option article",
+       {u"BN-PN"_s},
+       "DN-TAP-5",
+       {u"TR100"_s, u"DN-TAP-5"_s, u"EMF1-1"_s},
+       u"Error: DN-TAP-5 not found in the database."_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeEarlierCsv(earlier);
+    start(c.station, [&c](datafile::Contents& contents) {
+      if (c.removed) removeRow(contents, c.removed);
+    });
+    tickInDialog(c.ticked);
+    doc->GenerateBOMinaCSVfile1Click();
+    EXPECT_EQ(ui.messages(), QStringList{c.message});
+    EXPECT_EQ(csv(), earlier);
+    EXPECT_TRUE(ui.opened().isEmpty());
+    EXPECT_TRUE(ui.errors().isEmpty());
+    ui = ScriptedUserInterface();
+  }
+}
+
+TEST_F(CsvExport, AReadOnlyFileIsKeptAndTheSystemsErrorShown) {
+  const QByteArray earlier = "kept\r\n";
+  writeEarlierCsv(earlier);
+  ASSERT_TRUE(QFile::setPermissions(csvPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  start({u"BN-PN"_s});
+  doc->GenerateBOMinaCSVfile1Click();
+  ASSERT_EQ(ui.errors().size(), 1);
+  EXPECT_TRUE(ui.errors()[0].startsWith(u"Cannot create file \""_s + csvPath() + u"\". "_s))
+      << ui.errors()[0].toStdString();
+  EXPECT_EQ(csv(), earlier);
+  EXPECT_TRUE(ui.opened().isEmpty());
+  QFile::setPermissions(csvPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A file that cannot be put in place: the system's reason, and what was there stays.
+TEST_F(CsvExport, AFileThatCannotBeReplacedLeavesWhatWasThere) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath(u"Tavrix.csv/inside"_s));
+  start({u"BN-PN"_s});
+  doc->GenerateBOMinaCSVfile1Click();
+  ASSERT_EQ(ui.errors().size(), 1);
+  EXPECT_TRUE(ui.errors()[0].startsWith(u"Cannot create file \""_s + csvPath() + u"\". "_s));
+  EXPECT_GT(ui.errors()[0].size(), (u"Cannot create file \""_s + csvPath() + u"\". "_s).size());
+  EXPECT_TRUE(QFileInfo(csvPath() + u"/inside"_s).isDir());
+  EXPECT_TRUE(ui.opened().isEmpty());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Tavrix.dat"_s});  // no leftovers
+}
+
+using Report = BomFlow;
+
+const bom::ReportText* textAt(const bom::ReportLayout& page, const QString& text) {
+  const auto it = std::find_if(page.texts.begin(), page.texts.end(),
+                               [&](const bom::ReportText& t) { return t.text == text; });
+  return it == page.texts.end() ? nullptr : &*it;
+}
+
+TEST_F(Report, TheStationItsEndPlateTheOptionsAndTheSpecialsOnOnePage) {
+  start({u"BN-PN"_s, u"ZZ9"_s, u"DI8"_s});
+  ui.projectHand = [](bom::ProjectInfo& p) { p.naam = u"Line 7 retrofit"_s; };
+  doc->ProjectNameClick();  // left with either button: the texts stay as typed
+  EXPECT_EQ(ui.projectInformationShown, 1);
+  tickInDialog({u"NSW5"_s});
+  ui.bomOptionsHand = [hand = ui.bomOptionsHand](bom::Selection& s) {
+    hand(s);
+    s.specials[1].selected = true;
+  };
+  doc->PrintsystemClick();
+  EXPECT_EQ(ui.bomOptionsShown, 1);
+  EXPECT_EQ(ui.printDialogsShown, 1);
+  ASSERT_EQ(ui.printedPages.size(), 1u);
+  const bom::ReportLayout& page = ui.printedPages[0];
+  EXPECT_EQ(page.texts[1].text, u"Line 7 retrofit"_s);
+  EXPECT_EQ(page.texts[1].at, QPoint(460, 600));
+  EXPECT_TRUE(page.texts[5].text.startsWith(u"Technical Product Support / "_s));
+  // ZZ9 is left out without a gap: BN-PN, DI8, the end plate.
+  for (const auto& [text, y] :
+       std::vector<std::pair<QString, int>>{{u"1x VT-10102 - 63729"_s, 1000},
+                                            {u"1x VT-10210 - 63907"_s, 1100},
+                                            {u"1x VT-10307 - 63817"_s, 1200},
+                                            {u"Options"_s, 1500},  // b = 350
+                                            {u"1x VT-20401 - NSW5"_s, 1700},
+                                            {u"2x RAIL35X7.5"_s, 1800},
+                                            {u"0x ArtNr2"_s, 1900},
+                                            {u"\u20AC Price2"_s, 1900},
+                                            {u"sales@velta.example"_s, 6080},
+                                            {u"https://velta.example/tps"_s, 6160}}) {
+    const bom::ReportText* t = textAt(page, text);
+    ASSERT_TRUE(t) << text.toStdString();
+    EXPECT_EQ(t->at.y(), y) << text.toStdString();
+  }
+  EXPECT_EQ(page.lines.back(), (bom::ReportLine{{200, 1620}, {4600, 1620}}));
+  EXPECT_EQ(page.images[2].rect.topLeft(), QPoint(200, 2100));
+  EXPECT_EQ(page.stationPicture, doc->view().picture);
+  EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(Report, CancelledDialogsPrintNothingAnEmptyStationIsRefused) {
+  start({u"BN-PN"_s});
+  ui.bomOptionsOk = false;
+  doc->PrintsystemClick();
+  EXPECT_EQ(ui.printDialogsShown, 0);
+  ui.bomOptionsOk = true;
+  ui.printCancelled = true;
+  doc->PrintsystemClick();
+  EXPECT_EQ(ui.printDialogsShown, 1);
+  EXPECT_TRUE(ui.printedPages.empty());
+
+  start({});
+  ui.printCancelled = false;
+  doc->PrintsystemClick();
+  EXPECT_EQ(ui.messages(),
+            QStringList{u"There is no data, please create a valid configuration!"_s});
+  EXPECT_EQ(ui.printDialogsShown, 1);
+  EXPECT_TRUE(ui.printedPages.empty());
+}
+
+// The picture as it stands: zoomed, it is what the page shows.
+TEST_F(Report, AZoomedPictureIsPrintedAsShown) {
+  start({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
+  const QImage full = doc->view().picture;
+  doc->MsliderChange(50);
+  doc->PrintRep();
+  ASSERT_EQ(ui.printedPages.size(), 1u);
+  EXPECT_EQ(ui.printedPages[0].stationPicture, doc->view().picture);
+  EXPECT_NE(ui.printedPages[0].stationPicture, full);
+  EXPECT_EQ(doc->zoomPercent(), 50);  // printing draws nothing anew
+}
+
+using ListPrice = BomFlow;
+
+TEST_F(ListPrice, TheStationAloneWhateverTheOptions) {
+  start({u"BN-PN"_s, u"DI8"_s, u"DI8"_s}, [](datafile::Contents& c) {
+    rowOf(c, "BN-PN").prijs = u"295"_s;
+    rowOf(c, "DI8").prijs = u"61.5"_s;
+  });
+  doc->ToolButton11Click();
+  tickInDialog({u"TR100"_s});
+  doc->SelectoptionsfortheBOM1Click();
+  EXPECT_EQ(ui.bomOptionsShown, 1);
+  doc->bomSelection().specials[3].selected = true;
+  doc->ToolButton11Click();
+  EXPECT_EQ(ui.messages(), (QStringList{u"The price of the system ex. options is \u20AC 418"_s,
+                                        u"The price of the system ex. options is \u20AC 418"_s}));
+  start({});
+  doc->ToolButton11Click();
+  EXPECT_EQ(ui.messages(), QStringList{u"The price of the system ex. options is \u20AC 0"_s});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("LC_ALL", "en_US.UTF-8", 1);
+  setenv("LANG", "en_US.UTF-8", 1);
+  QStandardPaths::setTestModeEnabled(true);
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
