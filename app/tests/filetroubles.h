@@ -3,6 +3,7 @@
 // What can stand between the program and its data file besides its content: permissions that
 // bind even a test run as root, and another process that holds the file in a transaction.
 #include <linux/capability.h>
+#include <poll.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,7 +64,8 @@ class Holder {
     close(done[0]);
     release_ = done[1];
     char status = 0;
-    held_ = ::read(ready[0], &status, 1) == 1 && status == 'y';
+    pollfd wait{ready[0], POLLIN, 0};  // a child that hangs is no hang of the test
+    held_ = poll(&wait, 1, 10000) == 1 && ::read(ready[0], &status, 1) == 1 && status == 'y';
     close(ready[0]);
   }
   ~Holder() { release(); }
