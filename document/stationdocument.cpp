@@ -72,12 +72,16 @@ void StationDocument::FormActivate() {
       ui_.message(Store::missingFileMessage());
       return;
     }
-    drawEmptyBackground(store_, view_);
-    Q_EMIT pictureChanged();
     try {
+      drawEmptyBackground(store_, view_);
+      Q_EMIT pictureChanged();
       station::load(store_, sysInfo_);
     } catch (...) {
-      // A working configuration that cannot be read leaves the program as without a file.
+      // A start that fails before the station is loaded (a catalogue whose background cannot
+      // be drawn, a working configuration that cannot be read) leaves the program as without
+      // a file, with no station: no later store may write an empty or half-read station over
+      // the one the file holds.
+      sysInfo_.clear();
       store_.Close();
       throw;
     }

@@ -1,6 +1,11 @@
 // PNG decoding with libpng. libpng reports errors by longjmp; the jumps land in the two small
 // functions below, which hold nothing but plain C data, so no C++ frame is ever skipped. The
 // message is kept in the job and thrown as a CommandError once libpng has returned.
+//
+// A picture's size is checked from its header before the pixel memory is taken: libpng's own
+// user limits refuse a side above the limit while it reads IHDR, and the pixel count is checked
+// right after. Ancillary chunks are skipped unread, so a chunk that claims a huge length costs
+// nothing, and libpng's chunk limits bound what it would keep of any chunk.
 #include <png.h>
 
 #include <QtGlobal>
@@ -23,6 +28,7 @@ struct PngJob {
   bool alpha = false;
   bool opaque = true;
   int passes = 1;
+  bool tooLarge = false;  // the header claims more than picturelimits allows
   char message[200] = {};
 };
 
@@ -36,7 +42,25 @@ void pngError(png_structp png, png_const_charp text) {
   png_longjmp(png, 1);
 }
 
-void pngWarning(png_structp, png_const_charp) {}
+// Warnings are not shown. The one that matters is libpng's refusal of a side above the user
+// limit, which comes as a warning followed by the error "Invalid IHDR data".
+void pngWarning(png_structp png, png_const_charp text) {
+  if (text && std::strstr(text, "exceeds user limit"))
+    static_cast<PngJob*>(png_get_error_ptr(png))->tooLarge = true;
+}
+
+// The size an IHDR claims, read from its fixed place right after the signature; meaningful once
+// libpng has checked the chunk's CRC.
+void claimedSize(const QByteArray& bytes, quint64* w, quint64* h) {
+  *w = *h = 0;
+  if (bytes.size() < 24) return;
+  const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+  *w = png_get_uint_32(p + 16);
+  *h = png_get_uint_32(p + 20);
+}
+
+constexpr png_alloc_size_t kChunkMallocMax = 8 * 1024 * 1024;  // bytes kept of one chunk
+constexpr png_uint_32 kChunkCacheMax = 128;                    // ancillary chunks kept
 
 void pngRead(png_structp png, png_bytep out, png_size_t length) {
   auto* job = static_cast<PngJob*>(png_get_io_ptr(png));
@@ -50,6 +74,12 @@ void pngRead(png_structp png, png_bytep out, png_size_t length) {
 bool readHeader(PngJob* job) {
   if (setjmp(png_jmpbuf(job->png))) return false;
   png_set_read_fn(job->png, job, pngRead);
+  png_set_user_limits(job->png, picturelimits::kMaxSide, picturelimits::kMaxSide);
+  png_set_chunk_malloc_max(job->png, kChunkMallocMax);
+  png_set_chunk_cache_max(job->png, kChunkCacheMax);
+  // Every ancillary chunk but tRNS (text, profiles, gamma, chunks libpng does not know) is
+  // skipped: none of them changes the pixels as this decoder reads them.
+  png_set_keep_unknown_chunks(job->png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
 #if defined(PNG_IGNORE_ADLER32)
   // Every chunk's CRC is still checked; the zlib stream's own checksum inside IDAT adds nothing.
   png_set_option(job->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
@@ -60,6 +90,10 @@ bool readHeader(PngJob* job) {
   int interlace = 0;
   png_get_IHDR(job->png, job->info, &job->width, &job->height, &depth, &colour, &interlace, nullptr,
                nullptr);
+  if (!picturelimits::fits(job->width, job->height)) {
+    job->tooLarge = true;
+    png_error(job->png, "Picture too large");
+  }
   job->alpha = (colour & PNG_COLOR_MASK_ALPHA) != 0 ||
                png_get_valid(job->png, job->info, PNG_INFO_tRNS) != 0;
   png_set_expand(job->png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
@@ -132,7 +166,15 @@ QImage decodePng(const QByteArray& bytes) {
   job.info = png_create_info_struct(job.png);
   if (!job.info) throw CommandError(QStringLiteral("Insufficient memory"));
 
-  if (!readHeader(&job)) throw CommandError(QString::fromUtf8(job.message));
+  if (!readHeader(&job)) {
+    if (job.tooLarge) {
+      quint64 w = 0;
+      quint64 h = 0;
+      claimedSize(bytes, &w, &h);
+      throw CommandError(picturelimits::tooLargeMessage(w, h));
+    }
+    throw CommandError(QString::fromUtf8(job.message));
+  }
   QImage image(static_cast<int>(job.width), static_cast<int>(job.height),
                job.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (image.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));

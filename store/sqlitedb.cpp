@@ -24,6 +24,7 @@ void SqliteDb::open(const QString& path, const QString& password, bool create) {
     throw CommandError(message);
   }
   try {
+    if (sqlite3_busy_timeout(db_, kBusyTimeoutMs) != SQLITE_OK) fail();
     const QByteArray key = password.toUtf8();
     if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) fail();
     // SQLCipher 3 ignores this; SQLCipher 4 then still reads files made with version 3.

@@ -39,6 +39,11 @@ class SqliteDb {
   SqliteDb(const SqliteDb&) = delete;
   SqliteDb& operator=(const SqliteDb&) = delete;
 
+  // How long a statement waits for a lock that another program holds on the file before it
+  // fails with "database is locked": long enough for a moment's use by another program, short
+  // enough that the window soon shows the message.
+  static constexpr int kBusyTimeoutMs = 3000;
+
   // Opens an existing file (or creates it when create is set), keys it with the password and
   // sets the rollback journal with full synchronisation, so that every commit is durable and
   // no extra files stand beside the data file while it is open.

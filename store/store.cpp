@@ -13,10 +13,18 @@ QString Store::missingFileMessage() {
       "Please terminated the program and copy the file to the same map as the executable.");
 }
 
+QString Store::emptyPasswordMessage() {
+  return QStringLiteral(
+      "The setting DatabasePassword is empty: the data file \"Tavrix.dat\" cannot be opened "
+      "without its password.");
+}
+
 Store::OpenResult Store::Open(const QString& workDir, const QString& password) {
   Close();
   const QString file = QDir(workDir).filePath(dataFileName());
   if (!QFileInfo(file).isFile()) return OpenResult::FileMissing;
+  // No key would open the file as a plain database; say what is wrong instead, untouched.
+  if (password.isEmpty()) throw CommandError(emptyPasswordMessage());
   try {
     db_.open(file, password);
     catalogue_.load(db_, schema::kCatalogueTable);

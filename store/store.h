@@ -32,13 +32,16 @@ class Store {
   static QString dataFileName() { return QStringLiteral("Tavrix.dat"); }
   // The two-line message shown when the data file is not in the work directory.
   static QString missingFileMessage();
+  // The message when the password setting is empty; the file is then left as it is.
+  static QString emptyPasswordMessage();
 
   Store() = default;
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
   // Opens "Tavrix.dat" in workDir keyed with the password. A missing file answers FileMissing
-  // and leaves the store closed; any database error (wrong password, not a database, a missing
+  // and leaves the store closed; an empty password throws emptyPasswordMessage() before the
+  // file is touched; any database error (wrong password, not a database, a missing
   // table) throws the database layer's message and leaves the store closed.
   OpenResult Open(const QString& workDir, const QString& password);
   void Close();

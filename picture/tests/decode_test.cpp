@@ -4,8 +4,10 @@
 #include <QRandomGenerator>
 
 #include "picture/decode.h"
+#include "picture/tests/allocation_guard.h"
 #include "picture/tests/picture_fixture.h"
 #include "store/commanderror.h"
+#include "testsupport/badpictures.h"
 
 using namespace picturetest;
 
@@ -175,6 +177,72 @@ TEST(DecodeJpeg, FailuresCarryLibjpegsText) {
   const QString truncated = jpegError(good.left(100));
   EXPECT_NE(truncated, QStringLiteral("(no error)"));
   EXPECT_FALSE(truncated.isEmpty());
+}
+
+// Data cut short ends the decoding with libjpeg's warning as the error, where it would show
+// grey for the missing part; other warnings, such as stray bytes between segments that viewers
+// show past, leave the picture as it is.
+TEST(DecodeJpeg, DataEndingEarlyIsAnErrorOtherWarningsPass) {
+  const QImage photo = pattern(64, 48).convertToFormat(QImage::Format_RGB32);
+  const QByteArray good = encode(photo, "JPG", 90);
+  EXPECT_EQ(jpegError(good.left(good.size() / 2)), QStringLiteral("Premature end of JPEG file"));
+  EXPECT_EQ(jpegError(good.left(good.size() - 40)), QStringLiteral("Premature end of JPEG file"));
+  const QByteArray block = jpeg({40, 40}, kWireDo8);
+  EXPECT_EQ(jpegError(block.left(block.size() / 2)), QStringLiteral("Premature end of JPEG file"));
+
+  QByteArray stray = good;
+  const qsizetype scan = stray.indexOf(QByteArray("\xff\xda", 2));
+  ASSERT_GT(scan, 0);
+  stray.insert(scan, "abc");
+  expectSamePixels(decodeJpeg(stray), decodeJpeg(good), 0);
+}
+
+// A picture that claims more than can be shown is refused from its header, with a message that
+// names the limits, before memory for its pixels is taken; a chunk that claims a huge length
+// costs nothing either.
+TEST(DecodeLimits, HugeClaimsFailFastWithTheLimit) {
+  using testsupport::jpegClaiming;
+  using testsupport::pngClaiming;
+  EXPECT_EQ(picturelimits::tooLargeMessage(100000, 100000),
+            QStringLiteral("The picture is too large: 100000 x 100000 pixels. A picture may be "
+                           "at most 16384 pixels wide and 16384 pixels high, and hold at most "
+                           "16777216 pixels."));
+  const auto tooLarge = [](quint64 w, quint64 h) { return picturelimits::tooLargeMessage(w, h); };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool isPng;
+    QString message;
+  };
+  const Case cases[] = {
+      {"PNG 100000 x 100000", pngClaiming(100000, 100000), true, tooLarge(100000, 100000)},
+      {"PNG one column too wide", pngClaiming(16385, 1), true, tooLarge(16385, 1)},
+      {"PNG one row too high", pngClaiming(1, 16385), true, tooLarge(1, 16385)},
+      {"PNG more pixels than shown", pngClaiming(16384, 1025), true, tooLarge(16384, 1025)},
+      {"PNG text chunk claiming 1 GB", testsupport::pngWithTextChunkClaiming(1000000000), true,
+       QStringLiteral("Read Error")},
+      {"JPEG 16000 x 16000", jpegClaiming(16000, 16000), false, tooLarge(16000, 16000)},
+      {"JPEG one column too wide", jpegClaiming(16385, 8), false, tooLarge(16385, 8)},
+      {"JPEG 8 x 65500", jpegClaiming(8, 65500), false, tooLarge(8, 65500)},
+      {"JPEG more pixels than shown", jpegClaiming(16384, 1025), false, tooLarge(16384, 1025)},
+  };
+  EXPECT_EQ(testsupport::pngWithTextChunkClaiming(1000000000).size(), 57);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_LT(c.bytes.size(), 1000);
+    AllocationGuard guard(16 * 1024 * 1024);
+    const QString message = c.isPng ? pngError(c.bytes) : jpegError(c.bytes);
+    EXPECT_FALSE(guard.exceeded());
+    EXPECT_EQ(message, c.message);
+  }
+}
+
+TEST(DecodeLimits, PicturesUpToTheLimitDecode) {
+  const QImage wide = block({16384, 2}, kDo8).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(decodePng(png(wide)).size(), wide.size());
+  EXPECT_EQ(decodeJpeg(encode(wide, "JPG", 90)).size(), wide.size());
+  const QImage high = block({3, 16384}, kDi8);
+  EXPECT_EQ(decodePng(png(high)).size(), high.size());
 }
 
 }  // namespace

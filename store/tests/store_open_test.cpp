@@ -87,3 +87,27 @@ TEST_F(OpenTest, OnlyTheProgramsOwnColumnsAreWritten) {
                CommandError);
   EXPECT_THROW(store.storeWorking({{QStringLiteral("Naam"), QStringLiteral("y")}}), CommandError);
 }
+
+// An empty password setting would open the file as if it had no key: it is named as what is
+// wrong, and the file is not touched.
+TEST_F(OpenTest, AnEmptyPasswordIsNamedAndLeavesTheFileUntouched) {
+  const QString path = write(basicSpec());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  try {
+    store.Open(dir.path(), QString());
+    ADD_FAILURE() << "Open succeeded";
+  } catch (const CommandError& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("The setting DatabasePassword is empty: the data file "
+                                       "\"Tavrix.dat\" cannot be opened without its password."));
+  }
+  EXPECT_FALSE(store.isOpen());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{Store::dataFileName()});
+  // The missing file is still told as such.
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_EQ(store.Open(dir.path(), QString()), Store::OpenResult::FileMissing);
+}
