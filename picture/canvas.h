@@ -9,12 +9,10 @@
 // opaque: they start white and everything is drawn over them with its transparency.
 namespace canvas {
 
-// The working canvas of a redraw is this wide, or as wide as the station when that is more.
-inline constexpr int kWorkingWidth = 5435;
+// The sizes of store/geometry.h as the bitmaps take them.
+inline constexpr int kWorkingWidth = geometry::kWorkingWidth;
 inline constexpr int kHeight = geometry::kPictureHeight;
-// The picture control Image1; the first drawing on a picture that does not exist yet makes it
-// this size.
-inline constexpr QSize kControlSize{6905, 855};
+inline constexpr QSize kControlSize{geometry::kControlWidth, geometry::kControlHeight};
 
 // A white bitmap of that size.
 QImage white(QSize size);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+class DecodePool;
 class Store;
 class SysInfo;
 
@@ -22,7 +23,17 @@ struct StationView {
 //
 // A picture that cannot be decoded ends it with a CommandError; the picture then keeps what was
 // drawn so far at the working canvas size and the zoom source is not updated.
+//
+// A catalogue width (Mw) below 0 or above geometry::kMaxModuleWidth, or a station wider than
+// geometry::kMaxPictureWidth, ends it with a CommandError before anything is drawn or allocated;
+// the picture and the zoom source stay as they were.
+//
+// The lookups run on the calling thread; the pictures are decoded ahead on the program's
+// DecodePool, a bounded number at a time, and drawn in station order, so the result (the
+// picture, the zoom source, the failure and what stays drawn) is that of decoding them one by
+// one. The second form decodes on the pool given (a pool of no threads decodes serially).
 void composeStation(Store& store, const SysInfo& sysInfo, StationView& view);
+void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, DecodePool& pool);
 
 // The empty background over the current picture (limit 5230); the first drawing makes the
 // picture 6905 x 855. Without "WIS" in the catalogue nothing happens.

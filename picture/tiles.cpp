@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "picture/kopiepic.h"
+#include "store/schema.h"
 #include "store/store.h"
 
 namespace tiles {
@@ -26,6 +27,11 @@ QSize coverage(const QImage& tile, int limit) {
 QImage lookUp(Store& store) {
   if (!store.LookupType(QStringLiteral("WIS"))) return {};
   return KopiePic(store);
+}
+
+std::optional<QByteArray> lookUpBytes(Store& store) {
+  if (!store.LookupType(QStringLiteral("WIS"))) return std::nullopt;
+  return store.bytes(schema::Field::Afb_0);
 }
 
 }  // namespace tiles
