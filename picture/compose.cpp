@@ -129,7 +129,9 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
   }
   const bool hasTile = tileBytes.has_value();
   if (hasTile) p.pictures.insert(p.pictures.begin(), std::move(*tileBytes));
-  OrderedDecoding decoding(pool, std::move(p.pictures), decodePng, 2 * pool.threadCount() + 2);
+  // Enough pictures ahead that the workers keep decoding while this thread makes the canvas
+  // (about half a full station on eight workers, some 12 MB of decoded pictures at most).
+  OrderedDecoding decoding(pool, std::move(p.pictures), decodePng, 4 * pool.threadCount() + 2);
 
   // The tile is decoded first: the old pixels under an opaque tile need not be copied.
   QImage tile;
