@@ -5,8 +5,10 @@
 namespace {
 
 // The two passes, each compiled also for AVX2 and chosen by the processor at load time: the
-// widening multiply-adds vectorise there, baseline x86-64 has no 32-bit vector multiply.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// widening multiply-adds vectorise there, baseline x86-64 has no 32-bit vector multiply. Not in
+// sanitised builds: the chooser runs before the sanitizer's runtime is ready.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
 #define TAVRIX_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define TAVRIX_CLONES

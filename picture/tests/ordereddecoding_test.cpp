@@ -1,18 +1,22 @@
 // The pipeline of the redraw on its own: pictures decoded on a pool and taken in order, with a
 // bounded number in flight, the failure of a picture at its place, and the early end of a
-// redraw. It links only the decoders and the pool (no store, no widgets), so that it also runs
-// in the ThreadSanitizer build (scripts/tsan.sh).
+// redraw; and the parallel loop of the zoom with its area averaging. It links only the decoders and
+// the pool (no store, no widgets), so that it also runs in the ThreadSanitizer build
+// (scripts/tsan.sh).
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <vector>
 
+#include "picture/areascale.h"
 #include "picture/decode.h"
 #include "picture/decodepool.h"
 #include "picture/ordereddecoding.h"
+#include "picture/parallelfor.h"
 #include "store/commanderror.h"
 
 namespace {
@@ -117,6 +121,43 @@ TEST(OrderedDecodingTest, APoolRunsWhatIsPostedAndFinishesItBeforeItGoes) {
   EXPECT_EQ(done.load(), 200);
   EXPECT_GE(DecodePool::shared().threadCount(), 1);
   EXPECT_LE(DecodePool::shared().threadCount(), DecodePool::kMaxSharedThreads);
+}
+
+TEST(ParallelForTest, EveryIndexRunsOnceAndAllAreDoneOnReturn) {
+  for (int threads : {0, 1, 8}) {
+    DecodePool pool(threads);
+    for (int count : {0, 1, 5, 100}) {
+      SCOPED_TRACE(testing::Message() << threads << " threads, " << count);
+      std::vector<int> runs(static_cast<std::size_t>(count), 0);  // each written by one thread
+      parallelFor(pool, count, [&](int i) { ++runs[static_cast<std::size_t>(i)]; });
+      EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), count);
+    }
+  }
+}
+
+// The zoom's averaging in chunks of rows on the pool, as the zoom runs it: the rows of the
+// whole, whichever thread made them.
+TEST(ParallelForTest, AreaAveragingInChunksOnThePool) {
+  const int sw = 1403, sh = 850, dw = 351, dh = 213;
+  std::vector<std::uint8_t> source(static_cast<std::size_t>(sw) * sh * 4);
+  std::uint32_t seed = 7;
+  for (std::uint8_t& b : source) {
+    seed = seed * 1664525u + 1013904223u;
+    b = static_cast<std::uint8_t>(seed >> 24);
+  }
+  const AreaScale scale(QSize(sw, sh), QSize(dw, dh));
+  std::vector<std::uint8_t> whole(static_cast<std::size_t>(dw) * dh * 4);
+  scale.rows(source.data(), sw * 4, whole.data(), dw * 4, 0, dh, dw);
+  DecodePool pool(8);
+  for (int rows : {1, 5, 64}) {
+    std::vector<std::uint8_t> chunked(whole.size());
+    parallelFor(pool, (dh + rows - 1) / rows, [&](int job) {
+      const int first = job * rows;
+      scale.rows(source.data(), sw * 4, chunked.data() + first * dw * 4, dw * 4, first,
+                 std::min(dh, first + rows), dw);
+    });
+    EXPECT_TRUE(chunked == whole) << rows;
+  }
 }
 
 }  // namespace
