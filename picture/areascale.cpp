@@ -14,20 +14,21 @@ namespace {
 #define TAVRIX_CLONES
 #endif
 
-// acc[i] += in[i] * w for the n bytes of one source row.
-TAVRIX_CLONES void accumulate(std::uint32_t* __restrict acc, const std::uint8_t* __restrict in,
-                              int n, std::uint32_t w) {
-  for (int i = 0; i < n; ++i) acc[i] += in[i] * w;
+// acc[i] += in[i] * w for the n bytes of one source row. The weights of a target row sum to
+// 256, so a sum stays within 255 * 256 and 16 bits hold it.
+TAVRIX_CLONES void accumulate(std::uint16_t* __restrict acc, const std::uint8_t* __restrict in,
+                              int n, std::uint16_t w) {
+  for (int i = 0; i < n; ++i) acc[i] = static_cast<std::uint16_t>(acc[i] + in[i] * w);
 }
 
 // Each target pixel of a row from the weighted line, rounded.
-TAVRIX_CLONES void reduceColumns(const std::uint32_t* __restrict line, const int* __restrict first,
+TAVRIX_CLONES void reduceColumns(const std::uint16_t* __restrict line, const int* __restrict first,
                                  const int* __restrict offset,
                                  const std::uint16_t* __restrict weight,
                                  std::uint8_t* __restrict out, int columns) {
   for (int x = 0; x < columns; ++x) {
     std::uint32_t sum[4] = {32768, 32768, 32768, 32768};
-    const std::uint32_t* in = line + static_cast<std::size_t>(first[x]) * 4;
+    const std::uint16_t* in = line + static_cast<std::size_t>(first[x]) * 4;
     for (int k = offset[x]; k < offset[x + 1]; ++k, in += 4) {
       const std::uint32_t w = weight[k];
       for (int c = 0; c < 4; ++c) sum[c] += in[c] * w;
@@ -81,10 +82,10 @@ void AreaScale::rows(const std::uint8_t* source, qsizetype sourceStride, std::ui
   const int sourceColumns =
       columns_.first[columns - 1] + columns_.offset[columns] - columns_.offset[columns - 1];
   const int bytes = sourceColumns * 4;
-  std::vector<std::uint32_t> line(static_cast<std::size_t>(bytes));
+  std::vector<std::uint16_t> line(static_cast<std::size_t>(bytes));
   for (int y = std::max(firstRow, 0); y < std::min(lastRow, target_.height()); ++y) {
     // The source rows under target row y, weighted, summed into one line (at most 255 * 256).
-    std::fill(line.begin(), line.end(), 0u);
+    std::fill(line.begin(), line.end(), std::uint16_t{0});
     const int sy = lines_.first[y];
     for (int k = lines_.offset[y]; k < lines_.offset[y + 1]; ++k)
       accumulate(line.data(), source + (sy + k - lines_.offset[y]) * sourceStride, bytes,

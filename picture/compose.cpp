@@ -143,11 +143,11 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
   }
   QImage canvas = canvas::working(view.picture, canvasWidth, tiles::coverage(tile, limit));
 
+  tiles::drawInBands(canvas, tile, limit);
   int x = 0;
   int w = 0;
   try {
     QPainter painter(&canvas);
-    tiles::draw(painter, tile, limit);
     for (std::size_t i = 0; i < p.positions.size(); ++i) {
       if (static_cast<int>(i) == p.failedAt) std::rethrow_exception(p.failure);
       const Position& position = p.positions[i];
@@ -170,6 +170,8 @@ void drawEmptyBackground(Store& store, StationView& view) {
   const QImage tile = tiles::lookUp(store);
   if (tile.isNull()) return;
   if (view.picture.isNull()) view.picture = canvas::white(canvas::kControlSize);
-  QPainter painter(&view.picture);
-  tiles::draw(painter, tile, tiles::kEmptyBackgroundLimit);
+  if (view.picture.format() != QImage::Format_ARGB32_Premultiplied &&
+      view.picture.format() != QImage::Format_RGB32)
+    view.picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  tiles::drawInBands(view.picture, tile, tiles::kEmptyBackgroundLimit);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <optional>
 
 #include "store/geometry.h"
@@ -23,6 +24,10 @@ inline constexpr int kCanvasMargin = geometry::kCanvasMargin;
 // the next x is taken while the x just drawn is below limit, so the last tile drawn is the
 // first one at or past the limit.
 void draw(QPainter& painter, const QImage& tile, int limit);
+
+// The same over the whole of target (Format_ARGB32_Premultiplied or Format_RGB32), painted in
+// bands of rows on the program's DecodePool and this thread; within clip when one is given.
+void drawInBands(QImage& target, const QImage& tile, int limit, const QRect& clip = QRect());
 
 // The rectangle from (0, 0) that draw() paints over completely: the tiles' span and height
 // when the tile is opaque and at least one pitch wide, else nothing.
