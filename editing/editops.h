@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "store/geometry.h"
+
 class SysInfo;
 
 // The editing of the station on its picture, as data and pure functions: the pending mode, the
@@ -40,11 +42,11 @@ QString stationFullMessage();
 // Accepted x of a click, in picture pixels at full size.
 // Single-module commands and completing clicks: 376 <= x <= 10000.
 constexpr bool acceptsModuleClick(int x) {
-  return x >= 376 && x <= 10000;
+  return x >= geometry::kModuleClickFirst && x <= geometry::kHitLimit;
 }
 // The two ends of a range: 344 <= x <= 10000 (the last 32 pixels of the bus node pick module 1).
 constexpr bool acceptsRangeClick(int x) {
-  return x >= 344 && x <= 10000;
+  return x >= geometry::kRangeClickFirst && x <= geometry::kHitLimit;
 }
 // Whether a click at x completes the pending mode; outside its range the mode stays pending.
 constexpr bool completesAt(EditMode mode, int x) {
@@ -55,7 +57,10 @@ constexpr bool completesAt(EditMode mode, int x) {
 // Top-left corner of the scissors marker for a left click at x: 40 pixels right of the clicked
 // module's left edge, Trunc((x - 375) / 102) * 102 + 415, at y 120.
 constexpr QPoint knipPosition(int clickX) {
-  return QPoint((clickX - 375) / 102 * 102 + 415, 120);
+  return QPoint(
+      (clickX - geometry::kBusNodeWidth) / geometry::kModuleWidth * geometry::kModuleWidth +
+          geometry::kBusNodeWidth + geometry::kKnipOffsetX,
+      geometry::kKnipY);
 }
 
 // The screen point where the popup menus open: half the main window's outer width and height.

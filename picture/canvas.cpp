@@ -3,15 +3,32 @@
 #include <algorithm>
 #include <cstring>
 
+#include "picture/decodepool.h"
+#include "picture/parallelfor.h"
+
 namespace canvas {
 
 namespace {
 constexpr QRgb kWhite = 0xffffffff;  // white, also when premultiplied: every byte 0xff
 }
 
+void inBands(int height, const std::function<void(QRect rows)>& paint) {
+  const int bands = (height + kBandRows - 1) / kBandRows;
+  parallelFor(DecodePool::shared(), bands, [&](int band) {
+    paint(QRect(0, band * kBandRows, 1, std::min(kBandRows, height - band * kBandRows)));
+  });
+}
+
 QImage white(QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(kWhite);
+  if (image.isNull()) return image;
+  // The rows are written through one pointer taken here: scanLine() may not be called from
+  // several threads at once.
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  inBands(size.height(), [&](QRect rows) {
+    std::memset(bits + rows.top() * stride, 0xff, static_cast<std::size_t>(rows.height() * stride));
+  });
   return image;
 }
 
@@ -24,15 +41,21 @@ QImage working(const QImage& picture, int width, QSize hidden) {
   const int keepHeight = std::min(kHeight, old.height());
   const int hiddenWidth = std::clamp(hidden.width(), 0, width);
   const int hiddenHeight = std::clamp(hidden.height(), 0, kHeight);
-  for (int y = 0; y < kHeight; ++y) {
-    auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-    int x = y < hiddenHeight ? hiddenWidth : 0;
-    if (y < keepHeight) {
-      const auto* in = reinterpret_cast<const QRgb*>(old.constScanLine(y));
-      for (; x < keepWidth; ++x) out[x] = in[x] | 0xff000000u;
+  uchar* bits = result.bits();
+  const qsizetype stride = result.bytesPerLine();
+  const uchar* oldBits = old.constBits();
+  const qsizetype oldStride = old.bytesPerLine();
+  inBands(kHeight, [&](QRect rows) {
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+      auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
+      int x = y < hiddenHeight ? hiddenWidth : 0;
+      if (y < keepHeight) {
+        const auto* in = reinterpret_cast<const QRgb*>(oldBits + y * oldStride);
+        for (; x < keepWidth; ++x) out[x] = in[x] | 0xff000000u;
+      }
+      if (x < width) std::memset(out + x, 0xff, static_cast<std::size_t>(width - x) * sizeof(QRgb));
     }
-    if (x < width) std::memset(out + x, 0xff, static_cast<std::size_t>(width - x) * sizeof(QRgb));
-  }
+  });
   return result;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
+#include <functional>
 
 #include "store/geometry.h"
 
@@ -9,20 +11,26 @@
 // opaque: they start white and everything is drawn over them with its transparency.
 namespace canvas {
 
-// The working canvas of a redraw is this wide, or as wide as the station when that is more.
-inline constexpr int kWorkingWidth = 5435;
+// The sizes of store/geometry.h as the bitmaps take them.
+inline constexpr int kWorkingWidth = geometry::kWorkingWidth;
 inline constexpr int kHeight = geometry::kPictureHeight;
-// The picture control Image1; the first drawing on a picture that does not exist yet makes it
-// this size.
-inline constexpr QSize kControlSize{6905, 855};
+inline constexpr QSize kControlSize{geometry::kControlWidth, geometry::kControlHeight};
 
-// A white bitmap of that size.
+// Rows per band when a bitmap is made or painted in bands on the pool: a band of fewer than 96
+// rows is also what Qt's raster engine draws without threads of its own.
+inline constexpr int kBandRows = 64;
+
+// A white bitmap of that size, its bands filled on the program's DecodePool and this thread.
 QImage white(QSize size);
 
 // The picture widened or narrowed to width x 850: its pixels where they overlap (made opaque),
 // white elsewhere. Pixels inside hidden, a rectangle from (0, 0) that the caller is about to
-// paint over opaquely, are left unset.
+// paint over opaquely, are left unset. Made in bands on the program's DecodePool and this thread.
 QImage working(const QImage& picture, int width, QSize hidden = QSize());
+
+// Runs paint(rows) for the bands of kBandRows rows of a bitmap height rows high, on the program's
+// DecodePool and this thread (see parallelFor).
+void inBands(int height, const std::function<void(QRect rows)>& paint);
 
 // The same pixels seen as Format_RGB32, without a copy: valid while image lives. What QPainter
 // and the smooth scaling treat as opaque, so they copy instead of blending.

@@ -2,9 +2,14 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <vector>
 
 #include "picture/canvas.h"
-#include "picture/kopiepic.h"
+#include "picture/decode.h"
+#include "picture/decodepool.h"
+#include "picture/ordereddecoding.h"
 #include "picture/tiles.h"
 #include "store/commanderror.h"
 #include "store/geometry.h"
@@ -18,64 +23,145 @@ bool drawsModules(const SysInfo& sysInfo) {
   return sysInfo.count() >= 1 && sysInfo.count() <= geometry::kMaxEntries;
 }
 
-// W from the catalogue widths alone, before anything is drawn.
-int stationWidth(Store& store, const SysInfo& sysInfo) {
-  int x = 0;
-  int w = 0;
-  if (drawsModules(sysInfo)) {
-    for (const QString& type : sysInfo.entries()) {
-      w = 0;
-      if (!type.isEmpty() && store.LookupType(type))
-        w = static_cast<int>(store.integer(schema::Field::Mw));
-      x += w;
-    }
+// A catalogue width the picture cannot hold ends the command before anything is drawn.
+qint64 checkedWidth(const QString& type, qint64 mw) {
+  if (mw < 0 || mw > geometry::kMaxModuleWidth)
+    throw CommandError(
+        QStringLiteral("The catalogue gives \"%1\" a width (Mw) of %2 pixels; a module can be 0 "
+                       "to %3 pixels wide.")
+            .arg(type)
+            .arg(mw)
+            .arg(geometry::kMaxModuleWidth));
+  return mw;
+}
+
+// One position of the station as the catalogue gives it, read on the calling thread.
+struct Position {
+  qint64 width = 0;
+  bool drawn = false;  // its picture is the next one of the decoding
+};
+
+// What the redraw reads from the catalogue before it draws: every position's width and the
+// bytes of the pictures to draw, in drawing order. The lookups stay on this thread (the store
+// is not shared); only the bytes go to the decoders.
+struct Plan {
+  std::vector<Position> positions;
+  std::vector<QByteArray> pictures;
+  // The first position that cannot be read (a lookup or a field that fails), with its error:
+  // the drawing stops there and fails with it, as drawing position by position would.
+  int failedAt = -1;
+  std::exception_ptr failure;
+  qint64 knownWidth = 0;  // W, or 0 when a lookup failed before all widths were known
+};
+
+Plan plan(Store& store, const SysInfo& sysInfo) {
+  Plan p;
+  if (!drawsModules(sysInfo)) {
+    p.knownWidth = geometry::pictureWidth(0, 0);
+    return p;
   }
-  return geometry::pictureWidth(x, w);
+  qint64 x = 0;
+  qint64 w = 0;
+  for (const QString& type : sysInfo.entries()) {
+    w = 0;
+    Position position;
+    const int index = static_cast<int>(p.positions.size());
+    bool found = false;
+    qint64 mw = 0;
+    try {
+      found = !type.isEmpty() && store.LookupType(type);
+      if (found) mw = store.integer(schema::Field::Mw);
+    } catch (...) {
+      // W cannot be known (the canvas keeps its usual width); the drawing stops at the first
+      // failure, this one or an earlier one.
+      if (p.failedAt < 0) {
+        p.failedAt = index;
+        p.failure = std::current_exception();
+      }
+      p.positions.push_back(position);
+      p.knownWidth = 0;
+      return p;
+    }
+    if (found) {
+      w = checkedWidth(type, mw);
+      position.width = w;
+      if (p.failedAt < 0) {
+        try {
+          p.pictures.push_back(store.bytes(schema::Field::Afb_0));
+          position.drawn = true;
+        } catch (...) {
+          // The widths after it still count for W: only the drawing meets this failure.
+          p.failedAt = index;
+          p.failure = std::current_exception();
+        }
+      }
+    }
+    p.positions.push_back(position);
+    x += w;
+  }
+  p.knownWidth = geometry::pictureWidth(x, w);
+  if (p.knownWidth > geometry::kMaxPictureWidth)
+    throw CommandError(QStringLiteral("The station would be %1 pixels wide; its picture can be at "
+                                      "most %2 pixels wide.")
+                           .arg(p.knownWidth)
+                           .arg(geometry::kMaxPictureWidth));
+  return p;
 }
 
 }  // namespace
 
 void composeStation(Store& store, const SysInfo& sysInfo, StationView& view) {
-  int knownWidth = 0;
-  try {
-    knownWidth = stationWidth(store, sysInfo);
-  } catch (const CommandError&) {
-    // The drawing below makes the same lookups and meets the same failure at the step where it
-    // belongs, with the picture at the working canvas size.
-  }
-  const int canvasWidth = std::max(canvas::kWorkingWidth, knownWidth);
+  composeStation(store, sysInfo, view, DecodePool::shared());
+}
+
+void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, DecodePool& pool) {
+  Plan p = plan(store, sysInfo);
+  const int canvasWidth = std::max(canvas::kWorkingWidth, static_cast<int>(p.knownWidth));
   const int limit = canvasWidth - tiles::kCanvasMargin;
+
+  // The tile first, then the modules, decoded ahead of the drawing.
+  std::optional<QByteArray> tileBytes;
+  try {
+    tileBytes = tiles::lookUpBytes(store);
+  } catch (...) {
+    view.picture = canvas::working(view.picture, canvasWidth);
+    throw;
+  }
+  const bool hasTile = tileBytes.has_value();
+  if (hasTile) p.pictures.insert(p.pictures.begin(), std::move(*tileBytes));
+  // Enough pictures ahead that the workers keep decoding while this thread makes the canvas
+  // (about half a full station on eight workers, some 12 MB of decoded pictures at most).
+  OrderedDecoding decoding(pool, std::move(p.pictures), decodePng, 4 * pool.threadCount() + 2);
+
   // The tile is decoded first: the old pixels under an opaque tile need not be copied.
   QImage tile;
   try {
-    tile = tiles::lookUp(store);
+    if (hasTile) tile = decoding.take();
   } catch (...) {
     view.picture = canvas::working(view.picture, canvasWidth);
     throw;
   }
   QImage canvas = canvas::working(view.picture, canvasWidth, tiles::coverage(tile, limit));
 
+  tiles::drawInBands(canvas, tile, limit);
   int x = 0;
   int w = 0;
   try {
     QPainter painter(&canvas);
-    tiles::draw(painter, tile, limit);
-    if (drawsModules(sysInfo)) {
-      for (const QString& type : sysInfo.entries()) {
-        w = 0;
-        if (!type.isEmpty() && store.LookupType(type)) {
-          w = static_cast<int>(store.integer(schema::Field::Mw));
-          painter.drawImage(x, 0, KopiePic(store));
-        }
-        x += w;
-      }
+    for (std::size_t i = 0; i < p.positions.size(); ++i) {
+      if (static_cast<int>(i) == p.failedAt) std::rethrow_exception(p.failure);
+      const Position& position = p.positions[i];
+      w = static_cast<int>(position.width);
+      if (position.drawn) painter.drawImage(x, 0, decoding.take());
+      x += w;
     }
   } catch (...) {
     view.picture = canvas;  // what was drawn so far, at the working canvas size
     throw;
   }
 
-  const int width = std::min(geometry::pictureWidth(x, w), canvas.width());
+  const int width =
+      static_cast<int>(std::min<qint64>(geometry::pictureWidth(x, w), canvas.width()));
   view.zoomSource = canvas;
   view.picture = width == canvas.width() ? canvas : canvas.copy(0, 0, width, canvas::kHeight);
 }
@@ -84,6 +170,8 @@ void drawEmptyBackground(Store& store, StationView& view) {
   const QImage tile = tiles::lookUp(store);
   if (tile.isNull()) return;
   if (view.picture.isNull()) view.picture = canvas::white(canvas::kControlSize);
-  QPainter painter(&view.picture);
-  tiles::draw(painter, tile, tiles::kEmptyBackgroundLimit);
+  if (view.picture.format() != QImage::Format_ARGB32_Premultiplied &&
+      view.picture.format() != QImage::Format_RGB32)
+    view.picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  tiles::drawInBands(view.picture, tile, tiles::kEmptyBackgroundLimit);
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+class DecodePool;
 class Store;
 class SysInfo;
 
@@ -22,7 +23,17 @@ struct StationView {
 //
 // A picture that cannot be decoded ends it with a CommandError; the picture then keeps what was
 // drawn so far at the working canvas size and the zoom source is not updated.
+//
+// A catalogue width (Mw) below 0 or above geometry::kMaxModuleWidth, or a station wider than
+// geometry::kMaxPictureWidth, ends it with a CommandError before anything is drawn or allocated;
+// the picture and the zoom source stay as they were.
+//
+// The lookups run on the calling thread; the pictures are decoded ahead on the program's
+// DecodePool, a bounded number at a time, and drawn in station order, so the result (the
+// picture, the zoom source, the failure and what stays drawn) is that of decoding them one by
+// one. The second form decodes on the pool given (a pool of no threads decodes serially).
 void composeStation(Store& store, const SysInfo& sysInfo, StationView& view);
+void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, DecodePool& pool);
 
 // The empty background over the current picture (limit 5230); the first drawing makes the
 // picture 6905 x 855. Without "WIS" in the catalogue nothing happens.
@@ -31,5 +42,7 @@ void drawEmptyBackground(Store& store, StationView& view);
 // The zoom to percent p (10 to 100): tiles to 6810 over the picture, then the zoom source
 // stretched into the top-left rectangle R(Ws p / 100) x R(Hs p / 100), R rounding halves to
 // the even neighbour. The picture keeps its size; at 100 the zoom source comes back one to one.
-// Below 100 the zoom source is scaled smoothly: bilinear down to 50 %, area averaging below.
+// Below 100 the zoom source is scaled by area averaging (AreaScale). The picture is painted in
+// bands of rows on the program's DecodePool and on the calling thread, or on the pool given.
 void zoomPicture(Store& store, StationView& view, int percent);
+void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool);

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "picture/canvas.h"
 #include "picture/kopiepic.h"
+#include "store/schema.h"
 #include "store/store.h"
 
 namespace tiles {
@@ -17,6 +19,25 @@ void draw(QPainter& painter, const QImage& tile, int limit) {
   }
 }
 
+void drawInBands(QImage& target, const QImage& tile, int limit, const QRect& clip) {
+  if (tile.isNull() || target.isNull()) return;
+  const QRect area = clip.isNull() ? target.rect() : clip.intersected(target.rect());
+  if (area.isEmpty()) return;
+  // Each band paints through an image of its own over the same pixels, taken once here.
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  const QSize size = target.size();
+  const QImage::Format format = target.format();
+  canvas::inBands(size.height(), [&](QRect rows) {
+    const QRect part = area.intersected(QRect(0, rows.top(), size.width(), rows.height()));
+    if (part.isEmpty()) return;
+    QImage view(bits, size.width(), size.height(), stride, format);
+    QPainter painter(&view);
+    painter.setClipRect(part);
+    draw(painter, tile, limit);
+  });
+}
+
 QSize coverage(const QImage& tile, int limit) {
   if (tile.isNull() || tile.hasAlphaChannel() || tile.width() < kPitch) return {};
   const int last = limit <= 0 ? 0 : (limit + kPitch - 1) / kPitch * kPitch;
@@ -26,6 +47,11 @@ QSize coverage(const QImage& tile, int limit) {
 QImage lookUp(Store& store) {
   if (!store.LookupType(QStringLiteral("WIS"))) return {};
   return KopiePic(store);
+}
+
+std::optional<QByteArray> lookUpBytes(Store& store) {
+  if (!store.LookupType(QStringLiteral("WIS"))) return std::nullopt;
+  return store.bytes(schema::Field::Afb_0);
 }
 
 }  // namespace tiles

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QRect>
+#include <optional>
+
+#include "store/geometry.h"
 
 class QPainter;
 class Store;
@@ -8,18 +13,21 @@ class Store;
 // The background tile: the picture of the catalogue row "WIS", repeated every 102 pixels.
 namespace tiles {
 
-inline constexpr int kPitch = 102;
-// The limits of the four places that draw tiles.
-inline constexpr int kEmptyBackgroundLimit = 5230;
-inline constexpr int kZoomLimit = 6810;
-inline constexpr int kWiringLimit = 480;
-// The redraw's limit lies this far left of its canvas's right edge.
-inline constexpr int kCanvasMargin = 205;
+// The pitch and the limits of the four places that draw tiles, from store/geometry.h.
+inline constexpr int kPitch = geometry::kTilePitch;
+inline constexpr int kEmptyBackgroundLimit = geometry::kEmptyBackgroundLimit;
+inline constexpr int kZoomLimit = geometry::kZoomLimit;
+inline constexpr int kWiringLimit = geometry::kWiringLimit;
+inline constexpr int kCanvasMargin = geometry::kCanvasMargin;
 
 // Draws tile with its top-left corner at x = 0, 102, 204, ... (y = 0): a tile is drawn, then
 // the next x is taken while the x just drawn is below limit, so the last tile drawn is the
 // first one at or past the limit.
 void draw(QPainter& painter, const QImage& tile, int limit);
+
+// The same over the whole of target (Format_ARGB32_Premultiplied or Format_RGB32), painted in
+// bands of rows on the program's DecodePool and this thread; within clip when one is given.
+void drawInBands(QImage& target, const QImage& tile, int limit, const QRect& clip = QRect());
 
 // The rectangle from (0, 0) that draw() paints over completely: the tiles' span and height
 // when the tile is opaque and at least one pitch wide, else nothing.
@@ -28,5 +36,7 @@ QSize coverage(const QImage& tile, int limit);
 // The decoded tile when the catalogue holds "WIS" (it becomes the current record), else a null
 // image. A tile that cannot be decoded fails with the decoder's error.
 QImage lookUp(Store& store);
+// The undecoded tile when the catalogue holds "WIS" (it becomes the current record), else none.
+std::optional<QByteArray> lookUpBytes(Store& store);
 
 }  // namespace tiles

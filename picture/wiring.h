@@ -3,12 +3,14 @@
 #include <QImage>
 #include <QSize>
 
+#include "store/geometry.h"
+
 class Store;
 class SysInfo;
 
 // The wiring diagram of one entry of the station, painted on the bitmap of the wiring window.
 namespace wiring {
-inline constexpr QSize kBitmapSize{480, 420};
+inline constexpr QSize kBitmapSize{geometry::kWiringWidth, geometry::kWiringHeight};
 }
 
 // Wiringdiagramoffthemodule1Click without the window: the tiles to 480 over wimage (a null

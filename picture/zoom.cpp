@@ -1,12 +1,30 @@
 #include "picture/zoom.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 
+#include "picture/areascale.h"
 #include "picture/canvas.h"
 #include "picture/compose.h"
+#include "picture/decodepool.h"
+#include "picture/parallelfor.h"
 #include "picture/tiles.h"
 
+namespace {
+
+// Rows per band. Each band is painted on its own (by the pool's workers and this thread), and
+// Qt's raster engine hands a drawing of fewer than 96 rows to no threads of its own, so a zoom
+// step never waits on threads it does not control.
+constexpr int kBandRows = 64;
+
+}  // namespace
+
 void zoomPicture(Store& store, StationView& view, int percent) {
+  zoomPicture(store, view, percent, DecodePool::shared());
+}
+
+void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool) {
   const QImage tile = tiles::lookUp(store);
   if (view.picture.isNull()) {
     if (tile.isNull()) return;
@@ -15,38 +33,108 @@ void zoomPicture(Store& store, StationView& view, int percent) {
   const QSize target =
       view.zoomSource.isNull() ? QSize() : zoom::size(view.zoomSource.size(), percent);
   const QRect covered(QPoint(0, 0), target);
+  const QRect all = view.picture.rect();
 
-  QPainter painter(&view.picture);
+  // At full size over a picture of the same size nothing of the picture shows: it becomes the
+  // zoom source again, shared, without a copy.
+  if (target == view.zoomSource.size() && target == view.picture.size() &&
+      view.zoomSource.format() == view.picture.format()) {
+    view.picture = view.zoomSource;
+    return;
+  }
+
+  if (view.picture.format() != QImage::Format_ARGB32_Premultiplied &&
+      view.picture.format() != QImage::Format_RGB32)
+    view.picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  // The zoom source is opaque, so the tiles under its rectangle would not show: they are drawn
+  // right of it and below it only (two rectangles: a clip of any other shape would make every
+  // tile a slow blend).
+  std::vector<QRect> around;
   if (!tile.isNull()) {
     if (covered.isEmpty()) {
-      tiles::draw(painter, tile, tiles::kZoomLimit);
+      around.push_back(all);
     } else {
-      // The zoom source is opaque, so the tiles under its rectangle would not show: they are
-      // drawn right of it and below it only (two rectangles: a clip of any other shape would
-      // make every tile a slow blend).
-      const QRect all = view.picture.rect();
-      for (const QRect& around :
-           {QRect(QPoint(covered.right() + 1, 0), all.bottomRight()),
-            QRect(QPoint(0, covered.bottom() + 1), QPoint(covered.right(), all.bottom()))}) {
-        if (around.isEmpty()) continue;
-        painter.setClipRect(around);
-        tiles::draw(painter, tile, tiles::kZoomLimit);
-      }
-      painter.setClipping(false);
+      around.push_back(QRect(QPoint(covered.right() + 1, 0), all.bottomRight()));
+      around.push_back(
+          QRect(QPoint(0, covered.bottom() + 1), QPoint(covered.right(), all.bottom())));
     }
   }
-  if (covered.isEmpty()) return;
-  const QImage source = canvas::opaqueView(view.zoomSource);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);  // the source is opaque
-  if (target == source.size()) {
-    painter.drawImage(0, 0, source);
-  } else if (2 * target.width() >= source.width() && 2 * target.height() >= source.height()) {
-    // Down to half size bilinear filtering reads every source pixel: one pass straight into
-    // the picture, the least memory traffic.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(covered, source);
-  } else {
-    // Smaller, area averaging, so that thin lines do not fall between the samples.
-    painter.drawImage(0, 0, source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  const QRect shown = covered.intersected(all);
+  const QSize sourceSize = view.zoomSource.size();
+  const bool oneToOne = target == sourceSize;
+  // Down to half size bilinear filtering reads every source pixel; smaller, area averaging, so
+  // that thin lines do not fall between the samples.
+  const bool bilinear = !oneToOne && 2 * target.width() >= sourceSize.width() &&
+                        2 * target.height() >= sourceSize.height();
+  const bool averaged = !oneToOne && !bilinear && !shown.isEmpty();
+  const AreaScale scale(averaged ? sourceSize : QSize(1, 1), averaged ? target : QSize(1, 1));
+
+  // Every band writes its own rows of the picture's memory; the pointers are taken once here.
+  const uchar* sourceBits = view.zoomSource.constBits();
+  const qsizetype sourceStride = view.zoomSource.bytesPerLine();
+  // A picture that shares its pixels (with the zoom source, after a redraw) gets a buffer of its
+  // own whose bands copy the old rows in parallel, instead of one copy of it all here.
+  QImage old;
+  if (!view.picture.isDetached()) {
+    old = view.picture;
+    view.picture = QImage(old.size(), old.format());
   }
+  const uchar* oldBits = old.isNull() ? nullptr : old.constBits();
+  uchar* bits = view.picture.bits();
+  const qsizetype stride = view.picture.bytesPerLine();
+  const int width = all.width();
+  const int height = all.height();
+  const QImage::Format format = view.picture.format();
+  const int bands = (height + kBandRows - 1) / kBandRows;
+  // Area averaging reads many source rows for each row it makes: its rows go in chunks of their
+  // own, about two for every thread, after the bands.
+  const int chunkRows = averaged ? std::max(1, shown.height() / (2 * (pool.threadCount() + 1))) : 1;
+  const int chunks = averaged ? (shown.height() + chunkRows - 1) / chunkRows : 0;
+  parallelFor(pool, chunks + bands, [&](int job) {
+    if (job < chunks) {
+      const int first = job * chunkRows;
+      const int last = std::min(shown.height(), first + chunkRows);
+      scale.rows(sourceBits, sourceStride, bits + first * stride, stride, first, last,
+                 shown.width());
+      return;
+    }
+    const int band = job - chunks;
+    const QRect rows(0, band * kBandRows, width, std::min(kBandRows, height - band * kBandRows));
+    if (oldBits) {
+      // The old rows, but not where the chunks write the averaged rows at the same time.
+      for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        const int from = averaged && y <= shown.bottom() ? shown.width() : 0;
+        std::memcpy(bits + y * stride + from * 4, oldBits + y * stride + from * 4,
+                    static_cast<std::size_t>(width - from) * 4);
+      }
+    }
+    if (!around.empty()) {
+      QImage picture(bits, width, height, stride, format);
+      QPainter painter(&picture);
+      for (const QRect& r : around) {
+        const QRect clip = r.intersected(rows);
+        if (clip.isEmpty()) continue;
+        painter.setClipRect(clip);
+        tiles::draw(painter, tile, tiles::kZoomLimit);
+      }
+    }
+    const QRect part = shown.intersected(rows);
+    if (part.isEmpty() || averaged) return;
+    if (oneToOne) {
+      for (int y = part.top(); y <= part.bottom(); ++y)
+        std::memcpy(bits + y * stride, sourceBits + y * sourceStride,
+                    static_cast<std::size_t>(part.width()) * 4);
+    } else if (bilinear) {
+      // The whole rectangle drawn through a clip of this band's rows: every row is sampled as
+      // in one drawing of it all.
+      QImage picture(bits, width, height, stride, format);
+      const QImage source(sourceBits, sourceSize.width(), sourceSize.height(), sourceStride,
+                          QImage::Format_RGB32);  // opaque: copied, not blended
+      QPainter painter(&picture);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.setClipRect(part);
+      painter.drawImage(covered, source);
+    }
+  });
 }

@@ -1,37 +1,36 @@
-// The window's own cost on the two paths users feel: from program start to the first drawn
-// station, against opening the store and one redraw; and a double click that appends a module
-// to a 63-module station, against one redraw of the station it gives. The window may add at
-// most half of the first and 30 % of the second; the summary at the end says how it went.
-#include <benchmark/benchmark.h>
-
+// The two paths users feel, against the bare serial decoding of the pictures they draw, in
+// paired rounds (every round runs each side once, in turn; the figures are the medians of the
+// per-round ratios):
+//   the start to the first drawn full station (the window made, shown and activated: the data
+//   file opened, the station loaded, drawn, stored and calculated), against opening the data
+//   file plus decoding the station's 66 pictures on one thread: target at most 0.8;
+//   a double click that appends a module to a 63-module station (the placement, the redraw,
+//   the store and the calculation), against the same decoding: target at most 0.55.
+// The process exits with 1 when a target is missed.
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <map>
+#include <cstdio>
 #include <memory>
 
 #include "app/tavrixmain.h"
 #include "calc/berekenvoeding.h"
-#include "calc/infopanel.h"
 #include "data/datafile.h"
 #include "data/sample.h"
-#include "document/reimage.h"
-#include "editing/catalogus.h"
-#include "picture/compose.h"
+#include "picture/decode.h"
+#include "picture/decodepool.h"
+#include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
+#include "testsupport/benchreport.h"
 #include "testsupport/scripteduserinterface.h"
 
 namespace {
 
 const QString kPassword = QStringLiteral("72908");
-
-datafile::Contents catalogue() {
-  return sample::contents();
-}
 
 QStringList entriesOf(const SysInfo& s) {
   return QStringList(s.entries().begin(), s.entries().end());
@@ -47,22 +46,28 @@ QStringList placedStation(Store& store, int modules) {
     BerekenVoeding(store, s);
     if (s.count() - 1 >= modules) break;
   }
-  QStringList out = entriesOf(s).mid(0, modules + 1);
-  return out;
+  return entriesOf(s).mid(0, modules + 1);
 }
 
 struct Work {
   QTemporaryDir dir;
-  QStringList full;    // 65 entries
-  QStringList almost;  // 64 entries: 63 modules
+  QStringList full;                  // 65 entries
+  QStringList almost;                // 64 entries: 63 modules
+  std::vector<QByteArray> pictures;  // the tile and the full station's 65 pictures
   Work() {
-    datafile::Contents data = catalogue();
+    datafile::Contents data = sample::contents();
     const QString path = dir.filePath(Store::dataFileName());
     datafile::write(path, data);
     Store store;
     store.Open(dir.path(), kPassword);
     full = placedStation(store, 64);
     almost = placedStation(store, 63);
+    store.LookupType(QStringLiteral("WIS"));
+    pictures.push_back(store.bytes(schema::Field::Afb_0));
+    for (const QString& t : full) {
+      store.LookupType(t);
+      pictures.push_back(store.bytes(schema::Field::Afb_0));
+    }
     store.Close();
     data.working = {full};
     datafile::write(path, data);
@@ -70,133 +75,18 @@ struct Work {
   }
 };
 
-Work& work() {
-  static Work w;
-  return w;
-}
-
-void setWorking(const QStringList& entries) {
+void setWorking(const QString& dir, const QStringList& entries) {
   Store store;
-  store.Open(work().dir.path(), kPassword);
+  store.Open(dir, kPassword);
   SysInfo s;
   for (const QString& e : entries) s.append(e);
   station::storeFull(store, s);
 }
 
-void BM_StartToFirstDrawnStation(benchmark::State& state) {
-  setWorking(work().full);
-  ScriptedUserInterface ui;
-  ui.setDefaultAnswer(true);
-  for (auto _ : state) {
-    auto window = std::make_unique<TTavrix>(&ui);
-    window->show();
-    window->document().FormActivate();
-    QCoreApplication::processEvents();
-    state.PauseTiming();
-    if (window->sysInfo().count() != 65 || !ui.errors().isEmpty())
-      state.SkipWithError("the start did not draw the full station");
-    window->close();
-    window.reset();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-  }
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::exit(2);
 }
-BENCHMARK(BM_StartToFirstDrawnStation)->Unit(benchmark::kMillisecond);
-
-void BM_OpenStoreAndRedraw(benchmark::State& state) {
-  setWorking(work().full);
-  for (auto _ : state) {
-    Store store;
-    SysInfo s;
-    StationView view;
-    InfoPanel panel;
-    store.Open(work().dir.path(), kPassword);
-    drawEmptyBackground(store, view);
-    station::load(store, s);
-    ReImage(store, s, view, panel);
-    benchmark::DoNotOptimize(view.picture.constBits());
-    state.PauseTiming();
-    store.Close();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_OpenStoreAndRedraw)->Unit(benchmark::kMillisecond);
-
-struct StartedWindow {
-  ScriptedUserInterface ui;
-  std::unique_ptr<TTavrix> window;
-  StartedWindow() {
-    setWorking(work().almost);
-    window = std::make_unique<TTavrix>(&ui);
-    window->show();
-    window->document().FormActivate();
-    auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("Catalogus"));
-    const auto di2 =
-        tree->findItems(QStringLiteral("DI2 "), Qt::MatchStartsWith | Qt::MatchRecursive);
-    tree->setCurrentItem(di2.first());
-    ui.clear();
-  }
-  void reset() {
-    window->sysInfo().clear();
-    for (const QString& e : work().almost) window->sysInfo().append(e);
-  }
-};
-
-void BM_DoubleClickAppend(benchmark::State& state) {
-  StartedWindow w;
-  for (auto _ : state) {
-    w.window->CatalogusDblClick();
-    state.PauseTiming();
-    if (w.window->sysInfo().count() != 65 || !w.ui.entries().empty())
-      state.SkipWithError("the double click did not append the module");
-    w.reset();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_DoubleClickAppend)->Unit(benchmark::kMillisecond);
-
-void BM_Redraw(benchmark::State& state) {
-  StartedWindow w;
-  w.window->CatalogusDblClick();
-  Store& store = w.window->store();
-  const SysInfo station = w.window->sysInfo();
-  StationView view = w.window->view();
-  InfoPanel panel;
-  for (auto _ : state) {
-    ReImage(store, station, view, panel);
-    benchmark::DoNotOptimize(view.picture.constBits());
-  }
-}
-BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond);
-
-// Prints what it is given and keeps the median real time of each benchmark.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      medians_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-  }
-  int summary() const {
-    int over = 0;
-    auto ratio = [&](const char* what, const char* a, const char* b, double limit) {
-      if (!medians_.count(a) || !medians_.count(b)) return;
-      const double q = medians_.at(a) / medians_.at(b);
-      std::printf("%s: %.2f ms against %.2f ms, ratio %.2f (at most %.2f) %s\n", what,
-                  medians_.at(a), medians_.at(b), q, limit, q <= limit ? "ok" : "TOO SLOW");
-      if (q > limit) ++over;
-    };
-    ratio("start-up", "BM_StartToFirstDrawnStation", "BM_OpenStoreAndRedraw", 1.5);
-    ratio("double click", "BM_DoubleClickAppend", "BM_Redraw", 1.3);
-    return over;
-  }
-
- private:
-  std::map<std::string, double> medians_;
-};
 
 }  // namespace
 
@@ -210,11 +100,69 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, args.data());
   QStandardPaths::setTestModeEnabled(true);
   const QString savedCurrent = QDir::currentPath();
+  Work work;
 
-  benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  // The window that takes the double clicks: started on the 63-module station, the DI2 node
+  // chosen; after each click it gets the 63 modules back.
+  setWorking(work.dir.path(), work.almost);
+  ScriptedUserInterface clickUi;
+  auto clicked = std::make_unique<TTavrix>(&clickUi);
+  clicked->show();
+  clicked->document().FormActivate();
+  auto* tree = clicked->findChild<QTreeWidget*>(QStringLiteral("Catalogus"));
+  tree->setCurrentItem(
+      tree->findItems(QStringLiteral("DI2 "), Qt::MatchStartsWith | Qt::MatchRecursive).first());
+  clickUi.clear();
+  setWorking(work.dir.path(), work.full);
+
+  benchreport::PairedRounds rounds;
+  ScriptedUserInterface startUi;
+  startUi.setDefaultAnswer(true);
+  std::unique_ptr<TTavrix> started;
+  rounds.side(
+      "start",
+      [&] {
+        started = std::make_unique<TTavrix>(&startUi);
+        started->show();
+        started->document().FormActivate();
+        QCoreApplication::processEvents();
+      },
+      [&] {
+        if (started->sysInfo().count() != 65 || !startUi.errors().isEmpty())
+          fail("the start did not draw the full station");
+        started->close();
+        started.reset();
+        QCoreApplication::processEvents();
+        setWorking(work.dir.path(), work.full);  // the close stored it; as it was, all the same
+      });
+  Store opened;
+  rounds.side(
+      "open", [&] { opened.Open(work.dir.path(), kPassword); }, [&] { opened.Close(); });
+  rounds.side("decoding", [&] {
+    for (const QByteArray& bytes : work.pictures) (void)decodePng(bytes);
+  });
+  rounds.side(
+      "add", [&] { clicked->CatalogusDblClick(); },
+      [&] {
+        if (clicked->sysInfo().count() != 65 || !clickUi.entries().empty())
+          fail("the double click did not append the module");
+        clicked->sysInfo().clear();
+        for (const QString& e : work.almost) clicked->sysInfo().append(e);
+      });
+  rounds.run(31);
+
+  std::printf(
+      "Paired rounds (%d), median times: start %.2f ms, open %.2f ms, decoding %.2f ms, "
+      "add %.2f ms (%d decoding threads and the GUI thread)\n",
+      rounds.rounds(), rounds.median("start"), rounds.median("open"), rounds.median("decoding"),
+      rounds.median("add"), DecodePool::shared().threadCount());
+  bool ok = benchreport::result(
+      "start to the first drawn full station / (opening the data file + bare serial decoding)",
+      rounds.ratioOfSums({"start"}, {"open", "decoding"}), 0.8);
+  ok = benchreport::result("catalogue add at 63 modules / bare serial decoding",
+                           rounds.ratio("add", "decoding"), 0.55) &&
+       ok;
+  clicked.reset();
   QDir::setCurrent(savedCurrent);
-  return reporter.summary() == 0 ? 0 : 1;
+  return ok ? 0 : 1;
 }

@@ -26,6 +26,7 @@
 #include "editing/catalogus.h"
 #include "picture/decode.h"
 #include "store/commanderror.h"
+#include "store/geometry.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"
 #include "store/store.h"
@@ -313,21 +314,20 @@ std::vector<std::pair<const char*, Case>> cases() {
       rowOf(d, u"DI8"_s).overrides[u"Mw"_s] = QVariant(width);
     });
   };
-  // A width that is neither a bus node's nor a module's adds nothing, silently; drawn, it must
-  // end in a message (the drawing's own width check says which), never in a crash.
+  // A width that is neither a bus node's nor a module's adds nothing; drawn, it ends the redraw
+  // with the drawing's own width check, at the start and at every later redraw, never in a
+  // crash.
   for (const auto& [name, width] : {std::pair<const char*, qint64>{"Mw huge", 10000000},
                                     {"Mw negative", -102},
                                     {"Mw 2^40", qint64{1} << 40}}) {
-    Case c = opens(mw(width));
-    c.anyStartErrors = true;
+    const QString refused =
+        u"The catalogue gives \"DI8\" a width (Mw) of %1 pixels; a module can be 0 to %2 "
+        "pixels wide."_s.arg(width)
+            .arg(geometry::kMaxModuleWidth);
+    Case c = opens(mw(width), {refused}, {refused});
     c.shownAfter = kStation;
     t.emplace_back(name, c);
   }
-  // Crashes while composing the station picture on this branch (the working canvas is not
-  // allocated for a width of 10,000,000); the mend of the composition re-enables it.
-  t[t.size() - 3].second.skip =
-      u"Mw 10,000,000: the composition of the station picture crashes; enable once it checks "
-      "its widths"_s;
   t.emplace_back(
       "Levnr 63x57",
       opens(contents([](datafile::Contents& d) { rowOf(d, u"DI8"_s).levnr = u"63x57"_s; }),

@@ -1,8 +1,14 @@
 // Bereken and BerekenVoeding on a full station (a bus node and 64 modules, its power modules
 // included), on what the wizard makes with 350 in every field, and on a 3,000-entry sequence.
 // Each case reports the median of several repetitions; at the end the program checks that the
-// full station takes under 1 ms for both together and that the 3,000-entry sequence costs at
-// most 60 times the full station, and fails when it does not.
+// full station takes under 1 ms for both together, and fails when it does not.
+//
+// What the 3,000-entry case measures: a station holds at most 65 entries, and the calculation
+// walks 65 entries at most (Bereken walks a sequence of 1 to 65 entries and none of a longer
+// one), while the placement BerekenVoeding walks and rewrites the whole sequence. The case
+// therefore measures the placement on a sequence no station can hold, as a guard that it stays
+// linear in the length (at most 60 times the full station); it says nothing about a larger station,
+// which cannot exist.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -20,6 +26,7 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
+#include "testsupport/benchreport.h"
 
 namespace {
 
@@ -192,9 +199,11 @@ int main(int argc, char** argv) {
   const double ratio = long3000->second / full->second;
   const bool fast = full->second < 1000.0;
   const bool linear = ratio <= 60.0;
-  std::printf("full station, placement and calculation: %.1f us (target under 1000 us) %s\n",
-              full->second, fast ? "ok" : "FAILED");
-  std::printf("3,000 entries: %.1f us, %.1f times the full station (target at most 60) %s\n",
-              long3000->second, ratio, linear ? "ok" : "FAILED");
+  benchreport::result("placement and calculation of the full station, us", full->second, 1000.0,
+                      "%.1f");
+  benchreport::result(
+      "3,000 entries, in effect the placement alone (the calculation walks 65 entries at "
+      "most) / full station",
+      ratio, 60.0, "%.1f");
   return fast && linear ? 0 : 1;
 }

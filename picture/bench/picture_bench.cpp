@@ -1,10 +1,11 @@
-// The full redraw of a bus node and 64 modules on the sample catalogue, against the two
-// references measured in the same run: decoding the same 66 pictures alone (the floor, since
-// every drawing decodes anew) and the naive route (QImage::fromData for each picture, drawn onto
-// a fresh ARGB32 canvas). Then the parts of the redraw (composition, the durable store, the
-// calculation) and the zoom steps. Then rounds that run the references, the redraw and the zoom
-// steps in turn, and the targets checked on the medians of their per-round ratios:
-//   full redraw <= 1.6 x bare decoding, full redraw < naive route, zoom step <= redraw / 10.
+// The full redraw of a bus node and 64 modules on the sample catalogue, against the references
+// measured in the same rounds: decoding the same 66 pictures alone on one thread (what a serial
+// redraw cannot go below, since every drawing decodes anew) and the naive route
+// (QImage::fromData for each picture, drawn onto a fresh ARGB32 canvas). First the parts on
+// their own (Google Benchmark: composition, the durable store, the calculation, the zoom steps),
+// then paired rounds of the references, the redraw and the zoom steps, and the targets checked
+// on the medians of their per-round ratios:
+//   full redraw <= 0.45 x bare serial decoding, every zoom step <= 0.06 x bare serial decoding.
 // The process exits with 1 when a target is missed.
 #include <benchmark/benchmark.h>
 
@@ -26,10 +27,12 @@
 #include "picture/bench/sample_station.h"
 #include "picture/compose.h"
 #include "picture/decode.h"
+#include "picture/decodepool.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
+#include "testsupport/benchreport.h"
 
 namespace {
 
@@ -165,56 +168,6 @@ class MedianReporter : public benchmark::ConsoleReporter {
   }
 };
 
-// The references and the redraw in turn, round after round, so that all of them meet the same
-// state of the machine (a shared machine drifts between benchmarks that run a minute apart).
-// Answers the median of each figure and of each ratio over the rounds.
-struct Paired {
-  std::map<std::string, double> median;
-};
-
-double medianOf(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty()      ? 0
-         : v.size() % 2 ? v[v.size() / 2]
-                        : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-Paired pairedRounds(int rounds) {
-  Fixture& f = fixture();
-  using Clock = std::chrono::steady_clock;
-  auto time = [](auto&& work) {
-    const auto t0 = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-  };
-  std::map<std::string, std::vector<double>> samples;
-  QImage naive;
-  for (int r = 0; r < rounds; ++r) {
-    const double decoding = time([&] {
-      for (const QByteArray& bytes : f.pictures) benchmark::DoNotOptimize(decodePng(bytes));
-    });
-    const double redraw = time([&] { ReImage(f.store, f.sysInfo, f.view, f.panel); });
-    const double store = time([&] { station::storeFull(f.store, f.sysInfo); });
-    const double route = time([&] { naiveCompose(f.store, f.sysInfo, naive); });
-    samples["decoding"].push_back(decoding);
-    samples["redraw"].push_back(redraw);
-    samples["store"].push_back(store);
-    samples["naive"].push_back(route);
-    samples["redraw / decoding"].push_back(redraw / decoding);
-    samples["(redraw - store) / decoding"].push_back((redraw - store) / decoding);
-    samples["redraw / naive"].push_back(redraw / route);
-    for (int percent : {10, 50, 90, 99, 100}) {
-      const double zoom = time([&] { zoomPicture(f.store, f.view, percent); });
-      const std::string name = "zoom " + std::to_string(percent);
-      samples[name].push_back(zoom);
-      samples[name + " / redraw"].push_back(zoom / redraw);
-    }
-  }
-  Paired p;
-  for (const auto& [name, values] : samples) p.median[name] = medianOf(values);
-  return p;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,28 +178,40 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (reporter.medians.find("BM_FullRedraw") == reporter.medians.end()) return 0;  // filtered
 
-  const Paired p = pairedRounds(31);
-  const auto& m = p.median;
-  std::printf("\nPaired rounds (31), medians:\n");
+  // The references, the redraw and the zoom steps in turn, round after round, so that all of
+  // them meet the same state of the machine (a shared machine drifts between benchmarks that run
+  // a minute apart).
+  Fixture& f = fixture();
+  benchreport::PairedRounds rounds;
+  QImage naive;
+  rounds.side("decoding", [&] {
+    for (const QByteArray& bytes : f.pictures) benchmark::DoNotOptimize(decodePng(bytes));
+  });
+  rounds.side("redraw", [&] { ReImage(f.store, f.sysInfo, f.view, f.panel); });
+  rounds.side("store", [&] { station::storeFull(f.store, f.sysInfo); });
+  rounds.side("naive", [&] { naiveCompose(f.store, f.sysInfo, naive); });
+  const int percents[] = {10, 50, 90, 99, 100};
+  for (int percent : percents)
+    rounds.side("zoom " + std::to_string(percent),
+                [&f, percent] { zoomPicture(f.store, f.view, percent); });
+  rounds.run(31);
+
+  std::printf("\nPaired rounds (%d), median times:\n", rounds.rounds());
   for (const char* name : {"decoding", "redraw", "store", "naive", "zoom 10", "zoom 50", "zoom 90",
                            "zoom 99", "zoom 100"})
-    std::printf("  %-10s %8.3f ms\n", name, m.at(name));
-  std::printf("  the durable store is %.1f %% of the redraw\n",
-              100.0 * m.at("store") / m.at("redraw"));
-  bool ok = true;
-  auto check = [&](const std::string& ratio, double limit) {
-    const double v = m.at(ratio);
-    const bool pass = v <= limit;
-    std::printf("%s  %-28s %.3f (target <= %.2f)\n", pass ? "PASS" : "MISS", ratio.c_str(), v,
-                limit);
-    ok = ok && pass;
-  };
-  std::printf("\nTargets, on the medians of the per-round ratios:\n");
-  check("redraw / decoding", 1.6);
-  std::printf("      %-28s %.3f\n", "(redraw - store) / decoding",
-              m.at("(redraw - store) / decoding"));
-  check("redraw / naive", 0.999);
-  for (int percent : {10, 50, 90, 99, 100})
-    check("zoom " + std::to_string(percent) + " / redraw", 0.1);
+    std::printf("  %-10s %8.3f ms\n", name, rounds.median(name));
+  std::printf("\nFigures, medians of the per-round ratios (%d decoding threads and this one):\n",
+              DecodePool::shared().threadCount());
+  bool ok = benchreport::result("full redraw / bare serial decoding of its 66 pictures",
+                                rounds.ratio("redraw", "decoding"), 0.45);
+  for (int percent : percents)
+    ok = benchreport::result("zoom " + std::to_string(percent) + " % / bare serial decoding",
+                             rounds.ratio("zoom " + std::to_string(percent), "decoding"), 0.06) &&
+         ok;
+  benchreport::info("full redraw / naive route (QImage::fromData, fresh canvas)",
+                    rounds.ratio("redraw", "naive"));
+  benchreport::info("durable store of the full station, ms", rounds.median("store"));
+  benchreport::info("bare serial decoding of the 66 pictures, ms", rounds.median("decoding"));
+  benchreport::info("full redraw, ms", rounds.median("redraw"));
   return ok ? 0 : 1;
 }

@@ -1,0 +1,97 @@
+#include "picture/areascale.h"
+
+#include <algorithm>
+
+namespace {
+
+// The two passes, each compiled also for AVX2 and chosen by the processor at load time: the
+// widening multiply-adds vectorise there, baseline x86-64 has no 32-bit vector multiply. Not in
+// sanitised builds: the chooser runs before the sanitizer's runtime is ready.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+#define TAVRIX_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TAVRIX_CLONES
+#endif
+
+// acc[i] += in[i] * w for the n bytes of one source row. The weights of a target row sum to
+// 256, so a sum stays within 255 * 256 and 16 bits hold it.
+TAVRIX_CLONES void accumulate(std::uint16_t* __restrict acc, const std::uint8_t* __restrict in,
+                              int n, std::uint16_t w) {
+  for (int i = 0; i < n; ++i) acc[i] = static_cast<std::uint16_t>(acc[i] + in[i] * w);
+}
+
+// Each target pixel of a row from the weighted line, rounded.
+TAVRIX_CLONES void reduceColumns(const std::uint16_t* __restrict line, const int* __restrict first,
+                                 const int* __restrict offset,
+                                 const std::uint16_t* __restrict weight,
+                                 std::uint8_t* __restrict out, int columns) {
+  for (int x = 0; x < columns; ++x) {
+    std::uint32_t sum[4] = {32768, 32768, 32768, 32768};
+    const std::uint16_t* in = line + static_cast<std::size_t>(first[x]) * 4;
+    for (int k = offset[x]; k < offset[x + 1]; ++k, in += 4) {
+      const std::uint32_t w = weight[k];
+      for (int c = 0; c < 4; ++c) sum[c] += in[c] * w;
+    }
+    for (int c = 0; c < 4; ++c) out[x * 4 + c] = static_cast<std::uint8_t>(sum[c] >> 16);
+  }
+}
+
+}  // namespace
+
+AreaScale::AreaScale(QSize source, QSize target)
+    : source_(source),
+      target_(target),
+      columns_(taps(source.width(), target.width())),
+      lines_(taps(source.height(), target.height())) {}
+
+AreaScale::Taps AreaScale::taps(int source, int target) {
+  // Source pixel k spans [k * target, (k + 1) * target), target pixel t spans
+  // [t * source, (t + 1) * source): the overlap in those units is the exact weight.
+  Taps t;
+  t.offset.push_back(0);
+  for (qint64 i = 0; i < target; ++i) {
+    const qint64 lo = i * source;
+    const qint64 hi = lo + source;
+    const int first = static_cast<int>(lo / target);
+    const int last = static_cast<int>((hi - 1) / target);
+    t.first.push_back(first);
+    const std::size_t begin = t.weight.size();
+    int sum = 0;
+    for (int k = first; k <= last; ++k) {
+      const qint64 overlap =
+          std::min(hi, qint64{k + 1} * target) - std::max(lo, qint64{k} * target);
+      const int w = static_cast<int>((overlap * 256 + source / 2) / source);
+      t.weight.push_back(static_cast<std::uint16_t>(w));
+      sum += w;
+    }
+    // What the rounding lost or gained goes to the heaviest tap, so that the weights sum to 256.
+    auto heaviest =
+        std::max_element(t.weight.begin() + static_cast<std::ptrdiff_t>(begin), t.weight.end());
+    *heaviest = static_cast<std::uint16_t>(*heaviest + 256 - sum);
+    t.offset.push_back(static_cast<int>(t.weight.size()));
+  }
+  return t;
+}
+
+void AreaScale::rows(const std::uint8_t* source, qsizetype sourceStride, std::uint8_t* target,
+                     qsizetype targetStride, int firstRow, int lastRow, int columns) const {
+  columns = std::clamp(columns, 0, target_.width());
+  if (columns == 0) return;
+  // Only the source columns under the target columns asked for.
+  const int sourceColumns =
+      columns_.first[columns - 1] + columns_.offset[columns] - columns_.offset[columns - 1];
+  const int bytes = sourceColumns * 4;
+  std::vector<std::uint16_t> line(static_cast<std::size_t>(bytes));
+  for (int y = std::max(firstRow, 0); y < std::min(lastRow, target_.height()); ++y) {
+    // The source rows under target row y, weighted, summed into one line (at most 255 * 256).
+    std::fill(line.begin(), line.end(), std::uint16_t{0});
+    const int sy = lines_.first[y];
+    for (int k = lines_.offset[y]; k < lines_.offset[y + 1]; ++k)
+      accumulate(line.data(), source + (sy + k - lines_.offset[y]) * sourceStride, bytes,
+                 lines_.weight[k]);
+    // Then the columns under each target pixel (at most 255 * 256 * 256), rounded.
+    reduceColumns(line.data(), columns_.first.data(), columns_.offset.data(),
+                  columns_.weight.data(), target + (y - firstRow) * targetStride, columns);
+  }
+}

@@ -1,0 +1,163 @@
+// The pipeline of the redraw on its own: pictures decoded on a pool and taken in order, with a
+// bounded number in flight, the failure of a picture at its place, and the early end of a
+// redraw; and the parallel loop of the zoom with its area averaging. It links only the decoders and
+// the pool (no store, no widgets), so that it also runs in the ThreadSanitizer build
+// (scripts/tsan.sh).
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+#include "picture/areascale.h"
+#include "picture/decode.h"
+#include "picture/decodepool.h"
+#include "picture/ordereddecoding.h"
+#include "picture/parallelfor.h"
+#include "store/commanderror.h"
+
+namespace {
+
+QByteArray pngOf(int width, int height, QRgb colour) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(colour);
+  for (int y = 0; y < height; y += 7) image.setPixel(y % width, y, 0x80102030u);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) throw std::runtime_error("PNG writer refused");
+  return bytes;
+}
+
+std::vector<QByteArray> pictures(int n) {
+  std::vector<QByteArray> v;
+  for (int i = 0; i < n; ++i)
+    v.push_back(pngOf(40 + i % 5, 300, 0xff000000u | static_cast<QRgb>(i * 0x030507)));
+  return v;
+}
+
+// Decodings started, for the bound on what is in flight.
+std::atomic<int> started{0};
+QImage countingDecode(const QByteArray& bytes) {
+  ++started;
+  return decodePng(bytes);
+}
+
+TEST(OrderedDecodingTest, PicturesComeInTheirOrderOnEveryPoolAndWindow) {
+  const std::vector<QByteArray> inputs = pictures(66);
+  std::vector<QImage> expected;
+  for (const QByteArray& b : inputs) expected.push_back(decodePng(b));
+  for (int threads : {0, 1, 4, 8}) {
+    DecodePool pool(threads);
+    for (int window : {1, 3, 18, 100}) {
+      SCOPED_TRACE(testing::Message() << threads << " threads, window " << window);
+      started = 0;
+      OrderedDecoding decoding(pool, inputs, countingDecode, window);
+      ASSERT_EQ(decoding.size(), 66);
+      for (int i = 0; i < 66; ++i) {
+        // No more than the window is ever being decoded or waiting to be taken.
+        EXPECT_LE(started.load(), i + window);
+        const QImage image = decoding.take();
+        ASSERT_TRUE(image == expected[static_cast<std::size_t>(i)]) << "picture " << i;
+      }
+      EXPECT_THROW(decoding.take(), std::out_of_range);
+      if (threads == 0) {
+        EXPECT_EQ(decoding.decodedByWorkers(), 0);
+      }
+    }
+  }
+}
+
+TEST(OrderedDecodingTest, AFailingPictureFailsAtItsPlace) {
+  std::vector<QByteArray> inputs = pictures(30);
+  inputs[12] = QByteArrayLiteral("not a picture at all");
+  const QByteArray good = inputs[20];
+  inputs[20] = good.left(good.size() / 2);
+  for (int threads : {0, 2, 8}) {
+    SCOPED_TRACE(threads);
+    DecodePool pool(threads);
+    OrderedDecoding decoding(pool, inputs, decodePng, 6);
+    for (int i = 0; i < 12; ++i) EXPECT_FALSE(decoding.take().isNull());
+    try {
+      decoding.take();
+      ADD_FAILURE() << "no error";
+    } catch (const CommandError& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("Not a PNG file"));
+    }
+    for (int i = 13; i < 20; ++i) EXPECT_FALSE(decoding.take().isNull());
+    EXPECT_THROW(decoding.take(), CommandError);  // the cut one
+    EXPECT_FALSE(decoding.take().isNull());
+  }
+}
+
+TEST(OrderedDecodingTest, ARedrawThatEndsEarlyLeavesNothingRunning) {
+  const std::vector<QByteArray> inputs = pictures(66);
+  DecodePool pool(8);
+  for (int round = 0; round < 50; ++round) {
+    started = 0;
+    {
+      OrderedDecoding decoding(pool, inputs, countingDecode, 18);
+      for (int i = 0; i < round % 7; ++i) decoding.take();
+    }
+    // Once the decoding is gone no worker starts another of its pictures.
+    const int after = started.load();
+    EXPECT_LE(after, round % 7 + 18);
+    OrderedDecoding next(pool, inputs, decodePng, 18);
+    EXPECT_FALSE(next.take().isNull());
+    EXPECT_EQ(started.load(), after);
+  }
+}
+
+TEST(OrderedDecodingTest, APoolRunsWhatIsPostedAndFinishesItBeforeItGoes) {
+  std::atomic<int> done{0};
+  {
+    DecodePool pool(3);
+    EXPECT_EQ(pool.threadCount(), 3);
+    for (int i = 0; i < 200; ++i) pool.post([&done] { ++done; });
+  }
+  EXPECT_EQ(done.load(), 200);
+  EXPECT_GE(DecodePool::shared().threadCount(), 1);
+  EXPECT_LE(DecodePool::shared().threadCount(), DecodePool::kMaxSharedThreads);
+}
+
+TEST(ParallelForTest, EveryIndexRunsOnceAndAllAreDoneOnReturn) {
+  for (int threads : {0, 1, 8}) {
+    DecodePool pool(threads);
+    for (int count : {0, 1, 5, 100}) {
+      SCOPED_TRACE(testing::Message() << threads << " threads, " << count);
+      std::vector<int> runs(static_cast<std::size_t>(count), 0);  // each written by one thread
+      parallelFor(pool, count, [&](int i) { ++runs[static_cast<std::size_t>(i)]; });
+      EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), count);
+    }
+  }
+}
+
+// The zoom's averaging in chunks of rows on the pool, as the zoom runs it: the rows of the
+// whole, whichever thread made them.
+TEST(ParallelForTest, AreaAveragingInChunksOnThePool) {
+  const int sw = 1403, sh = 850, dw = 351, dh = 213;
+  std::vector<std::uint8_t> source(static_cast<std::size_t>(sw) * sh * 4);
+  std::uint32_t seed = 7;
+  for (std::uint8_t& b : source) {
+    seed = seed * 1664525u + 1013904223u;
+    b = static_cast<std::uint8_t>(seed >> 24);
+  }
+  const AreaScale scale(QSize(sw, sh), QSize(dw, dh));
+  std::vector<std::uint8_t> whole(static_cast<std::size_t>(dw) * dh * 4);
+  scale.rows(source.data(), sw * 4, whole.data(), dw * 4, 0, dh, dw);
+  DecodePool pool(8);
+  for (int rows : {1, 5, 64}) {
+    std::vector<std::uint8_t> chunked(whole.size());
+    parallelFor(pool, (dh + rows - 1) / rows, [&](int job) {
+      const int first = job * rows;
+      scale.rows(source.data(), sw * 4, chunked.data() + first * dw * 4, dw * 4, first,
+                 std::min(dh, first + rows), dw);
+    });
+    EXPECT_TRUE(chunked == whole) << rows;
+  }
+}
+
+}  // namespace
