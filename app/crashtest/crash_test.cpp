@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
 #include <iostream>
@@ -33,17 +34,36 @@ int envInt(const char* name, int fallback) {
   return ok ? n : fallback;
 }
 
-pid_t startDriver(const QString& work, const QString& log, unsigned seed) {
+// The driver's settings live in a home of its own: test mode puts them under the home
+// directory, which other test programs of the same user share and may write meanwhile.
+pid_t startDriver(const QString& work, const QString& home, const QString& log, unsigned seed) {
   const QByteArray program = TAVRIX_CRASH_DRIVER;
   const QByteArray workArg = work.toLocal8Bit(), logArg = log.toLocal8Bit();
-  const QByteArray seedArg = QByteArray::number(seed);
+  const QByteArray seedArg = QByteArray::number(seed), homeArg = home.toLocal8Bit();
   const pid_t pid = fork();
   if (pid == 0) {
+    setenv("HOME", homeArg.constData(), 1);
     execl(program.constData(), program.constData(), workArg.constData(), logArg.constData(),
           seedArg.constData(), static_cast<char*>(nullptr));
     _exit(127);
   }
   return pid;
+}
+
+// Waits until the log shows a store begun after `from` bytes (its last line a "W"), at most
+// a second; true when one did.
+bool waitForAStore(const QString& log, qint64 from) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (std::chrono::steady_clock::now() < until) {
+    QFile f(log);
+    if (f.open(QIODevice::ReadOnly) && f.size() > from) {
+      const QByteArray tail = f.readAll().mid(from);
+      const qsizetype lastLine = tail.lastIndexOf('\n', tail.size() - 2) + 1;
+      if (tail.endsWith('\n') && tail.mid(lastLine).startsWith("W ")) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return false;
 }
 
 }  // namespace
@@ -54,8 +74,8 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
   std::mt19937 random(seed);
   std::cout << "[crash] " << kills << " kills, seed " << seed << "\n";
 
-  QTemporaryDir work;
-  ASSERT_TRUE(work.isValid());
+  QTemporaryDir work, home;
+  ASSERT_TRUE(work.isValid() && home.isValid());
   const QString dataFile = QDir(work.path()).filePath(Store::dataFileName());
   const datafile::Contents& contents = sample::contents();
   datafile::write(dataFile, contents);
@@ -64,11 +84,19 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
   int committed = 0, inFlight = 0, newest = 0, failures = 0, notKilled = 0;
   for (int k = 0; k < kills; ++k) {
     const QString log = QDir(work.path()).filePath(QStringLiteral("stores-%1.log").arg(k));
-    const pid_t driver = startDriver(work.path(), log, static_cast<unsigned>(random()));
+    const pid_t driver =
+        startDriver(work.path(), home.path(), log, static_cast<unsigned>(random()));
     ASSERT_GT(driver, 0);
-    // From the start sequence's first store to well into the run of commands.
+    // From the start sequence's first store to well into the run of commands; every other
+    // kill then waits for a store to begin and comes within the next 3 ms, while it writes.
     const int ms = std::uniform_int_distribution<int>(150, 2500)(random);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (k % 2 == 1) {
+      const qint64 from = QFileInfo(log).size();
+      if (waitForAStore(log, from))
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+    }
     kill(driver, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(driver, &status, 0), driver);

@@ -1,4 +1,8 @@
+#include <cmath>
+#include <limits>
+
 #include "store/commanderror.h"
+#include "store/values.h"
 #include "testsupport/datafile_fixture.h"
 
 using ValuesTest = DataFileTest;
@@ -71,4 +75,42 @@ TEST(AmountParse, AcceptsDecimalTextsAndRefusesOthers) {
       EXPECT_EQ(a->raw(), *raw);
     }
   }
+}
+
+// Numbers too large to count with end the read with a message, never in an overflow: a decimal
+// beyond a billion, a floating-point value beyond what four decimals hold, NaN and infinity.
+TEST(ValuesRange, NumbersBeyondTheRangeAreRefusedWithAMessage) {
+  const struct {
+    QVariant value;
+    bool asInteger;
+    const char* message;  // nullptr: read
+  } cases[] = {
+      {QVariant(1.5e300), false, "'1.5e+300' is not a valid decimal value"},
+      {QVariant(-1.5e300), false, "'-1.5e+300' is not a valid decimal value"},
+      {QVariant(std::nan("")), false, "'nan' is not a valid decimal value"},
+      {QVariant(qint64(2000000000)), false, "'2000000000' is not a valid decimal value"},
+      {QVariant(QStringLiteral("99999999999999")), false,
+       "'99999999999999' is not a valid decimal value"},
+      {QVariant(1e9), false, nullptr},
+      {QVariant(QStringLiteral("-1000000000")), false, nullptr},
+      {QVariant(1e300), true, "'1e+300' is not a valid integer value"},
+      {QVariant(std::numeric_limits<double>::infinity()), true,
+       "'inf' is not a valid integer value"},
+      {QVariant(1099511627776.0), true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.toString().toStdString());
+    try {
+      if (c.asInteger)
+        values::toInt(c.value);
+      else
+        values::toAmount(c.value);
+      EXPECT_EQ(c.message, nullptr);
+    } catch (const CommandError& e) {
+      ASSERT_NE(c.message, nullptr) << e.text().toStdString();
+      EXPECT_EQ(e.text(), QString::fromLatin1(c.message));
+    }
+  }
+  EXPECT_EQ(values::toInt(QVariant(1099511627776.0)), qint64(1) << 40);
+  EXPECT_EQ(values::toText(QVariant(1.5e300)), QStringLiteral("1.5e+300"));
 }
