@@ -81,7 +81,7 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
   datafile::write(dataFile, contents);
   crashtest::Rows rows = crashtest::readRows(dataFile, contents.password);
 
-  int committed = 0, inFlight = 0, newest = 0, failures = 0, notKilled = 0;
+  int committed = 0, inFlight = 0, newest = 0, failures = 0, notKilled = 0, hotJournals = 0;
   for (int k = 0; k < kills; ++k) {
     const QString log = QDir(work.path()).filePath(QStringLiteral("stores-%1.log").arg(k));
     const pid_t driver =
@@ -105,8 +105,19 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
       ADD_FAILURE() << "kill " << k << ": the driver ended by itself, status " << status;
     }
 
+    // The check opens a copy, so that a journal the kill left behind is rolled back by the
+    // program's own start in the next round, not by the check.
+    const QString journal = dataFile + QStringLiteral("-journal");
+    const bool hotJournal = QFileInfo::exists(journal);
+    hotJournals += hotJournal;
+    QTemporaryDir checkDir;
+    const QString copy = QDir(checkDir.path()).filePath(Store::dataFileName());
+    ASSERT_TRUE(QFile::copy(dataFile, copy));
+    if (hotJournal) {
+      ASSERT_TRUE(QFile::copy(journal, copy + QStringLiteral("-journal")));
+    }
     crashtest::Rows after;
-    const crashtest::Verdict v = crashtest::check(dataFile, contents.password, rows, log, &after);
+    const crashtest::Verdict v = crashtest::check(copy, contents.password, rows, log, &after);
     committed += v.committed;
     inFlight += v.inFlight;
     newest += v.newest;
@@ -120,7 +131,8 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
   }
   std::cout << "[crash] kills " << kills << ", stores committed " << committed
             << ", kills during a store " << inFlight << " (the store in flight found whole "
-            << newest << "), failures " << failures << "\n";
+            << newest << "), journals left for the next start " << hotJournals << ", failures "
+            << failures << "\n";
   RecordProperty("kills", kills);
   RecordProperty("committed", committed);
   RecordProperty("failures", failures);
