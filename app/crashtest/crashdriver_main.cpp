@@ -96,7 +96,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s WORKDIR LOGFILE SEED [COMMANDS]\n", argv[0]);
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless a platform is asked for (to watch the driver on a display).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The offscreen platform's notes on what it cannot do (raise, grab) say nothing here.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
