@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include "store/commanderror.h"
 #include "store/schema.h"
@@ -26,6 +27,7 @@ const QString kPassword =
 
 // Everything a store may change: the working configuration and every slot, field by field.
 struct FileState {
+  int workingRows = 0;
   QStringList working;
   std::vector<QStringList> slots;  // Id, Naam, BN, pos1 ... pos64
   bool operator==(const FileState&) const = default;
@@ -35,6 +37,10 @@ FileState readState(const QString& dir) {
   Store store;
   if (store.Open(dir, kPassword) != Store::OpenResult::Opened) throw CommandError(u"missing"_s);
   FileState state;
+  SqliteDb db;
+  db.open(QDir(dir).filePath(Store::dataFileName()), kPassword);
+  SqliteDb::Statement count(db, "SELECT count(*) FROM \"SysSetup\"");
+  if (count.step()) state.workingRows = static_cast<int>(count.value(0).toLongLong());
   for (const QString& name : schema::configFieldNames()) state.working << store.workingField(name);
   for (const Store::SlotInfo& slot : store.listSlots()) {
     store.findSlot(slot.id);
@@ -78,8 +84,8 @@ void saveSlot(Store& store, qint64 id, const QString& naam, const SysInfo& s) {
 
 struct Case {
   const char* name;
-  QStringList oldWorking;  // the working configuration before
-  QStringList oldSlot3;    // slot 3 before
+  std::optional<QStringList> oldWorking;  // the working configuration before; none: no row
+  QStringList oldSlot3;                   // slot 3 before
   std::function<void(Store&)> store;
 };
 
@@ -92,7 +98,14 @@ std::vector<Case> cases() {
        fieldsOf(full),
        {},
        [=](Store& s) { station::storeFull(s, otherFull); }},
-      {"a full station over the empty one", {}, {}, [=](Store& s) { station::storeFull(s, full); }},
+      {"a full station over the empty one",
+       QStringList(),
+       {},
+       [=](Store& s) { station::storeFull(s, full); }},
+      {"the first station into a working configuration without a row",
+       std::nullopt,
+       {},
+       [=](Store& s) { station::storeFull(s, full); }},
       {"a small station over a full one",
        fieldsOf(full),
        {},
@@ -126,7 +139,8 @@ class PowerLossTest : public DataFileTest {
   void writeTemplate(const Case& c) {
     datafile::Contents contents = basicSpec();
     contents.password = kPassword;
-    contents.working = {c.oldWorking};
+    contents.working.clear();
+    if (c.oldWorking) contents.working.push_back(*c.oldWorking);
     contents.slots[2].fields = c.oldSlot3;
     write(contents);
   }
