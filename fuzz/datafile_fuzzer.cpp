@@ -56,6 +56,7 @@ const char* const kNumbers[] = {
 const char* const kDecimals[] = {"0", "0.1", "-1", "1e9", "abc", "", "0.0001", "12345678.9"};
 const char* const kColumns[] = {"Afb_0", "Mw", "Levnr", "Type", "VerbSys", "DI", "Omsch", "Wire"};
 const char* const kConfigColumns[] = {"BN", "pos1", "pos2", "pos64"};
+const char* const kTables[] = {"Tavrix", "SysSetup", "BackUp"};
 
 QString text(Input& in) {
   return in.u8() % 4 ? QString::fromLatin1(in.pick(kTypes)) : QString::fromUtf8(in.bytes(24));
@@ -162,6 +163,9 @@ datafile::Contents contentsOf(Input& in) {
       break;
     case 2:
       c.working.clear();
+      break;
+    case 3:
+      c.omitTables << QString::fromLatin1(in.pick(kTables));
       break;
     default:
       break;
