@@ -114,7 +114,7 @@ std::pair<sqlite3_int64, sqlite3_int64> tornPart(sqlite3_int64 offset, sqlite3_i
   return {offset + from, n - from};
 }
 
-// Counts one write or truncation; true when this is the one the power goes at.
+// Counts one write, truncation or delete; true when this is the one the power goes at.
 bool countAndCheckCut() {
   if (!state.armed) return false;
   ++state.writes;
@@ -260,6 +260,11 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* out
 
 int vfsDelete(sqlite3_vfs*, const char* name, int syncDir) {
   if (state.dead) return SQLITE_IOERR_DELETE;
+  // The power may also go just before a delete (the journal's, which commits): it is not done.
+  if (countAndCheckCut()) {
+    powerOff();
+    return SQLITE_IOERR_DELETE;
+  }
   const std::string path(name);
   std::erase_if(state.orphans, [&](const Orphan& o) { return o.path == path; });
   return state.parent->xDelete(state.parent, name, syncDir);

@@ -5,12 +5,12 @@
 // opens goes through it. SQLCipher encrypts above the file system, so what passes here are the
 // encrypted pages of the data file and its journal.
 //
-// While armed, every write and truncation is counted. Until a file is synced, what each one
+// While armed, every write, truncation and delete is counted. Until a file is synced, what each one
 // overwrote is kept, as a disk's cache would still hold it. At the chosen write the power goes:
 // every write not yet synced is dropped (the file gets back what it held at its last sync), the
-// chosen write reaches the disk torn, only a part of it, and from then on every write, sync and
-// delete fails and does nothing, as in a machine that has stopped. Reads still work, so that the
-// connection can be closed.
+// chosen write reaches the disk torn, only a part of it (a delete chosen is not done), and from
+// then on every write, sync and delete fails and does nothing, as in a machine that has stopped.
+// Reads still work, so that the connection can be closed.
 //
 // Creating and deleting files count as done at once (the directory is taken as synced).
 namespace powercut {
@@ -37,7 +37,7 @@ class Vfs {
   void arm(const Cut& cut);
   // Back to passing everything through, with the power on again.
   void disarm();
-  // Writes and truncations counted since arm().
+  // Writes, truncations and deletes counted since arm().
   int writes() const;
   // Whether the power was cut since arm().
   bool cutDone() const;

@@ -212,7 +212,7 @@ TEST_F(PowerLossTest, EveryWriteOfAStoreCutLeavesTheOldRecordOrTheNewWhole) {
                            << integrity.toStdString() << ", holds " << what.toStdString();
       }
     }
-    std::cout << "[power cut] " << c.name << ": " << writes << " writes, " << tries
+    std::cout << "[power cut] " << c.name << ": " << writes << " writes and deletes, " << tries
               << " cuts tried, " << failures << " failures\n";
     totalTries += tries;
     totalFailures += failures;
