@@ -1,8 +1,9 @@
 // The crash test's driver: the program's windows, started on the data file of a work directory
 // as a user starts them, then a long run of random commands that each end in a store (adds from
-// the catalogue tree, the editing commands on the picture, the cancel that redraws), until it is
-// killed or has run the number of commands asked for. Every store is logged (storelog.h), so
-// that after a kill the checker knows which stations the file may hold.
+// the catalogue tree, the editing commands on the picture, the cancel that redraws; now and then
+// the zoom or the empty background between them), until it is killed or has run the number of
+// commands asked for. Every store is logged (storelog.h), so that after a kill the checker knows
+// which stations the file may hold.
 //
 //   tavrix-crash-driver WORKDIR LOGFILE SEED [COMMANDS]
 #include <QApplication>
@@ -51,9 +52,16 @@ class Driver {
                                          &StationDocument::Copymoduleandinsertmodulebefore1Click,
                                          &StationDocument::Copymoduleandinsertmoduleafter1Click};
       twoClicks(kModes[(r - 60) / 6], n);
-    } else {
+    } else if (r < 98) {
       leftClick(position(n));
       doc_.Cancel3Click();
+    } else {
+      // No store of its own: the zoom, which the next command sets back to 100, or the File
+      // menu's New, which draws the empty background over the station.
+      if (pick(2))
+        doc_.MsliderChange(10 + pick(90));
+      else
+        doc_.FileNew1Execute();
     }
     closePopups();
     // A pending mode that its second click did not complete is cancelled by the next left
