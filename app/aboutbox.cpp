@@ -5,9 +5,12 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QStringList>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "app/logos.h"
+#include "app/screencentre.h"
 
 // The build sets the project's version; this is the version of the sources as released.
 #ifndef TAVRIX_VERSION
@@ -24,6 +27,23 @@ QLabel* line(QWidget* panel, const char* name, const QString& text, int y) {
   label->setObjectName(QLatin1String(name));
   label->setGeometry(12, y, 318, 20);
   return label;
+}
+
+// The largest font, from the box's own size down, in which every line of the text box fits the
+// width of its viewport.
+void fitLines(QPlainTextEdit* edit) {
+  const QStringList lines = edit->toPlainText().split(QLatin1Char('\n'));
+  const int room = edit->width() - 2 * edit->frameWidth() -
+                   2 * static_cast<int>(edit->document()->documentMargin()) - 2;
+  QFont font = edit->font();
+  for (int pixels = std::max(font.pixelSize(), 13); pixels > 6; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& l : lines) widest = std::max(widest, metrics.horizontalAdvance(l));
+    if (widest <= room) break;
+  }
+  edit->setFont(font);
 }
 
 }  // namespace
@@ -58,10 +78,16 @@ TAboutBox::TAboutBox(QWidget* parent)
       QStringLiteral("Comments : This program is deliverd as is. \n"
                      "                    We do not take any liability for the use of this "
                      "program."));
+  // Two lines as written: no wrapping, and a font small enough for the longer line to show
+  // whole in the box's width.
+  comments->setLineWrapMode(QPlainTextEdit::NoWrap);
+  comments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  comments->setGeometry(8, 42, 326, 64);
+  fitLines(comments);
   QPalette cream = comments->palette();
   cream.setColor(QPalette::Base, QColor(0xff, 0xfb, 0xf0));
   comments->setPalette(cream);
-  comments->setGeometry(8, 42, 326, 64);
 
   line(panel, "Author", QStringLiteral("Author: Velta Technical Product Support"), 114);
   line(panel, "Licence", QStringLiteral("This program is freeware."), 136);
@@ -89,14 +115,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   ok->setDefault(true);
   ok->setGeometry(141, 245, 75, 27);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
 
-void TAboutBox::showEvent(QShowEvent* event) {
   // Centred on the screen, not on the main window.
-  if (const QScreen* s = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    move(frame.topLeft());
-  }
-  QDialog::showEvent(event);
+  screencentre::centreWhenShown(this);
 }

@@ -20,9 +20,6 @@ class TAboutBox : public QDialog {
   // The hardware maker's logo, 221 x 68.
   const QImage& iconKest() const { return iconKest_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   QImage programIcon_;
   QImage iconKest_;

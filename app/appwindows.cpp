@@ -1,20 +1,47 @@
 #include "app/appwindows.h"
 
 #include "app/aboutbox.h"
+#include "app/openbckup.h"
+#include "app/qtuserinterface.h"
+#include "app/savebckup.h"
 #include "app/tavrixmain.h"
+#include "app/toaddnew.h"
 #include "app/twire.h"
+#include "app/wiznew.h"
 
 AppWindows::AppWindows(UserInterface* ui) : tavrix_(std::make_unique<TTavrix>(ui)) {
+  // The real dialogs are shown through the real user interface; a scripted one answers for
+  // them.
+  auto* qtUi = dynamic_cast<QtUserInterface*>(&tavrix_->ui());
   aboutBox_ = std::make_unique<TAboutBox>();
   tavrix_->setAboutBox(aboutBox_.get());
-  // The BOM options dialog, the new-system wizard and the project information dialog follow
-  // the about box here, in that order.
+  // The BOM options dialog follows the about box here.
+  wizNew_ = std::make_unique<TWizNew>();
+  if (qtUi) qtUi->setWizNew(wizNew_.get());
+  // The project information dialog follows the wizard here.
   wire_ = std::make_unique<TWire>();
   tavrix_->setWire(wire_.get());
-  // The open-slot, save-slot and add-I/O dialogs follow the wiring window, in that order.
+  openBckUp_ = std::make_unique<TOpenBckUp>();
+  saveBckUp_ = std::make_unique<TSaveBckUp>();
+  toAddNew_ = std::make_unique<TToAddNew>();
+  if (qtUi) {
+    qtUi->setOpenBckUp(openBckUp_.get());
+    qtUi->setSaveBckUp(saveBckUp_.get());
+    qtUi->setToAddNew(toAddNew_.get());
+  }
 }
 
 AppWindows::~AppWindows() {
+  if (auto* qtUi = dynamic_cast<QtUserInterface*>(&tavrix_->ui())) {
+    qtUi->setWizNew(nullptr);
+    qtUi->setOpenBckUp(nullptr);
+    qtUi->setSaveBckUp(nullptr);
+    qtUi->setToAddNew(nullptr);
+  }
+  toAddNew_.reset();
+  saveBckUp_.reset();
+  openBckUp_.reset();
   wire_.reset();
+  wizNew_.reset();
   aboutBox_.reset();
 }

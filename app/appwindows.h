@@ -3,6 +3,10 @@
 #include <memory>
 
 class TAboutBox;
+class TOpenBckUp;
+class TSaveBckUp;
+class TToAddNew;
+class TWizNew;
 class TTavrix;
 class TWire;
 class UserInterface;
@@ -19,9 +23,17 @@ class AppWindows {
   AppWindows& operator=(const AppWindows&) = delete;
 
   TTavrix& main() { return *tavrix_; }
+  TWizNew& wizNew() { return *wizNew_; }
+  TOpenBckUp& openBckUp() { return *openBckUp_; }
+  TSaveBckUp& saveBckUp() { return *saveBckUp_; }
+  TToAddNew& toAddNew() { return *toAddNew_; }
 
  private:
   std::unique_ptr<TTavrix> tavrix_;
   std::unique_ptr<TAboutBox> aboutBox_;
+  std::unique_ptr<TWizNew> wizNew_;
   std::unique_ptr<TWire> wire_;
+  std::unique_ptr<TOpenBckUp> openBckUp_;
+  std::unique_ptr<TSaveBckUp> saveBckUp_;
+  std::unique_ptr<TToAddNew> toAddNew_;
 };

@@ -1,13 +1,58 @@
 #include "app/infolistview.h"
 
 #include <QHeaderView>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
 
 #include "calc/infopanel.h"
 
 namespace {
-constexpr int kKeyColumnWidth = 149;
-constexpr int kValueColumnWidth = 65;
+
+// A tab bar whose tabs are all one width.
+class FixedWidthTabBar : public QTabBar {
+ public:
+  FixedWidthTabBar(int width, QWidget* parent) : QTabBar(parent), width_(width) {}
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    return QSize(width_, QTabBar::tabSizeHint(index).height());
+  }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+  // The style's tab shape, with the caption centred over the whole tab: a narrow tab leaves
+  // too little room inside the style's own padding for a caption such as "Info". The current
+  // tab is painted last, over its neighbours.
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    auto paintTab = [&](int i) {
+      QStyleOptionTab option;
+      initStyleOption(&option, i);
+      const QString caption = option.text;
+      option.text.clear();
+      painter.drawControl(QStyle::CE_TabBarTab, option);
+      painter.setPen(palette().color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled,
+                                     QPalette::WindowText));
+      painter.drawText(option.rect.adjusted(1, 0, -1, 0), Qt::AlignCenter | Qt::TextShowMnemonic,
+                       caption);
+    };
+    for (int i = 0; i < count(); ++i)
+      if (i != currentIndex()) paintTab(i);
+    if (currentIndex() >= 0) paintTab(currentIndex());
+  }
+
+ private:
+  int width_;
+};
+
 }  // namespace
+
+InfoPageControl::InfoPageControl(QWidget* parent) : QTabWidget(parent) {
+  auto* bar = new FixedWidthTabBar(kTabWidth, this);
+  bar->setExpanding(false);
+  bar->setElideMode(Qt::ElideNone);
+  setTabBar(bar);
+}
 
 InfoListView::InfoListView(const QString& objectName, const QString& accessibleName,
                            QWidget* parent)
@@ -24,7 +69,7 @@ InfoListView::InfoListView(const QString& objectName, const QString& accessibleN
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setStretchLastSection(false);
   setColumnWidth(0, kKeyColumnWidth);
   setColumnWidth(1, kValueColumnWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,13 +2,13 @@
 // whose creation asks the disclaimer), then the message loop until the main window has closed.
 #include <QApplication>
 
+#include "app/appsetup.h"
 #include "app/appwindows.h"
 #include "app/tavrixmain.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  app.setApplicationName(QStringLiteral("Velta Tavrix configurator"));
-  app.setOrganizationName(QStringLiteral("Velta"));
+  setUpApplication(app);
 
   AppWindows windows;
   windows.main().show();

@@ -7,6 +7,29 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "app/openbckup.h"
+#include "app/savebckup.h"
+#include "app/screencentre.h"
+#include "app/toaddnew.h"
+#include "app/wiznew.h"
+
+namespace {
+
+// A confirmation box centred on the screen, also when it is modal over a window that the user
+// has moved: placed once its size is known, as it is shown.
+class ScreenCentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // sizes the box
+    screencentre::centre(this);
+  }
+};
+
+}  // namespace
+
 QWidget* QtUserInterface::parentForBox() const {
   // A box over a hidden window would be placed by the hidden geometry; without a parent Qt
   // centres it on the screen.
@@ -21,10 +44,12 @@ void QtUserInterface::error(const QString& text) {
   QMessageBox::critical(parentForBox(), QApplication::applicationName(), text);
 }
 
+// The disclaimer and the range question are centred on the screen.
 bool QtUserInterface::confirm(const QString& text) {
-  return QMessageBox::question(parentForBox(), QApplication::applicationName(), text,
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::Yes) == QMessageBox::Yes;
+  ScreenCentredBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                       QMessageBox::Yes | QMessageBox::No, parentForBox());
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void QtUserInterface::openWithShell(const QString& documentOrUrl) {
@@ -39,4 +64,28 @@ void QtUserInterface::openWithShell(const QString& documentOrUrl) {
   else
     url = QUrl::fromUserInput(documentOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
   if (url.isValid()) QDesktopServices::openUrl(url);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dialogs of the saved configurations and the wizards
+
+std::optional<configs::SaveChoice> QtUserInterface::saveBackUp(
+    const configs::SlotNames& storedNames) {
+  if (!saveBckUp_) return std::nullopt;
+  return saveBckUp_->choose(storedNames);
+}
+
+std::optional<int> QtUserInterface::openBackUp(const QStringList& slotNames) {
+  if (!openBckUp_) return std::nullopt;
+  return openBckUp_->choose(slotNames);
+}
+
+std::optional<UserInterface::WizardChoice> QtUserInterface::wizNew() {
+  if (!wizNew_) return std::nullopt;
+  return wizNew_->choose();
+}
+
+std::optional<wizards::ChannelCounts> QtUserInterface::toAddNew() {
+  if (!toAddNew_) return std::nullopt;
+  return toAddNew_->choose();
 }

@@ -3,9 +3,14 @@
 #include "document/userinterface.h"
 
 class QWidget;
+class TOpenBckUp;
+class TSaveBckUp;
+class TToAddNew;
+class TWizNew;
 
-// The real boxes: QMessageBox, modal over the main window (centred on the screen while the
-// window is not shown yet), titled with the application's title; QDesktopServices for "open".
+// The real boxes: QMessageBox, modal over the main window and titled with the application's
+// title; the messages and errors over the window (on the screen while it is not shown yet), the
+// confirmations always centred on the screen; QDesktopServices for "open".
 class QtUserInterface : public UserInterface {
  public:
   explicit QtUserInterface(QWidget* window = nullptr) : window_(window) {}
@@ -16,7 +21,22 @@ class QtUserInterface : public UserInterface {
   bool confirm(const QString& text) override;
   void openWithShell(const QString& documentOrUrl) override;
 
+  // The dialogs of the saved configurations and the wizards: the windows created at start, so
+  // that what the user leaves in them stays for the run. A dialog not given answers Cancel.
+  void setWizNew(TWizNew* dialog) { wizNew_ = dialog; }
+  void setOpenBckUp(TOpenBckUp* dialog) { openBckUp_ = dialog; }
+  void setSaveBckUp(TSaveBckUp* dialog) { saveBckUp_ = dialog; }
+  void setToAddNew(TToAddNew* dialog) { toAddNew_ = dialog; }
+  std::optional<configs::SaveChoice> saveBackUp(const configs::SlotNames& storedNames) override;
+  std::optional<int> openBackUp(const QStringList& slotNames) override;
+  std::optional<WizardChoice> wizNew() override;
+  std::optional<wizards::ChannelCounts> toAddNew() override;
+
  private:
   QWidget* parentForBox() const;
   QWidget* window_;
+  TWizNew* wizNew_ = nullptr;
+  TOpenBckUp* openBckUp_ = nullptr;
+  TSaveBckUp* saveBckUp_ = nullptr;
+  TToAddNew* toAddNew_ = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
 #include "app/logos.h"
+#include "app/screencentre.h"
 #include "app/stationimage.h"
 #include "app/tavrixmain.h"
 #include "app/toolicons.h"
@@ -91,13 +92,15 @@ void TTavrix::buildActions() {
   FileNew1->setIcon(toolIcon(ToolIcon::New));
   connect(FileNew1, &QAction::triggered, doc_.get(), &StationDocument::FileNew1Execute);
 
-  FileOpen1 = notYet(makeAction(this, "FileOpenItem", tr("&Open"), tr("Open|Open a file")));
+  FileOpen1 = makeAction(this, "FileOpenItem", tr("&Open"), tr("Open|Open a file"));
   FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   FileOpen1->setIcon(toolIcon(ToolIcon::Open));
+  connect(FileOpen1, &QAction::triggered, doc_.get(), &StationDocument::FileOpenItemClick);
 
-  FileSave1 = notYet(makeAction(this, "FileSaveItem", tr("&Save"), tr("Save|Save current file")));
+  FileSave1 = makeAction(this, "FileSaveItem", tr("&Save"), tr("Save|Save current file"));
   FileSave1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   FileSave1->setIcon(toolIcon(ToolIcon::Save));
+  connect(FileSave1, &QAction::triggered, doc_.get(), &StationDocument::FileSave1Execute);
 
   FileExit1 = makeAction(this, "FileExitItem", tr("E&xit"), tr("Exit|Exit application"));
   connect(FileExit1, &QAction::triggered, this, &TTavrix::FileExit1Execute);
@@ -205,7 +208,7 @@ void TTavrix::buildToolBar() {
 
   ToolButton9 = makeToolButton(ToolBar1, "ToolButton9", ToolIcon::New, tr("New system"),
                                tr("New|Create a new file"));
-  ToolButton9->setEnabled(false);
+  connect(ToolButton9, &QToolButton::clicked, doc_.get(), &StationDocument::ToolButton9Click);
   ToolBar1->addWidget(ToolButton9);
 
   ToolButton1 = makeToolButton(ToolBar1, "ToolButton1", ToolIcon::Open, tr("Open"), {});
@@ -232,11 +235,11 @@ void TTavrix::buildToolBar() {
   ToolBar1->addWidget(ToolButton11);
   ToolButton5 =
       makeToolButton(ToolBar1, "ToolButton5", ToolIcon::Wizard, tr("Wizard"), tr("The wizard."));
-  ToolButton5->setEnabled(false);
+  connect(ToolButton5, &QToolButton::clicked, doc_.get(), &StationDocument::ToolButton5Click);
   ToolBar1->addWidget(ToolButton5);
   Toevoegen = makeToolButton(ToolBar1, "Toevoegen", ToolIcon::AddIO, tr("Add multiple I/O"),
                              tr("Add multiple I/O to the system in one stroke."));
-  Toevoegen->setEnabled(false);
+  connect(Toevoegen, &QToolButton::clicked, doc_.get(), &StationDocument::ToevoegenClick);
   ToolBar1->addWidget(Toevoegen);
 
   Mslider = new QSlider(Qt::Horizontal, ToolBar1);
@@ -284,7 +287,7 @@ void TTavrix::buildPanels() {
   auto* left = new QVBoxLayout(panel1);
   left->setContentsMargins(0, 0, 0, 0);
   left->setSpacing(0);
-  InfoPages = new QTabWidget(panel1);
+  InfoPages = new InfoPageControl(panel1);
   InfoPages->setObjectName(QStringLiteral("InfoPages"));
   InfoPages->setAccessibleName(tr("Info pages"));
   InfoPages->setDocumentMode(true);
@@ -361,9 +364,5 @@ void TTavrix::buildPanels() {
 void TTavrix::placeOnScreen() {
   // The client area is 984 x 714 below the menu bar; the window is centred on its screen.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  screencentre::centreWhenShown(this);
 }

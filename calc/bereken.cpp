@@ -103,11 +103,11 @@ void addSliceModule(const Store& store, Walk& walk) {
   const int number = supplier::toNumber(store.text(Field::Levnr));
   switch (supplier::classOf(number)) {
     case supplier::SliceClass::PowerModule:
-      walk.ioAmps += Amount::fromInt(10);
+      walk.ioAmps += supplier::kPmIoAmps;
       break;
     case supplier::SliceClass::PowerModule2:
-      walk.systemAmps += Amount::fromInt(2);
-      walk.ioAmps += Amount::fromInt(4);
+      walk.systemAmps += supplier::kPm2SystemAmps;
+      walk.ioAmps += supplier::kPm2IoAmps;
       break;
     case supplier::SliceClass::Input:
       walk.addChannels(number);

@@ -33,9 +33,6 @@ void assign(SysInfo& sysInfo, const std::vector<QString>& entries) {
 // on (behind an empty entry, or from an entry that stopped the pass) stay as they were.
 void place(Store& store, const std::vector<QString>& kept, std::vector<QString>& placed,
            std::size_t& next) {
-  const Amount two = Amount::fromInt(2);
-  const Amount four = Amount::fromInt(4);
-  const Amount ten = Amount::fromInt(10);
   Amount systemBudget;
   Amount ioBudget;
   for (; next < kept.size(); ++next) {
@@ -47,25 +44,25 @@ void place(Store& store, const std::vector<QString>& kept, std::vector<QString>&
     }
     const int number = supplier::toNumber(store.text(Field::Levnr));
     if (supplier::isBusNode(number)) {
-      systemBudget = Amount::fromInt(3);
-      ioBudget = ten;
+      systemBudget = supplier::kBusNodeSystemAmps;
+      ioBudget = supplier::kBusNodeIoAmps;
     } else if (number == supplier::kPm) {
-      ioBudget += ten;
+      ioBudget += supplier::kPmIoAmps;
     } else if (number == supplier::kPm2) {
-      systemBudget += two;
-      ioBudget += four;
+      systemBudget += supplier::kPm2SystemAmps;
+      ioBudget += supplier::kPm2IoAmps;
     } else {
       systemBudget -= store.amount(Field::VerbSys);
       ioBudget -= store.amount(Field::VerbIO);
       // Not above 0 counts as used up.
       if (systemBudget <= Amount()) {
         placed.push_back(pm2Type());
-        systemBudget += two;
-        ioBudget += four;
+        systemBudget += supplier::kPm2SystemAmps;
+        ioBudget += supplier::kPm2IoAmps;
       }
       if (ioBudget <= Amount()) {
         placed.push_back(pmType());
-        ioBudget += ten;
+        ioBudget += supplier::kPmIoAmps;
       }
     }
     placed.push_back(entry);

@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <span>
 
+#include "store/amount.h"
+
 // The supplier number: the catalogue column Levnr read as a whole number, and the classes and
 // channel rows it gives a module.
 namespace supplier {
@@ -21,6 +23,15 @@ inline constexpr int kInputFirst = 63827;
 inline constexpr int kInputLast = 63926;
 inline constexpr int kOutputFirst = 63927;
 inline constexpr int kOutputLast = 64026;
+
+// The supply budgets, in amperes: what a power module adds to the system and the I/O supply,
+// and what the power module placement takes a bus node to offer (it does not read the bus
+// node's own VoedSys and VoedIO; the info panel does).
+inline constexpr Amount kPmIoAmps = Amount::fromInt(10);
+inline constexpr Amount kPm2SystemAmps = Amount::fromInt(2);
+inline constexpr Amount kPm2IoAmps = Amount::fromInt(4);
+inline constexpr Amount kBusNodeSystemAmps = Amount::fromInt(3);
+inline constexpr Amount kBusNodeIoAmps = Amount::fromInt(10);
 
 // The number range of the bus nodes, as the power module placement knows it.
 constexpr bool isBusNode(int number) {

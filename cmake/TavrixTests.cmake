@@ -1,8 +1,14 @@
 # Helpers to register tests and benchmarks beside the code they check. Every one links the
-# test-support library (testsupport/).
+# test-support library (testsupport/). Each test runs with a home directory of its own, so the
+# settings one test writes (in Qt's test location under the home) never reach another test
+# running at the same time, nor the user's own.
 #   tavrix_gtest(NAME sources... LIBS libs...)     a GoogleTest executable, run by ctest
 #   tavrix_qtest(NAME sources... LIBS libs...)     a QtTest executable, run offscreen by ctest
 #   tavrix_benchmark(NAME sources... LIBS libs...) a Google Benchmark executable, built, not run
+function(tavrix_own_home name)
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
+endfunction()
+
 function(tavrix_gtest name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
@@ -10,7 +16,9 @@ function(tavrix_gtest name)
                                         GTest::gtest_main)
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/testsupport/qt_printers.h)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  tavrix_own_home(${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+                       "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
 endfunction()
 
 function(tavrix_qtest name)
@@ -18,6 +26,9 @@ function(tavrix_qtest name)
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE tavrix_flags ${T_LIBS} tavrix_testsupport Qt6::Test)
   add_test(NAME ${name} COMMAND ${name} -platform offscreen)
+  tavrix_own_home(${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+                       "HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
 endfunction()
 
 function(tavrix_benchmark name)

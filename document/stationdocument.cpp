@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <optional>
 
 #include "calc/berekenvoeding.h"
 #include "document/reimage.h"
@@ -42,7 +43,7 @@ StationDocument::~StationDocument() {
 }
 
 void StationDocument::runCommand(const std::function<void()>& command) {
-  QString failure;
+  std::optional<QString> failure;
   try {
     command();
   } catch (const CommandError& e) {
@@ -50,7 +51,8 @@ void StationDocument::runCommand(const std::function<void()>& command) {
   } catch (const std::exception& e) {
     failure = QString::fromLocal8Bit(e.what());
   }
-  if (!failure.isNull()) ui_.error(failure);
+  // A failure is always shown, even one without a text of its own.
+  if (failure) ui_.error(failure->isEmpty() ? QStringLiteral("The command failed.") : *failure);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -103,6 +103,11 @@ class StationDocument : public QObject {
   void Image3Click();
 
   // New, Save, Open, the new-system wizard and the bulk add: document/configcommands.cpp.
+  void ToolButton9Click();   // New: the station emptied and redrawn, the panel at "0"
+  void FileSave1Execute();   // Save into the lowest ticked slot
+  void FileOpenItemClick();  // Open the chosen slot
+  void ToolButton5Click();   // the new-system wizard
+  void ToevoegenClick();     // the bulk add of I/O
 
   // The bill of material, the report and the list price: document/bomcommands.cpp.
 
@@ -128,6 +133,8 @@ class StationDocument : public QObject {
   void startMode(editing::EditMode mode);
   void completeMode(int x);
   void hideEditingText();
+  // New's steps inside a running command, for New and the wizard: document/configcommands.cpp.
+  void newStation();
 
   UserInterface& ui_;
   AppSettings settings_;

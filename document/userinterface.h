@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "configs/backup.h"
+#include "wizards/channelcounts.h"
+#include "wizards/network.h"
 
 // Everything that waits for a person goes through here: the message, error and confirmation
 // boxes and the desktop's "open". The program uses QtUserInterface (app/); the tests put in one
@@ -19,7 +25,26 @@ class UserInterface {
   // bare file name is taken relative to the process's current directory.
   virtual void openWithShell(const QString& documentOrUrl) = 0;
 
-  // The dialogs of the saved configurations and the wizards.
+  // The dialogs of the saved configurations and the wizards. Each is one dialog for the whole
+  // run, shown modally; what the user leaves in it (ticks, names, counts) is still there at the
+  // next opening. Cancel, Escape and the close button answer nothing.
+
+  // The save dialog TSaveBckUp. Before it opens, each name box Naam1 to Naam10 whose slot has a
+  // name in storedNames shows that name; the others keep their text. Answers the ticks and the
+  // names as the user left them on "Save the configuration.".
+  virtual std::optional<configs::SaveChoice> saveBackUp(const configs::SlotNames& storedNames) = 0;
+  // The open dialog TOpenBckUp, its drop-down list holding these names and no choice. Answers
+  // the position of the chosen item, -1 when none is chosen, on "Load configuration".
+  virtual std::optional<int> openBackUp(const QStringList& slotNames) = 0;
+  // The new-system wizard TWizNew, opening with "Profinet" chosen and the counts of its last
+  // use. Answers the network and the nine counts on OK.
+  struct WizardChoice {
+    wizards::Network network = wizards::Network::Profinet;
+    wizards::ChannelCounts counts;
+  };
+  virtual std::optional<WizardChoice> wizNew() = 0;
+  // The bulk add dialog TToAddNew, with the counts of its last use. Answers them on OK.
+  virtual std::optional<wizards::ChannelCounts> toAddNew() = 0;
 
   // The dialogs of the bill of material and the report, and the print dialog.
 };

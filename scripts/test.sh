@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test: once in a plain build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Compiler warnings are errors in both. Benchmarks are built, not run.
+# Installs what is missing (once), checks the formatting, then builds and runs every test: once
+# in a plain build, once under AddressSanitizer and UndefinedBehaviorSanitizer. Compiler warnings
+# are errors in both. Benchmarks are built, not run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+
+bash "$top/scripts/install-deps.sh"
+bash "$top/scripts/check-format.sh"
 
 bash "$top/scripts/build.sh" "$top/build-test" -DCMAKE_BUILD_TYPE=Debug -DTAVRIX_WERROR=ON
 (cd "$top/build-test" && ctest --output-on-failure --timeout 600 -j "$jobs")

@@ -18,27 +18,14 @@ void load(Store& store, SysInfo& sysInfo) {
   }
 }
 
-namespace {
-void store(Store& store, const SysInfo& sysInfo, bool emptyTheRest) {
+void storeFull(Store& store, const SysInfo& sysInfo) {
   if (!store.isOpen()) return;
   const int n = std::min(sysInfo.count(), schema::kConfigFieldCount);
   Store::Pairs pairs;
   pairs.reserve(schema::kConfigFieldCount);
   for (int i = 0; i < schema::kConfigFieldCount; ++i) {
-    if (i < n)
-      pairs.emplace_back(schema::configFieldName(i), sysInfo.get(i));
-    else if (emptyTheRest)
-      pairs.emplace_back(schema::configFieldName(i), QString());
+    pairs.emplace_back(schema::configFieldName(i), i < n ? sysInfo.get(i) : QString());
   }
   store.storeWorking(pairs);
 }
-}  // namespace
-
-void storeFull(Store& s, const SysInfo& sysInfo) {
-  store(s, sysInfo, true);
-}
-void storeAtExit(Store& s, const SysInfo& sysInfo) {
-  store(s, sysInfo, false);
-}
-
 }  // namespace station

@@ -10,9 +10,8 @@ namespace station {
 // empty field ends the station. Nothing happens while the store is closed.
 void load(Store& store, SysInfo& sysInfo);
 // Writes all 65 fields: the sequence's positions 0 to 64 and the empty text for the rest
-// (later entries are dropped). Nothing happens while the store is closed.
+// (later entries are dropped), so the working configuration never mixes the fields of two
+// stations. Every redraw and the exit store this way. Nothing happens while the store is closed.
 void storeFull(Store& store, const SysInfo& sysInfo);
-// As the full store, but leaves the fields past the last entry as they are.
-void storeAtExit(Store& store, const SysInfo& sysInfo);
 
 }  // namespace station

@@ -1,27 +1,85 @@
 #include "store/values.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "store/commanderror.h"
 
 namespace values {
+
 namespace {
 
 // The largest decimal taken from the file: far beyond any price, current or power loss, and
 // small enough that no sum over a station or a bill of material can overflow.
 constexpr double kMaxDecimal = 1e9;
-// The largest floating-point value read as an integer or a text, kept whole at four decimals.
-constexpr double kMaxIntegral = 9e14;
+// The largest floating-point value read as a text at four decimals.
+constexpr double kMaxFixed = 9e14;
 
 bool within(double v, double limit) {
   return std::isfinite(v) && std::fabs(v) <= limit;
 }
 
+CommandError notADecimal(const QString& text) {
+  return CommandError(QStringLiteral("'%1' is not a valid decimal value").arg(text));
+}
+
 Amount checkedAmount(const Amount& a, const QString& text) {
-  if (a.raw() > static_cast<std::int64_t>(kMaxDecimal) * Amount::kScale ||
-      a.raw() < -static_cast<std::int64_t>(kMaxDecimal) * Amount::kScale)
-    throw CommandError(QStringLiteral("'%1' is not a valid decimal value").arg(text));
+  constexpr std::int64_t kMaxRaw = static_cast<std::int64_t>(kMaxDecimal) * Amount::kScale;
+  if (a.raw() > kMaxRaw || a.raw() < -kMaxRaw) throw notADecimal(text);
   return a;
+}
+
+CommandError notAnInteger(const QString& text) {
+  return CommandError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
+// The nearest whole number of a REAL, a half to the even neighbour (the default rounding mode
+// of nearbyint), rounded once from the stored value.
+qint64 roundedToInt(double value) {
+  const double r = std::nearbyint(value);
+  // 2^63 is exactly representable; everything below it in magnitude fits a qint64.
+  if (!std::isfinite(r) || std::fabs(r) >= 9223372036854775808.0)
+    throw notAnInteger(QString::number(value, 'g', 17));
+  return static_cast<qint64>(r);
+}
+
+// The nearest whole number of a decimal text ("11.49996", "-2.5", ".5", "3."), rounded once
+// from all its digits, a half to the even neighbour. Blanks around it are allowed; anything
+// else is no number.
+std::optional<qint64> roundedToInt(const QString& text) {
+  const QStringView t = QStringView(text).trimmed();
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+    negative = t[i] == u'-';
+    ++i;
+  }
+  auto isDigit = [&t](qsizetype k) { return t[k] >= u'0' && t[k] <= u'9'; };
+  qint64 whole = 0;
+  int wholeDigits = 0;
+  for (; i < t.size() && isDigit(i); ++i, ++wholeDigits) {
+    if (whole > (std::numeric_limits<qint64>::max() - 9) / 10) return std::nullopt;
+    whole = whole * 10 + (t[i].unicode() - u'0');
+  }
+  // The fraction against one half: below, exactly, or above.
+  int firstDigit = -1;
+  bool restNonZero = false;
+  int fractionDigits = 0;
+  if (i < t.size() && t[i] == u'.') {
+    for (++i; i < t.size() && isDigit(i); ++i, ++fractionDigits) {
+      const int digit = t[i].unicode() - u'0';
+      if (firstDigit < 0)
+        firstDigit = digit;
+      else if (digit != 0)
+        restNonZero = true;
+    }
+  }
+  if (i != t.size() || (wholeDigits == 0 && fractionDigits == 0)) return std::nullopt;
+  const bool above = firstDigit > 5 || (firstDigit == 5 && restNonZero);
+  const bool half = firstDigit == 5 && !restNonZero;
+  if (above || (half && whole % 2 != 0)) ++whole;
+  return negative ? -whole : whole;
 }
 
 }  // namespace
@@ -32,7 +90,7 @@ QString toText(const QVariant& v) {
     case QMetaType::QByteArray:
       return QString::fromUtf8(v.toByteArray());
     case QMetaType::Double:
-      if (!within(v.toDouble(), kMaxIntegral))
+      if (!within(v.toDouble(), kMaxFixed))
         return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
       return Amount::fromDouble(v.toDouble()).toString(QLocale::c());
     default:
@@ -46,18 +104,17 @@ Amount toAmount(const QVariant& v) {
     case QMetaType::LongLong:
     case QMetaType::Int:
       if (!within(static_cast<double>(v.toLongLong()), kMaxDecimal))
-        throw CommandError(QStringLiteral("'%1' is not a valid decimal value").arg(v.toLongLong()));
+        throw notADecimal(QString::number(v.toLongLong()));
       return Amount::fromInt(v.toLongLong());
     case QMetaType::Double:
       if (!within(v.toDouble(), kMaxDecimal))
-        throw CommandError(
-            QStringLiteral("'%1' is not a valid decimal value").arg(QString::number(v.toDouble())));
+        throw notADecimal(QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
       return Amount::fromDouble(v.toDouble());
     default: {
       const QString text = toText(v);
       if (text.trimmed().isEmpty()) return {};
       if (const auto a = Amount::parse(text)) return checkedAmount(*a, text);
-      throw CommandError(QStringLiteral("'%1' is not a valid decimal value").arg(text));
+      throw notADecimal(text);
     }
   }
 }
@@ -69,15 +126,12 @@ qint64 toInt(const QVariant& v) {
     case QMetaType::Int:
       return v.toLongLong();
     case QMetaType::Double:
-      if (!within(v.toDouble(), kMaxIntegral))
-        throw CommandError(
-            QStringLiteral("'%1' is not a valid integer value").arg(QString::number(v.toDouble())));
-      return Amount::fromDouble(v.toDouble()).roundedToInt();
+      return roundedToInt(v.toDouble());
     default: {
       const QString text = toText(v);
       if (text.trimmed().isEmpty()) return 0;
-      if (const auto a = Amount::parse(text)) return a->roundedToInt();
-      throw CommandError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+      if (const auto n = roundedToInt(text)) return *n;
+      throw notAnInteger(text);
     }
   }
 }

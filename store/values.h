@@ -11,8 +11,9 @@
 namespace values {
 
 QString toText(const QVariant& v);
-// Whole numbers: a REAL or a decimal text rounds to the nearest, a half to the even neighbour.
-// A text that is no number is an error naming it.
+// Whole numbers: a REAL or a decimal text rounds once, from the value as stored, to the nearest
+// whole number, a half to the even neighbour (3.49996 reads 3, "12.5" reads 12). A text that is
+// no number is an error naming it.
 qint64 toInt(const QVariant& v);
 Amount toAmount(const QVariant& v);
 QByteArray toBytes(const QVariant& v);

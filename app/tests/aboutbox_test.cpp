@@ -3,6 +3,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -76,6 +79,24 @@ class AboutBoxTest : public QObject {
     }
     QCOMPARE(box.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().size(),
              QSize(322, 63));
+  }
+
+  // The two comment lines show as two lines, each whole within the box.
+  void commentsShowAsTwoLines() {
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* comments = box.findChild<QPlainTextEdit*>(QStringLiteral("Comments"));
+    QVERIFY(comments);
+    const QTextDocument* doc = comments->document();
+    QCOMPARE(doc->blockCount(), 2);
+    const int room = comments->viewport()->width();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      QVERIFY(b.layout());
+      QCOMPARE(b.layout()->lineCount(), 1);
+      const int width = QFontMetrics(comments->font()).horizontalAdvance(b.text());
+      QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 > %2").arg(width).arg(room)));
+    }
   }
 
   void okIsTheDefaultAndCloses() {

@@ -361,7 +361,8 @@ class TavrixMainTest : public QObject {
     QCOMPARE(tree()->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(action(&w, "FileNewItem")->shortcut(), QKeySequence(u"Ctrl+N"_s));
     QVERIFY(action(&w, "FileNewItem")->isEnabled());
-    QVERIFY(!action(&w, "FileOpenItem")->isEnabled());
+    QVERIFY(action(&w, "FileOpenItem")->isEnabled());
+    QVERIFY(action(&w, "FileSaveItem")->isEnabled());
     QVERIFY(!action(&w, "Printsystem")->isEnabled());
     QCOMPARE(mslider()->minimum(), 10);
     QCOMPARE(mslider()->maximum(), 100);

@@ -56,13 +56,12 @@ TEST_F(StationTest, SeventyEntriesAreStoredAsSixtyFiveAndAnEmptyStationEmptiesAl
     EXPECT_EQ(store.workingField(name), QString()) << name.toStdString();
 }
 
-TEST_F(StationTest, TheStoreAtExitLeavesFieldsPastTheLastEntry) {
+TEST_F(StationTest, AShorterStationLeavesNoFieldOfTheLongerOne) {
   openWith(basicSpec());
   station::storeFull(store, stationOf({"BN-PN", "DI8", "DO8"}));
-  station::storeAtExit(store, stationOf({"BN-MB"}));
-  EXPECT_EQ(store.workingField(QStringLiteral("BN")), QStringLiteral("BN-MB"));
-  EXPECT_EQ(store.workingField(QStringLiteral("pos2")), QStringLiteral("DO8"));
   station::storeFull(store, stationOf({"BN-MB"}));
+  EXPECT_EQ(store.workingField(QStringLiteral("BN")), QStringLiteral("BN-MB"));
+  EXPECT_EQ(store.workingField(QStringLiteral("pos1")), QString());
   EXPECT_EQ(store.workingField(QStringLiteral("pos2")), QString());
 }
 
@@ -70,6 +69,5 @@ TEST_F(StationTest, LoadAndStoreDoNothingWhileTheStoreIsClosed) {
   SysInfo s = stationOf({"BN-PN"});
   station::load(store, s);
   station::storeFull(store, s);
-  station::storeAtExit(store, s);
   EXPECT_EQ(s, stationOf({"BN-PN"}));
 }

@@ -77,8 +77,8 @@ TEST(AmountParse, AcceptsDecimalTextsAndRefusesOthers) {
   }
 }
 
-// Numbers too large to count with end the read with a message, never in an overflow: a decimal
-// beyond a billion, a floating-point value beyond what four decimals hold, NaN and infinity.
+// Decimals too large to count with end the read with a message, never in an overflow: beyond a
+// billion, NaN and infinity; a text column holding such a number reads it as it is.
 TEST(ValuesRange, NumbersBeyondTheRangeAreRefusedWithAMessage) {
   const struct {
     QVariant value;
@@ -88,14 +88,13 @@ TEST(ValuesRange, NumbersBeyondTheRangeAreRefusedWithAMessage) {
       {QVariant(1.5e300), false, "'1.5e+300' is not a valid decimal value"},
       {QVariant(-1.5e300), false, "'-1.5e+300' is not a valid decimal value"},
       {QVariant(std::nan("")), false, "'nan' is not a valid decimal value"},
+      {QVariant(std::numeric_limits<double>::infinity()), false,
+       "'inf' is not a valid decimal value"},
       {QVariant(qint64(2000000000)), false, "'2000000000' is not a valid decimal value"},
       {QVariant(QStringLiteral("99999999999999")), false,
        "'99999999999999' is not a valid decimal value"},
       {QVariant(1e9), false, nullptr},
       {QVariant(QStringLiteral("-1000000000")), false, nullptr},
-      {QVariant(1e300), true, "'1e+300' is not a valid integer value"},
-      {QVariant(std::numeric_limits<double>::infinity()), true,
-       "'inf' is not a valid integer value"},
       {QVariant(1099511627776.0), true, nullptr},
   };
   for (const auto& c : cases) {
@@ -113,4 +112,46 @@ TEST(ValuesRange, NumbersBeyondTheRangeAreRefusedWithAMessage) {
   }
   EXPECT_EQ(values::toInt(QVariant(1099511627776.0)), qint64(1) << 40);
   EXPECT_EQ(values::toText(QVariant(1.5e300)), QStringLiteral("1.5e+300"));
+}
+
+// A whole-number column rounds once, from the value as stored: a value just below a half never
+// climbs to the next number by way of a four-decimal amount.
+TEST_F(ValuesTest, WholeNumbersRoundOnceHalvesToEven) {
+  const std::pair<QVariant, qint64> cases[] = {
+      {3.49996, 3},
+      {3.5, 4},
+      {2.5, 2},
+      {-2.5, -2},
+      {-3.50001, -4},
+      {QStringLiteral("11.49996"), 11},
+      {QStringLiteral("11.5"), 12},
+      {QStringLiteral("12.5"), 12},
+      {QStringLiteral("12.500001"), 13},
+      {QStringLiteral("-0.5"), 0},
+      {QStringLiteral("-1.5"), -2},
+      {QStringLiteral(" 7 "), 7},
+      {QStringLiteral(".5"), 0},
+      {QStringLiteral("3."), 3},
+      {qint64(10), 10},
+  };
+  datafile::Contents contents;
+  contents.decimalType = QString();  // no affinity: every value keeps its storage class
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    auto r = row(QStringLiteral("R%1").arg(i));
+    r.overrides[QStringLiteral("VoedSys")] = cases[i].first;
+    r.overrides[QStringLiteral("VoedIO")] = cases[i].first;
+    contents.catalogue.push_back(r);
+  }
+  auto bad = row(QStringLiteral("BAD"));
+  bad.overrides[QStringLiteral("VoedIO")] = QStringLiteral("3 A");
+  contents.catalogue.push_back(bad);
+  openWith(contents);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].first.toString().toStdString());
+    ASSERT_TRUE(store.LookupType(QStringLiteral("R%1").arg(i)));
+    EXPECT_EQ(store.integer(Field::VoedSys), cases[i].second);
+    EXPECT_EQ(store.integer(Field::VoedIO), cases[i].second);
+  }
+  ASSERT_TRUE(store.LookupType(QStringLiteral("BAD")));
+  EXPECT_THROW(store.integer(Field::VoedIO), CommandError);
 }

@@ -1,0 +1,79 @@
+#include "app/countedits.h"
+
+#include <QLabel>
+#include <algorithm>
+
+namespace {
+
+constexpr int kColumnWidth = 130;
+constexpr int kRowHeight = 84;
+constexpr int kEditWidth = 110;
+constexpr int kEditHeight = 24;
+constexpr int kLabelHeight = 18;
+
+bool noNumber(const QString& text) {
+  const QString t = text.trimmed();
+  return t.isEmpty() || t == QLatin1String("-") || t == QLatin1String("+");
+}
+
+}  // namespace
+
+CountSpinEdit::CountSpinEdit(QWidget* parent) : QSpinBox(parent) {
+  setRange(wizards::kMinCount, wizards::kMaxCount);
+  setValue(0);
+  setAccelerated(true);
+}
+
+QValidator::State CountSpinEdit::validate(QString& input, int&) const {
+  if (noNumber(input)) return QValidator::Acceptable;
+  bool ok = false;
+  input.trimmed().toLongLong(&ok);
+  return ok ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+int CountSpinEdit::valueFromText(const QString& text) const {
+  if (noNumber(text)) return 0;
+  bool ok = false;
+  const qlonglong v = text.trimmed().toLongLong(&ok);
+  if (!ok) return 0;
+  return static_cast<int>(std::clamp<qlonglong>(v, minimum(), maximum()));
+}
+
+ChannelCountEdits::ChannelCountEdits(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ChannelCounts"));
+  std::size_t i = 0;
+  for (const wizards::CountField& f : wizards::countFields()) {
+    const int x = (f.column - 1) * kColumnWidth;
+    const int y = (f.row - 1) * kRowHeight;
+    const QString label = QString::fromUtf8(f.label);
+    auto* caption = new QLabel(label, this);
+    caption->setObjectName(QStringLiteral("Label_") + QLatin1String(f.name));
+    caption->setAccessibleName(label);
+    caption->setGeometry(x, y, kColumnWidth - 8, kLabelHeight);
+    auto* edit = new CountSpinEdit(this);
+    edit->setObjectName(QLatin1String(f.name));
+    edit->setAccessibleName(label);
+    edit->setGeometry(x, y + kLabelHeight + 2, kEditWidth, kEditHeight);
+    caption->setBuddy(edit);
+    edits_[i++] = edit;
+  }
+  setFixedSize(4 * kColumnWidth, 2 * kRowHeight + kLabelHeight + 2 + kEditHeight);
+}
+
+wizards::ChannelCounts ChannelCountEdits::counts() const {
+  wizards::ChannelCounts counts;
+  std::size_t i = 0;
+  for (const wizards::CountField& f : wizards::countFields())
+    counts.*f.count = edits_[i++]->value();
+  return counts;
+}
+
+void ChannelCountEdits::setCounts(const wizards::ChannelCounts& counts) {
+  std::size_t i = 0;
+  for (const wizards::CountField& f : wizards::countFields())
+    edits_[i++]->setValue(counts.*f.count);
+}
+
+void ChannelCountEdits::interpretTexts() {
+  for (CountSpinEdit* edit : edits_) edit->interpretText();
+}

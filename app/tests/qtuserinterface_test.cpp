@@ -1,0 +1,105 @@
+// The real boxes: the confirmations (the disclaimer and the range question) are centred on the
+// screen, also over a main window that has been moved away from the centre; the messages stay
+// over the window. Each box is answered by a key press as soon as it shows.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/qtuserinterface.h"
+
+class QtUserInterfaceTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Answers the next modal box with the key; last_ tells where it was shown and which button
+  // was its default.
+  struct Shown {
+    QRect frame;
+    QString defaultButton;
+    QString title;
+  };
+  void answerNextBox(Qt::Key key) {
+    auto shown = std::make_shared<Shown>();
+    QTimer* poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [poll, shown, key] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      shown->frame = box->frameGeometry();
+      shown->title = box->windowTitle();
+      if (QPushButton* b = box->defaultButton()) shown->defaultButton = b->text();
+      poll->stop();
+      poll->deleteLater();
+      QTest::keyClick(box, key);
+    });
+    poll->start();
+    last_ = shown;
+  }
+  std::shared_ptr<Shown> last_;
+
+  static QPoint screenCentre(const QWidget& w) { return w.screen()->availableGeometry().center(); }
+
+ private Q_SLOTS:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void confirmationsAreCentredOnTheScreen_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Return takes the default, Yes") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape is No") << int(Qt::Key_Escape) << false;
+  }
+  void confirmationsAreCentredOnTheScreen() {
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    QMainWindow window;
+    window.setGeometry(10, 10, 400, 300);  // moved to the top-left corner
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtUserInterface ui(&window);
+
+    answerNextBox(static_cast<Qt::Key>(key));
+    QCOMPARE(ui.confirm(QStringLiteral("You are about to remove a range. Do you really want to "
+                                       "continue?")),
+             answer);
+    QVERIFY(last_->frame.isValid());
+    QCOMPARE(last_->defaultButton.remove(QLatin1Char('&')), QStringLiteral("Yes"));
+    const QPoint off = last_->frame.center() - screenCentre(window);
+    QVERIFY2(off.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2 off the centre").arg(off.x()).arg(off.y())));
+  }
+
+  // Before the window is shown (the disclaimer) there is no window to be over.
+  void confirmationWithoutAWindow() {
+    QMainWindow window;  // created, not shown
+    QtUserInterface ui(&window);
+    answerNextBox(Qt::Key_Return);
+    QVERIFY(ui.confirm(QStringLiteral("If you agree to this, click on the yes button.")));
+    const QPoint off =
+        last_->frame.center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY(off.manhattanLength() <= 2);
+  }
+
+  // A message box is modal over the window it belongs to.
+  void messagesStayOverTheWindow() {
+    QMainWindow window;
+    window.setGeometry(10, 10, 400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtUserInterface ui(&window);
+    answerNextBox(Qt::Key_Return);
+    ui.message(QStringLiteral("Please add a bus node first !"));
+    QVERIFY(last_->frame.isValid());
+    const QPoint off = last_->frame.center() - window.frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2 off the window").arg(off.x()).arg(off.y())));
+  }
+};
+
+QTEST_MAIN(QtUserInterfaceTest)
+#include "qtuserinterface_test.moc"

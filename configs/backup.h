@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+class Store;
+class SysInfo;
+
+// The ten saved configurations, the slots: the rows of BackUp with Id 1 to 10, each holding a
+// name and a station (BN and pos1 to pos64).
+namespace configs {
+
+inline constexpr int kSlotCount = 10;
+// The save dialog's name boxes take at most this many characters.
+inline constexpr int kNameLength = 49;
+
+// Per slot number 1 to 10 (index 0 to 9): the name its row holds, or none when the table has
+// no row with that Id. Rows with any other Id are passed over.
+using SlotNames = std::array<std::optional<QString>, kSlotCount>;
+SlotNames storedNames(const Store& store);
+
+// "RIO system 1" to "RIO system 10", what the name boxes hold at start.
+QString defaultName(int nr);
+
+// What the user left in the save dialog when closing it with "Save the configuration.": the ten
+// ticks and the ten names, for slot numbers 1 to 10 at index 0 to 9.
+struct SaveChoice {
+  std::array<bool, kSlotCount> ticked{};
+  std::array<QString, kSlotCount> names;
+};
+
+// The lowest ticked slot number, ID1 first; none when no box is ticked.
+std::optional<int> lowestTicked(const SaveChoice& choice);
+
+// The items of the open dialog: the names of all slot rows in table order, and the Id of the
+// row each item opens. With the ten rows of Id 1 to 10, item k opens the slot with Id k + 1.
+struct OpenItems {
+  QStringList names;
+  std::vector<qint64> ids;
+};
+OpenItems openItems(const Store& store);
+// The slot the item at this position opens; none for -1 (no item chosen) or past the list.
+std::optional<qint64> slotOfItem(const OpenItems& items, int item);
+
+// Copies the working configuration into slot nr under the name: Naam, BN and all 64 positions,
+// empty ones included, in one committed store. Answers false, storing nothing, when no row has
+// that Id.
+bool CopyToBackUp(Store& store, qint64 nr, const QString& name);
+
+// What Save says when the ticked slot has no row in the data file.
+QString missingSlotMessage(int nr);
+
+// Copies slot nr into the working configuration, field for field, and into the station: the
+// slot's BN always becomes the first entry, even when it is empty, and the positions that are
+// not empty follow in order (an empty position is passed over, it does not end the list). No
+// power modules are placed and nothing is drawn. Answers false, changing nothing, when no row has
+// that Id.
+bool CopyFromBackUp(Store& store, SysInfo& sysInfo, qint64 nr);
+
+}  // namespace configs

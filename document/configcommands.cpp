@@ -1,0 +1,91 @@
+// New, Save, Open, the new-system wizard and the bulk add: the commands on the station as a
+// whole. The slot copies, the module choice and the planned stations are in configs/ and
+// wizards/; the dialogs are behind the UserInterface.
+#include "calc/berekenvoeding.h"
+#include "configs/backup.h"
+#include "configs/newstation.h"
+#include "document/stationdocument.h"
+#include "document/userinterface.h"
+#include "editing/catalogus.h"
+#include "wizards/plannedstation.h"
+
+void StationDocument::newStation() {
+  configs::emptyStation(sysInfo_);
+  ReImage();
+  configs::afterNewRedraw(view_, panel_);
+  Q_EMIT pictureChanged();
+  Q_EMIT infoPanelChanged();
+}
+
+void StationDocument::ToolButton9Click() {
+  runCommand([this] { newStation(); });
+}
+
+// The names come from the table before the dialog opens; the lowest ticked box decides the
+// slot. With no box ticked, or on Cancel, nothing is stored. A ticked slot that the data file
+// has no row for is said, rather than passed over as if it had been saved.
+void StationDocument::FileSave1Execute() {
+  runCommand([this] {
+    const std::optional<configs::SaveChoice> choice = ui_.saveBackUp(configs::storedNames(store_));
+    if (!choice) return;
+    const std::optional<int> nr = configs::lowestTicked(*choice);
+    if (!nr) return;
+    if (!configs::CopyToBackUp(store_, *nr, choice->names[static_cast<std::size_t>(*nr - 1)]))
+      ui_.message(configs::missingSlotMessage(*nr));
+  });
+}
+
+// Each item opens the slot of the row it names: with the ten slots of Id 1 to 10, item k opens
+// slot k + 1. With no item chosen nothing happens.
+void StationDocument::FileOpenItemClick() {
+  runCommand([this] {
+    const configs::OpenItems items = configs::openItems(store_);
+    const std::optional<int> item = ui_.openBackUp(items.names);
+    if (!item) return;
+    const std::optional<qint64> nr = configs::slotOfItem(items, *item);
+    if (!nr || !configs::CopyFromBackUp(store_, sysInfo_, *nr)) return;
+    ReImage();  // the slot's power modules stand as they were saved
+  });
+}
+
+// The new station is worked out aside first, power modules placed: one that passes 64 modules
+// is refused, and a placement that fails ends the command, both before the current station is
+// discarded.
+void StationDocument::ToolButton5Click() {
+  runCommand([this] {
+    const std::optional<UserInterface::WizardChoice> choice = ui_.wizNew();
+    if (!choice) return;
+    SysInfo planned =
+        wizards::wizardStation(store_, choice->network, wizards::clamped(choice->counts));
+    if (!wizards::fits(planned, SysInfo())) {
+      ui_.message(wizards::wizardTooLargeMessage(wizards::moduleCount(planned)));
+      return;
+    }
+    newStation();
+    sysInfo_ = std::move(planned);
+    ReImage();
+  });
+}
+
+// The modules go behind the last one; a station without a bus node gets none, and one that
+// would pass 64 modules is refused before anything changes.
+void StationDocument::ToevoegenClick() {
+  runCommand([this] {
+    if (sysInfo_.count() == 0 || sysInfo_.get(0).isEmpty()) {
+      Q_EMIT busNodeGroupRequested();
+      ui_.message(catalogus::message(catalogus::AddResult::NoBusNode));
+      return;
+    }
+    const std::optional<wizards::ChannelCounts> counts = ui_.toAddNew();
+    if (!counts) return;
+    SysInfo planned = wizards::bulkAddStation(store_, sysInfo_, wizards::clamped(*counts));
+    if (!wizards::fits(planned, sysInfo_)) {
+      const int current = wizards::moduleCount(sysInfo_);
+      ui_.message(wizards::bulkAddTooLargeMessage(wizards::moduleCount(planned) - current,
+                                                  std::max(0, wizards::kMaxModules - current)));
+      return;
+    }
+    sysInfo_ = std::move(planned);
+    ReImage();
+  });
+}
