@@ -1,9 +1,10 @@
 // The crash test's driver: the program's windows, started on the data file of a work directory
 // as a user starts them, then a long run of random commands that each end in a store (adds from
-// the catalogue tree, the editing commands on the picture, the cancel that redraws; now and then
-// the zoom or the empty background between them), until it is killed or has run the number of
-// commands asked for. Every store is logged (storelog.h), so that after a kill the checker knows
-// which stations the file may hold.
+// the catalogue tree, the editing commands on the picture, the cancel that redraws, Save into a
+// slot, Open, New, the new-system wizard and the bulk add; now and then the zoom or the empty
+// background between them), until it is killed or has run the number of commands asked for. Every
+// store is logged (storelog.h), so that after a kill the checker knows which stations the file may
+// hold.
 //
 //   tavrix-crash-driver WORKDIR LOGFILE SEED [COMMANDS]
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include "app/tavrixmain.h"
 #include "editing/catalogus.h"
 #include "testsupport/scripteduserinterface.h"
+#include "wizards/channelcounts.h"
+#include "wizards/network.h"
 
 namespace {
 
@@ -36,14 +39,14 @@ class Driver {
   void runOne() {
     const int n = doc_.sysInfo().count();
     const int r = pick(100);
-    if (r < 50) {
+    if (r < 40) {
       add(1 + pick(static_cast<int>(catalogus::groups().size()) - 1));
-    } else if (r < 53) {
+    } else if (r < 43) {
       add(0);
-    } else if (r < 60) {
+    } else if (r < 50) {
       leftClick(position(n));
       doc_.Removemodulefromsystem1Click();
-    } else if (r < 96) {
+    } else if (r < 80) {
       using Start = void (StationDocument::*)();
       static constexpr Start kModes[] = {&StationDocument::Removearangefromthesystem1Click,
                                          &StationDocument::MenuItem5Click,
@@ -51,17 +54,33 @@ class Driver {
                                          &StationDocument::Cutmoduleandinsertafter1Click,
                                          &StationDocument::Copymoduleandinsertmodulebefore1Click,
                                          &StationDocument::Copymoduleandinsertmoduleafter1Click};
-      twoClicks(kModes[(r - 60) / 6], n);
-    } else if (r < 98) {
+      twoClicks(kModes[(r - 50) / 5], n);
+    } else if (r < 82) {
       leftClick(position(n));
       doc_.Cancel3Click();
-    } else {
+    } else if (r < 84) {
       // No store of its own: the zoom, which the next command sets back to 100, or the File
       // menu's New, which draws the empty background over the station.
       if (pick(2))
         doc_.MsliderChange(10 + pick(90));
       else
         doc_.FileNew1Execute();
+    } else if (r < 89) {
+      save();
+    } else if (r < 93) {
+      ui_.answerOpen(pick(8) != 0, pick(11) - 1);
+      doc_.FileOpenItemClick();
+    } else if (r < 95) {
+      doc_.ToolButton9Click();
+    } else if (r < 97) {
+      ui_.answerWizard(true, [this](ScriptedUserInterface::WizardDialog& d) {
+        d.network = static_cast<wizards::Network>(pick(wizards::kNetworkCount));
+        counts(d.counts);
+      });
+      doc_.ToolButton5Click();
+    } else {
+      ui_.answerAdd(true, [this](wizards::ChannelCounts& c) { counts(c); });
+      doc_.ToevoegenClick();
     }
     closePopups();
     // A pending mode that its second click did not complete is cancelled by the next left
@@ -73,6 +92,28 @@ class Driver {
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   // Mostly a module of the station, now and then the bus node or one past the end.
   int position(int n) { return pick(20) == 0 ? pick(2) * n : 1 + pick(std::max(1, n - 1)); }
+
+  // Save into one ticked slot under a name of its own, now and then one with a quote in it.
+  void save() {
+    const int slot = pick(10);
+    const QString name = QStringLiteral("Station %1 of %2%3")
+                             .arg(slot + 1)
+                             .arg(doc_.sysInfo().count())
+                             .arg(pick(4) == 0 ? QStringLiteral(" 'north'") : QString());
+    ui_.answerSave(pick(8) != 0, [slot, name](ScriptedUserInterface::SaveDialog& d) {
+      d.ticked.fill(false);
+      d.ticked[static_cast<std::size_t>(slot)] = true;
+      d.names[static_cast<std::size_t>(slot)] = name;
+    });
+    doc_.FileSave1Execute();
+  }
+  // A few channels of a few kinds.
+  void counts(wizards::ChannelCounts& c) {
+    c = wizards::ChannelCounts();
+    for (int* field :
+         {&c.DI_U, &c.DO_U, &c.DO_2A, &c.DO_REL, &c.AI_U, &c.AI_I, &c.AI_UPN, &c.AO_U, &c.AO_UPN})
+      if (pick(3) == 0) *field = pick(40);
+  }
 
   void add(int group) {
     const QStringList& nodes = catalogus::groups()[static_cast<std::size_t>(group)].nodes;
