@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 
+#include "configs/backup.h"
 #include "store/commanderror.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"
@@ -73,15 +74,6 @@ QStringList fieldsOf(const SysInfo& s) {
   return fields;
 }
 
-// A slot save as the saved configurations make it: the name and all 65 fields at once.
-void saveSlot(Store& store, qint64 id, const QString& naam, const SysInfo& s) {
-  if (!store.findSlot(id)) throw CommandError(u"no slot"_s);
-  Store::Pairs pairs{{QStringLiteral("Naam"), naam}};
-  for (int i = 0; i < schema::kConfigFieldCount; ++i)
-    pairs.emplace_back(schema::configFieldName(i), i < s.count() ? s.get(i) : QString());
-  store.storeSlot(pairs);
-}
-
 struct Case {
   const char* name;
   std::optional<QStringList> oldWorking;  // the working configuration before; none: no row
@@ -93,6 +85,8 @@ std::vector<Case> cases() {
   const SysInfo full = stationOf(u"BN-PN"_s, u"DI8"_s, 64);
   const SysInfo otherFull = stationOf(u"BN-MB"_s, u"AI4_U"_s, 64);
   const SysInfo small = stationOf(u"BN-CO"_s, u"DO8"_s, 2);
+  SysInfo gapped = stationOf(u"BN-DP"_s, u"AO2_U"_s, 40);
+  gapped.insert(5, QString());  // Open closes the gap
   return {
       {"a full station over another",
        fieldsOf(full),
@@ -110,12 +104,17 @@ std::vector<Case> cases() {
        fieldsOf(full),
        {},
        [=](Store& s) { station::storeFull(s, small); }},
-      {"a slot save over a saved station", fieldsOf(small), fieldsOf(full),
-       [=](Store& s) { saveSlot(s, 3, u"Pump station"_s, otherFull); }},
-      {"a slot save over an empty slot",
+      {"Save into a slot over a saved station", fieldsOf(otherFull), fieldsOf(full),
+       [](Store& s) { configs::CopyToBackUp(s, 3, u"Pump station"_s); }},
+      {"Save into an empty slot",
        fieldsOf(full),
        {},
-       [=](Store& s) { saveSlot(s, 3, u"Line 2"_s, full); }},
+       [](Store& s) { configs::CopyToBackUp(s, 3, u"Line 2"_s); }},
+      {"Open of a slot over a full station", fieldsOf(full), fieldsOf(gapped),
+       [](Store& s) {
+         SysInfo loaded;
+         configs::CopyFromBackUp(s, loaded, 3);
+       }},
   };
 }
 
