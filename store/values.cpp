@@ -10,6 +10,26 @@ namespace values {
 
 namespace {
 
+// The largest decimal taken from the file: far beyond any price, current or power loss, and
+// small enough that no sum over a station or a bill of material can overflow.
+constexpr double kMaxDecimal = 1e9;
+// The largest floating-point value read as a text at four decimals.
+constexpr double kMaxFixed = 9e14;
+
+bool within(double v, double limit) {
+  return std::isfinite(v) && std::fabs(v) <= limit;
+}
+
+CommandError notADecimal(const QString& text) {
+  return CommandError(QStringLiteral("'%1' is not a valid decimal value").arg(text));
+}
+
+Amount checkedAmount(const Amount& a, const QString& text) {
+  constexpr std::int64_t kMaxRaw = static_cast<std::int64_t>(kMaxDecimal) * Amount::kScale;
+  if (a.raw() > kMaxRaw || a.raw() < -kMaxRaw) throw notADecimal(text);
+  return a;
+}
+
 CommandError notAnInteger(const QString& text) {
   return CommandError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
@@ -70,6 +90,8 @@ QString toText(const QVariant& v) {
     case QMetaType::QByteArray:
       return QString::fromUtf8(v.toByteArray());
     case QMetaType::Double:
+      if (!within(v.toDouble(), kMaxFixed))
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
       return Amount::fromDouble(v.toDouble()).toString(QLocale::c());
     default:
       return v.toString();
@@ -81,14 +103,18 @@ Amount toAmount(const QVariant& v) {
   switch (v.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
+      if (!within(static_cast<double>(v.toLongLong()), kMaxDecimal))
+        throw notADecimal(QString::number(v.toLongLong()));
       return Amount::fromInt(v.toLongLong());
     case QMetaType::Double:
+      if (!within(v.toDouble(), kMaxDecimal))
+        throw notADecimal(QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
       return Amount::fromDouble(v.toDouble());
     default: {
       const QString text = toText(v);
       if (text.trimmed().isEmpty()) return {};
-      if (const auto a = Amount::parse(text)) return *a;
-      throw CommandError(QStringLiteral("'%1' is not a valid decimal value").arg(text));
+      if (const auto a = Amount::parse(text)) return checkedAmount(*a, text);
+      throw notADecimal(text);
     }
   }
 }

@@ -1,4 +1,8 @@
+#include <cmath>
+#include <limits>
+
 #include "store/commanderror.h"
+#include "store/values.h"
 #include "testsupport/datafile_fixture.h"
 
 using ValuesTest = DataFileTest;
@@ -71,6 +75,43 @@ TEST(AmountParse, AcceptsDecimalTextsAndRefusesOthers) {
       EXPECT_EQ(a->raw(), *raw);
     }
   }
+}
+
+// Decimals too large to count with end the read with a message, never in an overflow: beyond a
+// billion, NaN and infinity; a text column holding such a number reads it as it is.
+TEST(ValuesRange, NumbersBeyondTheRangeAreRefusedWithAMessage) {
+  const struct {
+    QVariant value;
+    bool asInteger;
+    const char* message;  // nullptr: read
+  } cases[] = {
+      {QVariant(1.5e300), false, "'1.5e+300' is not a valid decimal value"},
+      {QVariant(-1.5e300), false, "'-1.5e+300' is not a valid decimal value"},
+      {QVariant(std::nan("")), false, "'nan' is not a valid decimal value"},
+      {QVariant(std::numeric_limits<double>::infinity()), false,
+       "'inf' is not a valid decimal value"},
+      {QVariant(qint64(2000000000)), false, "'2000000000' is not a valid decimal value"},
+      {QVariant(QStringLiteral("99999999999999")), false,
+       "'99999999999999' is not a valid decimal value"},
+      {QVariant(1e9), false, nullptr},
+      {QVariant(QStringLiteral("-1000000000")), false, nullptr},
+      {QVariant(1099511627776.0), true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.toString().toStdString());
+    try {
+      if (c.asInteger)
+        values::toInt(c.value);
+      else
+        values::toAmount(c.value);
+      EXPECT_EQ(c.message, nullptr);
+    } catch (const CommandError& e) {
+      ASSERT_NE(c.message, nullptr) << e.text().toStdString();
+      EXPECT_EQ(e.text(), QString::fromLatin1(c.message));
+    }
+  }
+  EXPECT_EQ(values::toInt(QVariant(1099511627776.0)), qint64(1) << 40);
+  EXPECT_EQ(values::toText(QVariant(1.5e300)), QStringLiteral("1.5e+300"));
 }
 
 // A whole-number column rounds once, from the value as stored: a value just below a half never

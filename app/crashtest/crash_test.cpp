@@ -1,0 +1,141 @@
+// Kills of the running program: the driver (crashdriver_main.cpp) runs the real windows on a copy
+// of the sample data file and is killed with SIGKILL at random moments, again and again on the
+// same file. After each kill the file must pass integrity_check and hold what the last committed
+// store left, or the store that was in flight, whole: never a mix, never an older station, and
+// every slot as it was saved.
+//
+// TAVRIX_CRASH_KILLS sets the number of kills (a few by default, for every test run);
+// TAVRIX_CRASH_SEED the seed of the moments and of the driver's commands.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/crashtest/crashcheck.h"
+#include "data/datafile.h"
+#include "data/sample.h"
+#include "store/store.h"
+
+namespace {
+
+int envInt(const char* name, int fallback) {
+  const QByteArray value = qgetenv(name);
+  bool ok = false;
+  const int n = value.toInt(&ok);
+  return ok ? n : fallback;
+}
+
+// The driver's settings live in a home of its own: test mode puts them under the home
+// directory, which other test programs of the same user share and may write meanwhile.
+pid_t startDriver(const QString& work, const QString& home, const QString& log, unsigned seed) {
+  const QByteArray program = TAVRIX_CRASH_DRIVER;
+  const QByteArray workArg = work.toLocal8Bit(), logArg = log.toLocal8Bit();
+  const QByteArray seedArg = QByteArray::number(seed), homeArg = home.toLocal8Bit();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("HOME", homeArg.constData(), 1);
+    execl(program.constData(), program.constData(), workArg.constData(), logArg.constData(),
+          seedArg.constData(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Waits until the log shows a store begun after `from` bytes (its last line a "W"), at most
+// a second; true when one did.
+bool waitForAStore(const QString& log, qint64 from) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (std::chrono::steady_clock::now() < until) {
+    QFile f(log);
+    if (f.open(QIODevice::ReadOnly) && f.size() > from) {
+      const QByteArray tail = f.readAll().mid(from);
+      const qsizetype lastLine = tail.lastIndexOf('\n', tail.size() - 2) + 1;
+      if (tail.endsWith('\n') && tail.mid(lastLine).startsWith("W ")) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlight) {
+  const int kills = envInt("TAVRIX_CRASH_KILLS", 4);
+  const unsigned seed = static_cast<unsigned>(envInt("TAVRIX_CRASH_SEED", 20261220));
+  std::mt19937 random(seed);
+  std::cout << "[crash] " << kills << " kills, seed " << seed << "\n";
+
+  QTemporaryDir work, home;
+  ASSERT_TRUE(work.isValid() && home.isValid());
+  const QString dataFile = QDir(work.path()).filePath(Store::dataFileName());
+  const datafile::Contents& contents = sample::contents();
+  datafile::write(dataFile, contents);
+  crashtest::Rows rows = crashtest::readRows(dataFile, contents.password);
+
+  int committed = 0, inFlight = 0, newest = 0, failures = 0, notKilled = 0, hotJournals = 0;
+  for (int k = 0; k < kills; ++k) {
+    const QString log = QDir(work.path()).filePath(QStringLiteral("stores-%1.log").arg(k));
+    const pid_t driver =
+        startDriver(work.path(), home.path(), log, static_cast<unsigned>(random()));
+    ASSERT_GT(driver, 0);
+    // From the start sequence's first store to well into the run of commands; every other
+    // kill then waits for a store to begin and comes within the next 3 ms, while it writes.
+    const int ms = std::uniform_int_distribution<int>(150, 2500)(random);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (k % 2 == 1) {
+      const qint64 from = QFileInfo(log).size();
+      if (waitForAStore(log, from))
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+    }
+    kill(driver, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(driver, &status, 0), driver);
+    if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
+      ++notKilled;
+      ADD_FAILURE() << "kill " << k << ": the driver ended by itself, status " << status;
+    }
+
+    // The check opens a copy, so that a journal the kill left behind is rolled back by the
+    // program's own start in the next round, not by the check.
+    const QString journal = dataFile + QStringLiteral("-journal");
+    const bool hotJournal = QFileInfo::exists(journal);
+    hotJournals += hotJournal;
+    QTemporaryDir checkDir;
+    const QString copy = QDir(checkDir.path()).filePath(Store::dataFileName());
+    ASSERT_TRUE(QFile::copy(dataFile, copy));
+    if (hotJournal) {
+      ASSERT_TRUE(QFile::copy(journal, copy + QStringLiteral("-journal")));
+    }
+    crashtest::Rows after;
+    const crashtest::Verdict v = crashtest::check(copy, contents.password, rows, log, &after);
+    committed += v.committed;
+    inFlight += v.inFlight;
+    newest += v.newest;
+    if (!v.failure.isEmpty()) {
+      ++failures;
+      ADD_FAILURE() << "kill " << k << " after " << ms << " ms: " << v.failure.toStdString();
+      break;  // the next runs would start from a file of unknown state
+    }
+    rows = after;
+    QFile::remove(log);
+  }
+  std::cout << "[crash] kills " << kills << ", stores committed " << committed
+            << ", kills during a store " << inFlight << " (the store in flight found whole "
+            << newest << "), journals left for the next start " << hotJournals << ", failures "
+            << failures << "\n";
+  RecordProperty("kills", kills);
+  RecordProperty("committed", committed);
+  RecordProperty("failures", failures);
+  EXPECT_EQ(notKilled, 0);
+  EXPECT_GT(committed, 0);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <map>
+
+// The crash test's checker: what the data file may hold after a kill, from what it held before
+// the run and the run's store log (storelog.h), and whether it does.
+namespace crashtest {
+
+// The rows of the working configuration and the slots: table, then rowid, then column (letter
+// case as in the file) and its value as text.
+using Rows = std::map<QString, std::map<qint64, QMap<QString, QString>>>;
+
+// The file's integrity_check lines joined, "ok" for a sound file; a file that cannot be opened
+// gives the database's message.
+QString integrityOf(const QString& dataFile, const QString& password);
+// SysSetup and BackUp, whole. Throws CommandError.
+Rows readRows(const QString& dataFile, const QString& password);
+
+struct Verdict {
+  int committed = 0;      // stores the log saw committed
+  bool inFlight = false;  // a store had begun and not ended when the process died
+  bool newest = false;    // the file holds the store that was in flight
+  QString failure;        // empty when the file is sound and holds an allowed state
+};
+
+// Replays the log over `before`: the file must be sound and hold exactly the rows after the
+// last committed store, or after the store in flight, never anything else. On success `after`
+// is what the file holds.
+Verdict check(const QString& dataFile, const QString& password, const Rows& before,
+              const QString& logFile, Rows* after);
+
+}  // namespace crashtest

@@ -1,0 +1,87 @@
+// The kill test's checker on files and logs made by hand: it accepts the last committed store
+// and the one in flight, and catches a lost store, a mix and a store that was rolled back.
+#include <QFile>
+
+#include "app/crashtest/crashcheck.h"
+#include "store/station.h"
+#include "store/sysinfo.h"
+#include "testsupport/datafile_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+SysInfo stationOf(std::initializer_list<const char*> types) {
+  SysInfo s;
+  for (const char* t : types) s.append(QString::fromLatin1(t));
+  return s;
+}
+
+// The log line of a full store of s into the working configuration row 1.
+QByteArray storeLine(const SysInfo& s) {
+  QByteArray line = "W UPDATE \"SysSetup\" SET ";
+  for (int i = 0; i < 65; ++i) {
+    if (i) line += ", ";
+    line += '"' + schema::configFieldName(i).toLatin1() + "\" = '" +
+            (i < s.count() ? s.get(i).toLatin1() : QByteArray()) + '\'';
+  }
+  return line + " WHERE rowid = 1\n";
+}
+
+struct Case {
+  const char* name;
+  QByteArray log;  // with A and B standing for the stores of a and b
+  int fileHolds;   // 0: the file as it was, 1: a stored, 2: b stored, 3: a mix of a and b
+  bool sound;
+  int committed;
+};
+
+}  // namespace
+
+class CrashCheckTest : public DataFileTest {};
+
+TEST_F(CrashCheckTest, AcceptsTheLastCommittedStoreOrTheOneInFlightAndNothingElse) {
+  const SysInfo a = stationOf({"BN-PN", "DI8", "DO8"});
+  const SysInfo b = stationOf({"BN-MB", "AI4_U"});
+  const SysInfo mix = stationOf({"BN-MB", "DI8", "DO8"});
+  const Case cases[] = {
+      {"committed and found", "A\nC\n", 1, true, 1},
+      {"in flight, not yet there", "A\nC\nB\n", 1, true, 1},
+      {"in flight and there", "A\nC\nB\n", 2, true, 1},
+      {"a line cut short by the kill", "A\nC\nW UPDATE \"SysSe", 1, true, 1},
+      {"a committed store lost", "A\nC\nB\nC\n", 1, false, 2},
+      {"an older state", "A\nC\n", 0, false, 1},
+      {"a mix of two stores", "A\nC\nB\n", 3, false, 1},
+      {"a store that was rolled back", "A\nC\nB\nR\n", 2, false, 1},
+  };
+  openWith(basicSpec());
+  store.Close();
+  const QString file = dir.filePath(Store::dataFileName());
+  const crashtest::Rows before = crashtest::readRows(file, u"72908"_s);
+  const QString copy = file + u".before"_s;
+  ASSERT_TRUE(QFile::copy(file, copy));
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(copy, file));
+    if (c.fileHolds) {
+      ASSERT_EQ(store.Open(dir.path(), u"72908"_s), Store::OpenResult::Opened);
+      const SysInfo* held[] = {nullptr, &a, &b, &mix};
+      station::storeFull(store, *held[c.fileHolds]);
+      store.Close();
+    }
+    QByteArray log = c.log;
+    log.replace("A\n", storeLine(a)).replace("B\n", storeLine(b));
+    const QString logFile = dir.filePath(u"stores.log"_s);
+    QFile out(logFile);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(log);
+    out.close();
+
+    crashtest::Rows after;
+    const crashtest::Verdict v = crashtest::check(file, u"72908"_s, before, logFile, &after);
+    EXPECT_EQ(v.failure.isEmpty(), c.sound) << v.failure.toStdString();
+    EXPECT_EQ(v.committed, c.committed);
+  }
+}
