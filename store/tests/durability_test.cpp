@@ -50,6 +50,9 @@ TEST_F(DurabilityTest, AStoreSurvivesAKillOfTheWritingProcess) {
     }
     int status = 0;
     waitpid(child, &status, 0);
+    // The child may have reported more stores than were read before the kill: the last one it
+    // reported is the last one in the pipe.
+    while (read(fds[0], &k, sizeof k) == sizeof k) last = k;
     close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_GE(last, stopAfter);
