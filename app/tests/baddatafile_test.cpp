@@ -193,6 +193,24 @@ void writePlainSqlite(const QString& path) {
   if (!bytesOf(path).startsWith("SQLite format 3")) throw std::runtime_error("not plain");
 }
 
+// The good file with every column of the first row of a table set to NULL.
+std::function<void(const QString&)> nullRow(const char* table) {
+  return [table](const QString& path) {
+    datafile::write(path, baseContents());
+    SqliteDb db;
+    db.open(path, kPassword);
+    QStringList columns;
+    SqliteDb::Statement names(db, (QByteArray("SELECT * FROM \"") + table + "\"").constData());
+    for (int c = 0; c < names.columnCount(); ++c)
+      if (names.columnName(c) != u"Id"_s) columns << u'"' + names.columnName(c) + u"\" = NULL"_s;
+    const QByteArray sql =
+        QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = (SELECT MIN(rowid) FROM \"%1\")")
+            .arg(QString::fromLatin1(table), columns.join(u", "_s))
+            .toUtf8();
+    db.exec(sql.constData());
+  };
+}
+
 std::vector<std::pair<const char*, Case>> cases() {
   std::vector<std::pair<const char*, Case>> t;
   const auto writeGood = [](const QString& path) { datafile::write(path, baseContents()); };
@@ -271,6 +289,13 @@ std::vector<std::pair<const char*, Case>> cases() {
     c.shownAfter = kStation;  // DI8 is no node of the catalogue any more
     t.emplace_back("NULL in every column", c);
   }
+  {
+    // Read as empty texts: an empty station, onto which DI8 cannot go without a bus node.
+    Case c = opens(nullRow(schema::kWorkingTable));
+    c.shownAfter = {};
+    t.emplace_back("NULL in every column of SysSetup", c);
+  }
+  t.emplace_back("NULL in every column of a slot", opens(nullRow(schema::kSlotTable)));
   t.emplace_back(
       "NULL in every column but Type",
       opens(contents([allNull](datafile::Contents& d) { allNull(rowOf(d, u"DI8"_s), true); }),

@@ -1,6 +1,8 @@
 // The decoders against Qt's own readers, over the PNG colour types, and their error texts.
 #include <png.h>
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QRandomGenerator>
 
 #include "picture/decode.h"
@@ -189,6 +191,19 @@ TEST(DecodeJpeg, DataEndingEarlyIsAnErrorOtherWarningsPass) {
   EXPECT_EQ(jpegError(good.left(good.size() - 40)), QStringLiteral("Premature end of JPEG file"));
   const QByteArray block = jpeg({40, 40}, kWireDo8);
   EXPECT_EQ(jpegError(block.left(block.size() / 2)), QStringLiteral("Premature end of JPEG file"));
+  // A progressive file is read whole before its first row comes out.
+  QByteArray progressive;
+  {
+    QBuffer buffer(&progressive);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(photo));
+  }
+  ASSERT_TRUE(progressive.contains(QByteArray("\xff\xc2", 2)));  // a progressive frame
+  expectSamePixels(decodeJpeg(progressive), reference(progressive), 0);
+  EXPECT_EQ(jpegError(progressive.left(progressive.size() / 2)),
+            QStringLiteral("Premature end of JPEG file"));
 
   QByteArray stray = good;
   const qsizetype scan = stray.indexOf(QByteArray("\xff\xda", 2));
