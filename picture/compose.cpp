@@ -129,9 +129,9 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
   }
   const bool hasTile = tileBytes.has_value();
   if (hasTile) p.pictures.insert(p.pictures.begin(), std::move(*tileBytes));
-  // Enough pictures ahead that the workers keep decoding while this thread makes the canvas
-  // (about half a full station on eight workers, some 12 MB of decoded pictures at most).
-  OrderedDecoding decoding(pool, std::move(p.pictures), decodePng, 4 * pool.threadCount() + 2);
+  // Two pictures ahead for every worker: the workers keep decoding while this thread makes the
+  // canvas, and at most some 6 MB of decoded pictures wait (18 on eight workers).
+  OrderedDecoding decoding(pool, std::move(p.pictures), decodePng, 2 * pool.threadCount() + 2);
 
   // The tile is decoded first: the old pixels under an opaque tile need not be copied.
   QImage tile;
@@ -142,6 +142,9 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
     throw;
   }
   QImage canvas = canvas::working(view.picture, canvasWidth, tiles::coverage(tile, limit));
+  // The old picture has given its pixels; every way out of here replaces it, so it goes now
+  // rather than being held beside the canvas while the pictures are drawn.
+  view.picture = QImage();
 
   tiles::drawInBands(canvas, tile, limit);
   int x = 0;
