@@ -129,9 +129,10 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
   }
   const bool hasTile = tileBytes.has_value();
   if (hasTile) p.pictures.insert(p.pictures.begin(), std::move(*tileBytes));
-  // Two pictures ahead for every worker: the workers keep decoding while this thread makes the
-  // canvas, and at most some 6 MB of decoded pictures wait (18 on eight workers).
-  OrderedDecoding decoding(pool, std::move(p.pictures), decodePng, 2 * pool.threadCount() + 2);
+  // Four pictures ahead for every worker: the workers keep decoding while this thread makes the
+  // canvas (at most 34 pictures on eight workers, some 12 MB; half of that ahead made the redraw
+  // 15 % slower in paired runs).
+  OrderedDecoding decoding(pool, std::move(p.pictures), decodePng, 4 * pool.threadCount() + 2);
 
   // The tile is decoded first: the old pixels under an opaque tile need not be copied.
   QImage tile;
