@@ -5,6 +5,7 @@
 
 #include "picture/decodepool.h"
 #include "picture/parallelfor.h"
+#include "store/commanderror.h"
 
 namespace canvas {
 
@@ -21,7 +22,7 @@ void inBands(int height, const std::function<void(QRect rows)>& paint) {
 
 QImage white(QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return image;
+  if (image.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
   // The rows are written through one pointer taken here: scanLine() may not be called from
   // several threads at once.
   uchar* bits = image.bits();
@@ -34,6 +35,7 @@ QImage white(QSize size) {
 
 QImage working(const QImage& picture, int width, QSize hidden) {
   QImage result(width, kHeight, QImage::Format_ARGB32_Premultiplied);
+  if (result.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
   QImage old = picture;
   if (old.format() != QImage::Format_ARGB32_Premultiplied && old.format() != QImage::Format_RGB32)
     old = old.convertToFormat(QImage::Format_ARGB32_Premultiplied);

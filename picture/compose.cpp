@@ -129,8 +129,9 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
   }
   const bool hasTile = tileBytes.has_value();
   if (hasTile) p.pictures.insert(p.pictures.begin(), std::move(*tileBytes));
-  // Enough pictures ahead that the workers keep decoding while this thread makes the canvas
-  // (about half a full station on eight workers, some 12 MB of decoded pictures at most).
+  // Four pictures ahead for every worker: the workers keep decoding while this thread makes the
+  // canvas (at most 34 pictures on eight workers, some 12 MB; half of that ahead made the redraw
+  // 15 % slower in paired runs).
   OrderedDecoding decoding(pool, std::move(p.pictures), decodePng, 4 * pool.threadCount() + 2);
 
   // The tile is decoded first: the old pixels under an opaque tile need not be copied.
@@ -142,6 +143,9 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
     throw;
   }
   QImage canvas = canvas::working(view.picture, canvasWidth, tiles::coverage(tile, limit));
+  // The old picture has given its pixels; every way out of here replaces it, so it goes now
+  // rather than being held beside the canvas while the pictures are drawn.
+  view.picture = QImage();
 
   tiles::drawInBands(canvas, tile, limit);
   int x = 0;

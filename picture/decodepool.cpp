@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 DecodePool::DecodePool(int threads) {
   workers_.reserve(static_cast<std::size_t>(std::max(threads, 0)));
   for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
@@ -18,6 +22,13 @@ DecodePool::~DecodePool() {
 
 DecodePool& DecodePool::shared() {
   static DecodePool pool([] {
+#if defined(__GLIBC__)
+    // The workers allocate the decoded pictures and the GUI thread frees them. With glibc's
+    // default of an arena per thread every worker would keep the pictures it once held resident
+    // (about 8 MB more at the peak of a full station); two arenas cost no measurable time here,
+    // since a decoding allocates a handful of blocks.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, kMaxSharedThreads);
   }());

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds Release (in build-release) and runs every benchmark program, then prints one table of
+# their figures against their targets (the RESULT lines each program prints), the peak memory of
+# the program with a full station among them (app_peak_memory).
+#   scripts/bench.sh            all benchmarks
+#   JOBS=4 scripts/bench.sh     fewer build jobs
+# Exits with 1 when a target is missed.
+set -uo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="$top/build-release"
+jobs=${JOBS:-6}
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 2
+ninja -C "$build" -j "$jobs" picture_bench app_startup_bench app_peak_memory calc_bench store_bench \
+  data_bench make-catalogue \
+  >/dev/null || { ninja -C "$build" -j "$jobs"; exit 2; }
+
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+missed=0
+run() {
+  local name=$1
+  shift
+  echo "running $name ..." >&2
+  "$@" >"$logs/$name.log" 2>&1 || missed=1
+}
+run picture "$build/picture/bench/picture_bench"
+run startup "$build/app/bench/app_startup_bench"
+# The sample data file with a bus node and 64 modules in the working configuration, for the
+# peak memory of the program.
+"$build/data/make-catalogue" "$logs/Tavrix.dat" >/dev/null || exit 2
+{
+  echo "PRAGMA key='72908'; PRAGMA cipher_compatibility = 3;"
+  printf "UPDATE SysSetup SET BN = 'BN-PN'"
+  types=(DI8 DO8 AI4_U AO4_U DI4 DO4 AI2_TC DO2_REL230)
+  for i in $(seq 1 64); do printf ", pos%d = '%s'" "$i" "${types[$(((i - 1) % 8))]}"; done
+  echo ";"
+} | sqlcipher "$logs/Tavrix.dat" >/dev/null || exit 2
+run memory "$build/app/bench/app_peak_memory" "$logs"
+run calc "$build/calc/bench/calc_bench"
+run store "$build/store/bench/store_bench"
+run data "$build/data/data_bench"
+
+{
+  echo "measure|figure|target|"
+  echo "---|---|---|---"
+  for name in picture startup memory calc store data; do cat "$logs/$name.log"; done | sed 's/\x1b\[[0-9;]*m//g' |
+    sed -n 's/^RESULT | \(.*\) | \(.*\) | \(.*\) | \(.*\)$/\1|\2|\3|\4/p'
+} | column -t -s '|'
+echo "(cores: $(nproc), load average: $(cut -d' ' -f1-3 /proc/loadavg))"
+exit $missed
