@@ -7,6 +7,7 @@
 #include "store/amount.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
+#include "store/values.h"
 
 using schema::Field;
 
@@ -125,6 +126,12 @@ void addSliceModule(const Store& store, Walk& walk) {
   walk.powerLoss += store.amount(Field::PowerLoss);
 }
 
+// A bus node's supply, whole amperes as the catalogue's integer reads them; one too large to
+// count with ends the calculation with the decimal read's message instead of overflowing.
+Amount supplyCurrent(Store& store, Field f) {
+  return values::toAmount(QVariant(store.integer(f)));
+}
+
 void walkStation(Store& store, const SysInfo& sysInfo, Walk& walk) {
   const std::vector<QString>& entries = sysInfo.entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -132,8 +139,7 @@ void walkStation(Store& store, const SysInfo& sysInfo, Walk& walk) {
     const qint64 width = found ? store.integer(Field::Mw) : 0;
     if (width == kBusNodeWidth) {
       walk.setCapacity(store.integer(Field::PII_Bits), store.integer(Field::PIO_Bits),
-                       Amount::fromInt(store.integer(Field::VoedSys)),
-                       Amount::fromInt(store.integer(Field::VoedIO)));
+                       supplyCurrent(store, Field::VoedSys), supplyCurrent(store, Field::VoedIO));
     } else if (i == 0) {
       // No bus node at the head: the station has no capacity of its own beyond what its power
       // modules add, so the capacity rows start from 0 at every calculation instead of keeping

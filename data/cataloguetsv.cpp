@@ -85,7 +85,7 @@ std::vector<Article> parseCatalogue(const QByteArray& tsv) {
       {Field::VerbIO, &datafile::CatalogueRow::verbIO},
       {Field::PowerLoss, &datafile::CatalogueRow::powerLoss}};
   for (const auto& [f, member] : decimals)
-    add(name(f), [&, f, member](Article& a, const QString& c, int l) {
+    add(name(f), [&, f = f, member = member](Article& a, const QString& c, int l) {
       a.row.*member = decimal(c, l, name(f));
     });
   const std::vector<std::pair<Field, int datafile::CatalogueRow::*>> integers = {
@@ -94,7 +94,7 @@ std::vector<Article> parseCatalogue(const QByteArray& tsv) {
       {Field::VoedSys, &datafile::CatalogueRow::voedSys},
       {Field::VoedIO, &datafile::CatalogueRow::voedIO}};
   for (const auto& [f, member] : integers)
-    add(name(f), [&, f, member](Article& a, const QString& c, int l) {
+    add(name(f), [&, f = f, member = member](Article& a, const QString& c, int l) {
       a.row.*member = wholeNumber(c, l, name(f));
     });
   for (std::size_t i = 0; i < schema::kChannelFields.size(); ++i) {

@@ -54,7 +54,8 @@ const char* const kTypes[] = {"BN-PN", "BN-MB", "DI8", "DO8",   "AI4_U", "PM",
 const char* const kNumbers[] = {
     "63907", "63731", "63729", "63817", "", "63x57", "-1", "0", "99999999999999999999", "63801"};
 const char* const kDecimals[] = {"0", "0.1", "-1", "1e9", "abc", "", "0.0001", "12345678.9"};
-const char* const kColumns[] = {"Afb_0", "Mw", "Levnr", "Type", "VerbSys", "DI", "Omsch", "Wire"};
+const char* const kColumns[] = {"Afb_0", "Mw",   "Levnr",   "Type",   "VerbSys", "DI",
+                                "Omsch", "Wire", "VoedSys", "VoedIO", "PII_Bits"};
 const char* const kConfigColumns[] = {"BN", "pos1", "pos2", "pos64"};
 const char* const kTables[] = {"Tavrix", "SysSetup", "BackUp"};
 
@@ -144,6 +145,10 @@ datafile::Contents contentsOf(Input& in) {
         break;
       case 2:
         row.overrides.insert(QString::fromLatin1(in.pick(kColumns)), QVariant(1.5e300));
+        break;
+      case 3:
+        row.overrides.insert(QString::fromLatin1(in.pick(kColumns)),
+                             QVariant(static_cast<qint64>(in.u32()) << 31));
         break;
       default:
         break;

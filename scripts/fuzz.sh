@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build-fuzz and runs each for a
-# bounded time, starting from its kept inputs (fuzz/corpus/NAME). New inputs go to
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build-fuzz, warnings not errors
+# there (the gcc builds hold that line), and runs each for a bounded time, starting from its kept
+# inputs (fuzz/corpus/NAME). New inputs go to
 # build-fuzz/corpus/NAME, crashing ones to build-fuzz/crashes/NAME; a crash worth keeping goes
 # into fuzz/corpus/NAME once it is mended, where the test suite runs it. Not part of the suite.
 # Each runs in libFuzzer's fork mode with FUZZ_JOBS processes (1 unless set), going on past a
@@ -12,7 +13,7 @@ seconds="${1:-300}"
 [ $# -gt 0 ] && shift
 targets="${*:-png jpeg datafile}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTAVRIX_FUZZ=ON -DTAVRIX_SANITIZE=ON -DTAVRIX_TESTS=OFF >/dev/null
+  -DTAVRIX_FUZZ=ON -DTAVRIX_SANITIZE=ON -DTAVRIX_TESTS=OFF -DTAVRIX_WERROR=OFF >/dev/null
 for t in $targets; do ninja -C build-fuzz -j6 "fuzz/fuzz_$t"; done
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

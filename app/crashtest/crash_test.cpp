@@ -2,7 +2,8 @@
 // of the sample data file and is killed with SIGKILL at random moments, again and again on the
 // same file. After each kill the file must pass integrity_check and hold what the last committed
 // store left, or the store that was in flight, whole: never a mix, never an older station, and
-// every slot as it was saved.
+// every slot as it was saved. The CSV bill of material is the one the last finished export
+// wrote, or the one in flight, whole.
 //
 // TAVRIX_CRASH_KILLS sets the number of kills (a few by default, for every test run);
 // TAVRIX_CRASH_SEED the seed of the moments and of the driver's commands.
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <chrono>
 #include <iostream>
@@ -50,16 +52,16 @@ pid_t startDriver(const QString& work, const QString& home, const QString& log, 
   return pid;
 }
 
-// Waits until the log shows a store begun after `from` bytes (its last line a "W"), at most
-// a second; true when one did.
-bool waitForAStore(const QString& log, qint64 from) {
+// Waits until the log shows a store (a "W" line) or an export (a "V" line) begun after `from`
+// bytes, at most a second; true when one did.
+bool waitForLine(const QString& log, qint64 from, const char* prefix) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
   while (std::chrono::steady_clock::now() < until) {
     QFile f(log);
     if (f.open(QIODevice::ReadOnly) && f.size() > from) {
       const QByteArray tail = f.readAll().mid(from);
       const qsizetype lastLine = tail.lastIndexOf('\n', tail.size() - 2) + 1;
-      if (tail.endsWith('\n') && tail.mid(lastLine).startsWith("W ")) return true;
+      if (tail.endsWith('\n') && tail.mid(lastLine).startsWith(prefix)) return true;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
@@ -82,18 +84,21 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
   crashtest::Rows rows = crashtest::readRows(dataFile, contents.password);
 
   int committed = 0, inFlight = 0, newest = 0, failures = 0, notKilled = 0, hotJournals = 0;
+  int exports = 0, exportsInFlight = 0;
+  QByteArray csvHash;  // of the CSV file the last finished export wrote; none yet
   for (int k = 0; k < kills; ++k) {
     const QString log = QDir(work.path()).filePath(QStringLiteral("stores-%1.log").arg(k));
     const pid_t driver =
         startDriver(work.path(), home.path(), log, static_cast<unsigned>(random()));
     ASSERT_GT(driver, 0);
     // From the start sequence's first store to well into the run of commands; every other
-    // kill then waits for a store to begin and comes within the next 3 ms, while it writes.
+    // kill then waits for a store to begin (one in four for a CSV export) and comes within the
+    // next 3 ms, while it writes.
     const int ms = std::uniform_int_distribution<int>(150, 2500)(random);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     if (k % 2 == 1) {
       const qint64 from = QFileInfo(log).size();
-      if (waitForAStore(log, from))
+      if (waitForLine(log, from, k % 4 == 3 ? "V " : "W "))
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
     }
@@ -127,12 +132,30 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
       break;  // the next runs would start from a file of unknown state
     }
     rows = after;
+    const crashtest::CsvVerdict csv = crashtest::checkCsv(
+        QDir(work.path()).filePath(QStringLiteral("Tavrix.csv")), log, &csvHash);
+    exports += csv.exports;
+    exportsInFlight += csv.inFlight;
+    if (!csv.failure.isEmpty()) {
+      ++failures;
+      ADD_FAILURE() << "kill " << k << " after " << ms << " ms: " << csv.failure.toStdString();
+      break;
+    }
     QFile::remove(log);
   }
   std::cout << "[crash] kills " << kills << ", stores committed " << committed
             << ", kills during a store " << inFlight << " (the store in flight found whole "
             << newest << "), journals left for the next start " << hotJournals << ", failures "
-            << failures << "\n";
+            << failures << "; CSV exports finished " << exports << ", kills during an export "
+            << exportsInFlight << "\n";
+  // What a kill during an export may leave beside the files: the export's unfinished temporary.
+  const QStringList left = QDir(work.path())
+                               .entryList(QDir::Files)
+                               .filter(QRegularExpression(QStringLiteral(
+                                   "^(?!Tavrix\\.dat(-journal)?$|Tavrix\\.csv$|stores-)")));
+  std::cout << "[crash] other files left in the work directory: " << left.size()
+            << (left.isEmpty() ? "" : " (") << left.join(u", ").toStdString()
+            << (left.isEmpty() ? "" : ")") << "\n";
   RecordProperty("kills", kills);
   RecordProperty("committed", committed);
   RecordProperty("failures", failures);

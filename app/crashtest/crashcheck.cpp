@@ -1,5 +1,6 @@
 #include "app/crashtest/crashcheck.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QStringList>
 #include <optional>
@@ -187,6 +188,53 @@ Verdict check(const QString& dataFile, const QString& password, const Rows& befo
     return verdict;
   }
   if (after) *after = found;
+  return verdict;
+}
+
+QByteArray csvHash(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+CsvVerdict checkCsv(const QString& csvFile, const QString& logFile, QByteArray* lastHash) {
+  CsvVerdict verdict;
+  QFile log(logFile);
+  if (!log.open(QIODevice::ReadOnly)) {
+    verdict.failure = QStringLiteral("no store log");
+    return verdict;
+  }
+  QByteArray finished = *lastHash, pending;
+  const QList<QByteArray> lines = log.readAll().split('\n');
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].startsWith("V ")) {
+      pending = lines[i].mid(2);
+    } else if (lines[i] == "X") {
+      finished = pending;
+      pending.clear();
+      ++verdict.exports;
+    } else if (lines[i] == "XF") {
+      pending.clear();  // the export failed with a message: the file stays as it was
+    }
+  }
+  verdict.inFlight = !pending.isEmpty();
+  QFile csv(csvFile);
+  QByteArray found;
+  if (csv.exists()) {
+    if (!csv.open(QIODevice::ReadOnly)) {
+      verdict.failure = QStringLiteral("Tavrix.csv cannot be read: ") + csv.errorString();
+      return verdict;
+    }
+    found = csvHash(csv.readAll());
+  }
+  if (found != finished && (pending.isEmpty() || found != pending)) {
+    verdict.failure = QStringLiteral(
+                          "Tavrix.csv is neither the last export nor the one in flight "
+                          "(found %1, last %2, in flight %3)")
+                          .arg(QString::fromLatin1(found.isEmpty() ? "none" : found.left(12)),
+                               QString::fromLatin1(finished.isEmpty() ? "none" : finished.left(12)),
+                               QString::fromLatin1(pending.isEmpty() ? "none" : pending.left(12)));
+    return verdict;
+  }
+  *lastHash = found;
   return verdict;
 }
 

@@ -31,4 +31,18 @@ struct Verdict {
 Verdict check(const QString& dataFile, const QString& password, const Rows& before,
               const QString& logFile, Rows* after);
 
+// The CSV bill of material after a kill, from the log's "V <hash>" (an export begins that
+// writes the bytes of that SHA-256), "X" (it has ended) and "XF" (it failed with a message,
+// writing nothing): the file must be the one the last
+// finished export wrote, or the one in flight, whole; no file before the first export.
+struct CsvVerdict {
+  int exports = 0;        // exports the log saw end
+  bool inFlight = false;  // an export had begun and not ended
+  QString failure;
+};
+// lastHash: the hash of the file of the last finished export before this run (empty: none),
+// updated to what the file holds now.
+CsvVerdict checkCsv(const QString& csvFile, const QString& logFile, QByteArray* lastHash);
+QByteArray csvHash(const QByteArray& bytes);
+
 }  // namespace crashtest

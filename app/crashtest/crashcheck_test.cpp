@@ -85,3 +85,43 @@ TEST_F(CrashCheckTest, AcceptsTheLastCommittedStoreOrTheOneInFlightAndNothingEls
     EXPECT_EQ(v.committed, c.committed);
   }
 }
+
+// The CSV check: the file of the last finished export or of the one in flight, nothing else.
+TEST_F(CrashCheckTest, TheCsvFileIsTheLastFinishedExportOrTheOneInFlight) {
+  const QByteArray a = "Pos;Velta\r\n1;A\r\n", b = "Pos;Velta\r\n1;B\r\n";
+  const QByteArray va = "V " + crashtest::csvHash(a) + '\n',
+                   vb = "V " + crashtest::csvHash(b) + '\n';
+  const struct {
+    const char* name;
+    QByteArray before;  // the file of the last export before the run, empty: none
+    QByteArray log;
+    QByteArray file;  // empty: no file
+    bool sound;
+  } cases[] = {
+      {"no export, no file", {}, "", {}, true},
+      {"finished", {}, va + "X\n", a, true},
+      {"in flight, not yet there", a, vb, a, true},
+      {"in flight and there", a, vb, b, true},
+      {"failed with a message", a, vb + "XF\n", a, true},
+      {"a finished export lost", a, vb + "X\n", a, false},
+      {"half a file", a, vb, b.left(12), false},
+      {"a file where none was written", {}, "", a, false},
+  };
+  const QString csv = dir.filePath(u"Tavrix.csv"_s), logFile = dir.filePath(u"stores.log"_s);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(csv);
+    if (!c.file.isEmpty()) {
+      QFile f(csv);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.file);
+    }
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    log.write(c.log);
+    log.close();
+    QByteArray last = c.before.isEmpty() ? QByteArray() : crashtest::csvHash(c.before);
+    const crashtest::CsvVerdict v = crashtest::checkCsv(csv, logFile, &last);
+    EXPECT_EQ(v.failure.isEmpty(), c.sound) << v.failure.toStdString();
+  }
+}

@@ -2,7 +2,8 @@
 // as a user starts them, then a long run of random commands that each end in a store (adds from
 // the catalogue tree, the editing commands on the picture, the cancel that redraws, Save into a
 // slot, Open, New, the new-system wizard and the bulk add; now and then the zoom or the empty
-// background between them), until it is killed or has run the number of commands asked for. Every
+// background between them, and the CSV bill of material), until it is killed or has run the
+// number of commands asked for. Every
 // store is logged (storelog.h), so that after a kill the checker knows which stations the file may
 // hold.
 //
@@ -17,8 +18,10 @@
 #include <random>
 
 #include "app/appwindows.h"
+#include "app/crashtest/crashcheck.h"
 #include "app/crashtest/storelog.h"
 #include "app/tavrixmain.h"
+#include "bom/csvexport.h"
 #include "editing/catalogus.h"
 #include "testsupport/scripteduserinterface.h"
 #include "wizards/channelcounts.h"
@@ -78,9 +81,11 @@ class Driver {
         counts(d.counts);
       });
       doc_.ToolButton5Click();
-    } else {
+    } else if (r < 96) {
       ui_.answerAdd(true, [this](wizards::ChannelCounts& c) { counts(c); });
       doc_.ToevoegenClick();
+    } else {
+      exportCsv();
     }
     closePopups();
     // A pending mode that its second click did not complete is cancelled by the next left
@@ -106,6 +111,13 @@ class Driver {
       d.names[static_cast<std::size_t>(slot)] = name;
     });
     doc_.FileSave1Execute();
+  }
+  // The CSV bill of material, its bytes logged before the export begins and its end after.
+  void exportCsv() {
+    const bom::CsvLines csv = bom::csvLines(doc_.store(), doc_.sysInfo(), doc_.bomSelection());
+    if (csv.complete()) crashtest::logLine("V " + crashtest::csvHash(bom::csvBytes(csv.lines)));
+    doc_.GenerateBOMinaCSVfile1Click();
+    if (csv.complete()) crashtest::logLine(ui_.errors().isEmpty() ? "X" : "XF");
   }
   // A few channels of a few kinds.
   void counts(wizards::ChannelCounts& c) {

@@ -52,6 +52,10 @@ int traceConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
 
 }  // namespace
 
+void logLine(const QByteArray& line) {
+  writeLine(line);
+}
+
 void logStoresTo(const QString& path) {
   logFd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (logFd < 0) std::abort();

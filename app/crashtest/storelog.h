@@ -10,5 +10,7 @@
 namespace crashtest {
 
 void logStoresTo(const QString& path);
+// A line of the driver's own into the same log, written and synced the same way.
+void logLine(const QByteArray& line);
 
 }  // namespace crashtest

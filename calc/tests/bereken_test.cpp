@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include "calc/bereken.h"
 #include "calc/tests/calc_fixture.h"
@@ -140,6 +142,28 @@ TEST_F(BerekenTest, BusNodeSuppliesRoundToTheEvenNeighbour) {
   Bereken(store, stationOf({"BN-MB"}), panel);  // 2.5 A and 3.5 A in the catalogue
   EXPECT_EQ(panel.INFlist.value(infokey::SystemPowerAmps), QStringLiteral("2"));
   EXPECT_EQ(panel.INFlist.value(infokey::IoPowerAmps), QStringLiteral("4"));
+}
+
+// A supply too large to count with ends the calculation with a message, never in an overflow.
+TEST(BerekenRange, ABusNodeSupplyBeyondCountingEndsWithAMessage) {
+  for (const char* column : {"VoedSys", "VoedIO"}) {
+    SCOPED_TRACE(column);
+    QTemporaryDir dir;
+    datafile::Contents contents;
+    datafile::CatalogueRow bn = calctest::busNode("BN-PN", "63729", 256, 256, 3, 10);
+    bn.overrides[QString::fromLatin1(column)] = QVariant(qint64(1) << 60);
+    contents.catalogue.push_back(bn);
+    datafile::write(QDir(dir.path()).filePath(Store::dataFileName()), contents);
+    Store store;
+    ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
+    InfoPanel panel;
+    try {
+      Bereken(store, stationOf({"BN-PN"}), panel);
+      ADD_FAILURE() << "no message";
+    } catch (const CommandError& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("'1152921504606846976' is not a valid decimal value"));
+    }
+  }
 }
 
 TEST_F(BerekenTest, RemovingTheLastInputModuleGivesTheFullImageBack) {
