@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
+
 #include "store/commanderror.h"
+#include "store/keyderivation.h"
 
 SqliteDb::~SqliteDb() {
   close();
@@ -13,7 +16,47 @@ void SqliteDb::fail() const {
                          : QStringLiteral("The database is not open."));
 }
 
+namespace {
+
+// The page key of an existing file, derived here (see keyderivation.h) and given to SQLCipher
+// as its raw key, in SQLCipher's x'..' form; empty when the file has no salt to derive it from.
+QByteArray rawKey(const QString& path, const QString& password) {
+  QFile file(path);
+  if (password.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray salt = file.read(keyderivation::kSaltSize);
+  if (salt.size() != keyderivation::kSaltSize) return {};
+  QByteArray key = keyderivation::pbkdf2Sha1(password.toUtf8(), salt, keyderivation::kIterations,
+                                             keyderivation::kKeySize);
+  QByteArray spec = "x'" + key.toHex() + "'";
+  key.fill('\0');
+  return spec;
+}
+
+}  // namespace
+
 void SqliteDb::open(const QString& path, const QString& password, bool create) {
+  close();
+  // An existing file is opened with the key derived here; should that fail in any way (a wrong
+  // password, not a database), it is opened again with the password itself, so that every
+  // failure is SQLCipher's own, with its own message.
+  if (!create) {
+    QByteArray key = rawKey(path, password);
+    if (!key.isEmpty()) {
+      try {
+        openKeyed(path, key, false);
+        key.fill('\0');
+        exec("SELECT count(*) FROM sqlite_master");  // the key read the first page
+        return;
+      } catch (const CommandError&) {
+        key.fill('\0');
+        close();
+      }
+    }
+  }
+  openKeyed(path, password.toUtf8(), create);
+}
+
+void SqliteDb::openKeyed(const QString& path, const QByteArray& key, bool create) {
   close();
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   const QByteArray file = path.toUtf8();
@@ -25,7 +68,6 @@ void SqliteDb::open(const QString& path, const QString& password, bool create) {
   }
   try {
     if (sqlite3_busy_timeout(db_, kBusyTimeoutMs) != SQLITE_OK) fail();
-    const QByteArray key = password.toUtf8();
     if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) fail();
     // SQLCipher 3 ignores this; SQLCipher 4 then still reads files made with version 3.
     exec("PRAGMA cipher_compatibility = 3");

@@ -70,6 +70,8 @@ class SqliteDb {
   sqlite3* handle() const { return db_; }
 
  private:
+  // open() with the key as SQLCipher takes it: a password, or a raw key in its x'..' form.
+  void openKeyed(const QString& path, const QByteArray& key, bool create);
   void rollbackQuietly() noexcept;
   sqlite3* db_ = nullptr;
 };
