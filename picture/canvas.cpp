@@ -33,6 +33,43 @@ QImage white(QSize size) {
   return image;
 }
 
+namespace {
+
+// Keeps the picture whose memory a canvas made in place uses, until the canvas goes.
+void releaseHolder(void* holder) {
+  delete static_cast<QImage*>(holder);
+}
+
+bool canHold(const QImage& picture, int width) {
+  return !picture.isNull() && picture.isDetached() && picture.height() >= kHeight &&
+         (picture.format() == QImage::Format_ARGB32_Premultiplied ||
+          picture.format() == QImage::Format_RGB32) &&
+         static_cast<qsizetype>(width) * 4 <= picture.bytesPerLine();
+}
+
+}  // namespace
+
+QImage workingInPlace(QImage& picture, int width, QSize hidden) {
+  if (!canHold(picture, width)) return working(picture, width, hidden);
+  auto* holder = new QImage(std::move(picture));
+  picture = QImage();
+  const int keepWidth = std::min(width, holder->width());
+  const int hiddenWidth = std::clamp(hidden.width(), 0, width);
+  const int hiddenHeight = std::clamp(hidden.height(), 0, kHeight);
+  uchar* bits = holder->bits();  // held by nobody else: no copy
+  const qsizetype stride = holder->bytesPerLine();
+  inBands(kHeight, [&](QRect rows) {
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+      auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
+      int x = y < hiddenHeight ? hiddenWidth : 0;
+      for (; x < keepWidth; ++x) out[x] |= 0xff000000u;
+      if (x < width) std::memset(out + x, 0xff, static_cast<std::size_t>(width - x) * sizeof(QRgb));
+    }
+  });
+  return QImage(bits, width, kHeight, stride, QImage::Format_ARGB32_Premultiplied, releaseHolder,
+                holder);
+}
+
 QImage working(const QImage& picture, int width, QSize hidden) {
   QImage result(width, kHeight, QImage::Format_ARGB32_Premultiplied);
   if (result.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));

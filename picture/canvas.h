@@ -27,6 +27,10 @@ QImage white(QSize size);
 // white elsewhere. Pixels inside hidden, a rectangle from (0, 0) that the caller is about to
 // paint over opaquely, are left unset. Made in bands on the program's DecodePool and this thread.
 QImage working(const QImage& picture, int width, QSize hidden = QSize());
+// The same, made in the memory of picture where picture holds its pixels alone and the canvas
+// fits in its rows (its rows then keep their length, bytesPerLine): picture is then left null.
+// Otherwise as working(), and picture stays as it was.
+QImage workingInPlace(QImage& picture, int width, QSize hidden = QSize());
 
 // Runs paint(rows) for the bands of kBandRows rows of a bitmap height rows high, on the program's
 // DecodePool and this thread (see parallelFor).

@@ -19,6 +19,9 @@
 
 namespace {
 
+// What the workers may decode ahead of the drawing, in decoded pixels.
+constexpr qint64 kBytesAhead = qint64{6} << 20;
+
 bool drawsModules(const SysInfo& sysInfo) {
   return sysInfo.count() >= 1 && sysInfo.count() <= geometry::kMaxEntries;
 }
@@ -129,10 +132,13 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
   }
   const bool hasTile = tileBytes.has_value();
   if (hasTile) p.pictures.insert(p.pictures.begin(), std::move(*tileBytes));
-  // Four pictures ahead for every worker: the workers keep decoding while this thread makes the
-  // canvas (at most 34 pictures on eight workers, some 12 MB; half of that ahead made the redraw
-  // 15 % slower in paired runs).
-  OrderedDecoding decoding(pool, std::move(p.pictures), decodePng, 4 * pool.threadCount() + 2);
+  // The workers keep decoding while this thread makes the canvas and draws: two pictures ahead
+  // for every worker and no more than 6 MB of decoded pixels, whatever the pictures. The redraw
+  // mostly holds two full bitmaps while it draws (the old one in the zoom source, and the
+  // canvas), and what the workers once held stays resident in their malloc arena: four ahead
+  // (34 pictures, some 12 MB) was some 15 % faster but made the peak of the program 5 MB higher.
+  OrderedDecoding decoding(pool, std::move(p.pictures), decodePng, 2 * pool.threadCount() + 2,
+                           kBytesAhead);
 
   // The tile is decoded first: the old pixels under an opaque tile need not be copied.
   QImage tile;
@@ -142,9 +148,11 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
     view.picture = canvas::working(view.picture, canvasWidth);
     throw;
   }
-  QImage canvas = canvas::working(view.picture, canvasWidth, tiles::coverage(tile, limit));
-  // The old picture has given its pixels; every way out of here replaces it, so it goes now
-  // rather than being held beside the canvas while the pictures are drawn.
+  // The old picture gives its pixels, in its own memory where it holds them alone (a picture
+  // marked apart from the zoom source: three full bitmaps at once otherwise); every way out of
+  // here replaces it, so it goes now rather than being held beside the canvas while the pictures
+  // are drawn.
+  QImage canvas = canvas::workingInPlace(view.picture, canvasWidth, tiles::coverage(tile, limit));
   view.picture = QImage();
 
   tiles::drawInBands(canvas, tile, limit);

@@ -56,12 +56,28 @@ struct OrderedDecoding::State {
 };
 
 OrderedDecoding::OrderedDecoding(DecodePool& pool, std::vector<QByteArray> inputs, Decode decode,
-                                 int inFlight)
-    : pool_(pool), state_(std::make_shared<State>()), inFlight_(std::max(inFlight, 1)) {
+                                 int inFlight, qint64 maxBytes)
+    : pool_(pool),
+      state_(std::make_shared<State>()),
+      inFlight_(std::max(inFlight, 1)),
+      maxBytes_(maxBytes) {
   state_->inputs = std::move(inputs);
   state_->decode = decode;
   state_->slots.resize(state_->inputs.size());
+  for (const QByteArray& input : state_->inputs) bytes_.push_back(decodedBytes(input));
   postUpTo(std::min(size(), inFlight_));
+}
+
+qint64 OrderedDecoding::decodedBytes(const QByteArray& bytes) {
+  // The signature, then the IHDR chunk: its length and name, the width and the height.
+  static const QByteArray kSignature("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  if (bytes.size() < 24 || !bytes.startsWith(kSignature)) return bytes.size();
+  const auto word = [&bytes](int at) {
+    qint64 v = 0;
+    for (int k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(bytes[at + k]);
+    return std::min<qint64>(v, qint64{1} << 24);  // beyond any picture the decoder takes
+  };
+  return word(16) * word(20) * 4;
 }
 
 OrderedDecoding::~OrderedDecoding() {
@@ -82,6 +98,10 @@ int OrderedDecoding::decodedByWorkers() const {
 
 void OrderedDecoding::postUpTo(int end) {
   for (; posted_ < end; ++posted_) {
+    // The next one in order is always let through (the caller would decode it otherwise).
+    const qint64 bytes = bytes_[static_cast<std::size_t>(posted_)];
+    if (posted_ > taken_ && postedBytes_ + bytes > maxBytes_) return;
+    postedBytes_ += bytes;
     // The job keeps the state alive: a worker may reach a dropped slot after this is gone.
     pool_.post([state = state_, i = posted_] { state->run(i, true); });
   }
@@ -90,6 +110,9 @@ void OrderedDecoding::postUpTo(int end) {
 QImage OrderedDecoding::take() {
   if (taken_ >= size()) throw std::out_of_range("OrderedDecoding::take past the last picture");
   const int i = taken_++;
+  if (i < posted_) postedBytes_ -= bytes_[static_cast<std::size_t>(i)];
+  // Not posted for want of room: it is this thread's to decode, and counts as posted.
+  posted_ = std::max(posted_, taken_);
   state_->run(i, false);  // when no worker has started it yet
   State::Slot slot;
   {

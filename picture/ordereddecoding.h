@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,10 @@ class OrderedDecoding {
  public:
   using Decode = QImage (*)(const QByteArray&);
 
-  OrderedDecoding(DecodePool& pool, std::vector<QByteArray> inputs, Decode decode, int inFlight);
+  // inFlight pictures at most, and no more than maxBytes of decoded pixels as their headers
+  // claim them (decodedBytes), but always one.
+  OrderedDecoding(DecodePool& pool, std::vector<QByteArray> inputs, Decode decode, int inFlight,
+                  qint64 maxBytes = std::numeric_limits<qint64>::max());
   // Drops the pictures not taken; waits for the decodings that are running.
   ~OrderedDecoding();
   OrderedDecoding(const OrderedDecoding&) = delete;
@@ -28,6 +32,9 @@ class OrderedDecoding {
   // The next picture in order; a decoding that failed rethrows its exception here, at its
   // place. Taking past the last one is a logic error (std::out_of_range).
   QImage take();
+
+  // The bytes of the pixels a PNG's header claims (4 a pixel); for other bytes, their size.
+  static qint64 decodedBytes(const QByteArray& bytes);
 
   // Pictures decoded by the workers so far, and by the caller: for tests and benchmarks.
   int decodedByWorkers() const;
@@ -40,6 +47,9 @@ class OrderedDecoding {
   DecodePool& pool_;
   std::shared_ptr<State> state_;
   int inFlight_;
+  qint64 maxBytes_;
+  qint64 postedBytes_ = 0;  // of the pictures posted and not taken
+  std::vector<qint64> bytes_;
   int taken_ = 0;
   int posted_ = 0;
 };

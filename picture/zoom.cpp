@@ -80,6 +80,7 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
     view.picture = QImage(old.size(), old.format());
   }
   const uchar* oldBits = old.isNull() ? nullptr : old.constBits();
+  const qsizetype oldStride = old.isNull() ? 0 : old.bytesPerLine();
   uchar* bits = view.picture.bits();
   const qsizetype stride = view.picture.bytesPerLine();
   const int width = all.width();
@@ -104,7 +105,7 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
       // The old rows, but not where the chunks write the averaged rows at the same time.
       for (int y = rows.top(); y <= rows.bottom(); ++y) {
         const int from = averaged && y <= shown.bottom() ? shown.width() : 0;
-        std::memcpy(bits + y * stride + from * 4, oldBits + y * stride + from * 4,
+        std::memcpy(bits + y * stride + from * 4, oldBits + y * oldStride + from * 4,
                     static_cast<std::size_t>(width - from) * 4);
       }
     }

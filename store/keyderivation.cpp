@@ -61,10 +61,16 @@ struct Hmac {
 };
 
 // The block of the output numbered index (from 1).
-Digest block(const Hmac& hmac, const QByteArray& salt, int iterations, int index) {
+// The first message of block index: the salt, then the index. Made on the calling thread, so
+// that the threads of the blocks allocate nothing (and take no malloc arena of their own).
+std::vector<unsigned char> firstMessage(const QByteArray& salt, int index) {
   std::vector<unsigned char> first(salt.begin(), salt.end());
   for (int shift = 24; shift >= 0; shift -= 8)
     first.push_back(static_cast<unsigned char>((static_cast<unsigned>(index) >> shift) & 0xff));
+  return first;
+}
+
+Digest block(const Hmac& hmac, const std::vector<unsigned char>& first, int iterations) {
   Digest u;
   hmac.mac(first.data(), first.size(), u.data());
   Digest t = u;
@@ -113,14 +119,16 @@ QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int it
   const Hmac hmac(password);
   const int blocks = (length + SHA_DIGEST_LENGTH - 1) / SHA_DIGEST_LENGTH;
   // Every block but the first on a thread of its own: they depend on nothing but the inputs.
+  std::vector<std::vector<unsigned char>> firsts;
+  for (int b = 1; b <= blocks; ++b) firsts.push_back(firstMessage(salt, b));
   std::vector<std::future<Digest>> others;
   for (int b = 2; b <= blocks; ++b)
-    others.push_back(std::async(std::launch::async, [&hmac, &salt, iterations, b] {
-      return block(hmac, salt, iterations, b);
+    others.push_back(std::async(std::launch::async, [&hmac, &firsts, iterations, b] {
+      return block(hmac, firsts[static_cast<std::size_t>(b - 1)], iterations);
     }));
   QByteArray key;
   key.reserve(blocks * SHA_DIGEST_LENGTH);
-  Digest d = block(hmac, salt, iterations, 1);
+  Digest d = block(hmac, firsts.front(), iterations);
   key.append(reinterpret_cast<const char*>(d.data()), SHA_DIGEST_LENGTH);
   for (auto& other : others) {
     d = other.get();

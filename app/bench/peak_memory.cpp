@@ -18,13 +18,23 @@
 
 namespace {
 
-double peakMegabytes() {
+double statusMegabytes(const QByteArray& field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:"))
-      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    if (line.startsWith(field))
+      return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024;
   return -1;
+}
+
+double peakMegabytes() {
+  return statusMegabytes("VmHWM:");
+}
+
+// The resident set and the peak so far after each step, for finding where the peak is made.
+void step(const char* what) {
+  std::printf("after %-20s resident %6.1f MB (anonymous %6.1f MB), peak %6.1f MB\n", what,
+              statusMegabytes("VmRSS:"), statusMegabytes("RssAnon:"), peakMegabytes());
 }
 
 }  // namespace
@@ -45,9 +55,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+  step("the application");
   {
     ScriptedUserInterface ui;
     auto window = std::make_unique<TTavrix>(&ui);
+    step("the window");
     window->show();
     window->document().FormActivate();
     QCoreApplication::processEvents();
@@ -55,15 +67,20 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the start did not draw the full station\n");
       return 2;
     }
+    step("the start");
     for (int percent = 100; percent >= 10; percent -= 5) {
       window->document().MsliderChange(percent);
       QCoreApplication::processEvents();
     }
     window->document().MsliderChange(100);
+    step("the zoom");
     window->document().Image1MouseDown(Qt::LeftButton, 400);
+    step("the module chosen");
     window->document().Removemodulefromsystem1Click();
     QCoreApplication::processEvents();
+    step("the module removed");
     window->close();
+    step("the close");
   }
   QDir::setCurrent(savedCurrent);
   return benchreport::result("peak memory of the program with a full station (offscreen), MB",

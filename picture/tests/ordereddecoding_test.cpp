@@ -71,6 +71,46 @@ TEST(OrderedDecodingTest, PicturesComeInTheirOrderOnEveryPoolAndWindow) {
   }
 }
 
+// The bound in bytes, as the PNG headers claim them: no more than it is being decoded or waits,
+// but always the next picture, even one larger than the bound on its own.
+TEST(OrderedDecodingTest, DecodedBytesAheadStayWithinTheirBound) {
+  std::vector<QByteArray> inputs = pictures(40);
+  inputs[10] = pngOf(400, 300, 0xff336699u);  // ten times the others
+  std::vector<QImage> expected;
+  for (const QByteArray& b : inputs) expected.push_back(decodePng(b));
+  const qint64 small = OrderedDecoding::decodedBytes(inputs[0]);
+  ASSERT_EQ(small, qint64{40} * 300 * 4);
+  for (int threads : {0, 4}) {
+    DecodePool pool(threads);
+    SCOPED_TRACE(testing::Message() << threads << " threads");
+    OrderedDecoding decoding(pool, inputs, decodePng, 100, 3 * small);
+    std::vector<QImage> images;
+    for (int i = 0; i < 40; ++i) {
+      images.push_back(decoding.take());
+      ASSERT_TRUE(images.back() == expected[static_cast<std::size_t>(i)]) << "picture " << i;
+      images.clear();
+    }
+  }
+  // Count the decodings started, with the count bound out of the way.
+  DecodePool pool(4);
+  started = 0;
+  OrderedDecoding decoding(pool, inputs, countingDecode, 100, 3 * small);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_LE(started.load(), i + 3) << "picture " << i;
+    (void)decoding.take();
+  }
+}
+
+TEST(OrderedDecodingTest, DecodedBytesAreWhatTheHeaderClaims) {
+  const QByteArray png = pngOf(7, 5, 0xff000000u);
+  EXPECT_EQ(OrderedDecoding::decodedBytes(png), 7 * 5 * 4);
+  EXPECT_EQ(OrderedDecoding::decodedBytes(QByteArray("not a picture")), 13);
+  EXPECT_EQ(OrderedDecoding::decodedBytes(png.left(20)), 20);
+  QByteArray huge = png;
+  huge.replace(16, 8, QByteArray(8, '\xff'));  // 2^32 - 1 by 2^32 - 1 claimed
+  EXPECT_EQ(OrderedDecoding::decodedBytes(huge), (qint64{1} << 48) * 4);
+}
+
 TEST(OrderedDecodingTest, AFailingPictureFailsAtItsPlace) {
   std::vector<QByteArray> inputs = pictures(30);
   inputs[12] = QByteArrayLiteral("not a picture at all");

@@ -1,0 +1,72 @@
+// The working canvas made in the memory of the old picture: the same pixels as a canvas of its
+// own, and only where the old picture holds its memory alone and the canvas fits in its rows.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "picture/canvas.h"
+
+namespace {
+
+QImage oldPicture(int width, int height, QImage::Format format) {
+  QImage image(width, height, format);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y, 0x40000000u | static_cast<QRgb>((x * 7 + y * 13) & 0xffffff));
+  return image;
+}
+
+// The pixels outside hidden, which neither canvas sets.
+bool sameOutside(const QImage& a, const QImage& b, QSize hidden) {
+  if (a.size() != b.size() || a.format() != b.format()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((x >= hidden.width() || y >= hidden.height()) && a.pixel(x, y) != b.pixel(x, y))
+        return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(CanvasTest, AWorkingCanvasInTheOldPicturesMemoryHasTheSamePixels) {
+  struct Case {
+    const char* name;
+    int oldWidth;
+    int oldHeight;
+    QImage::Format format;
+    bool shared;
+    int width;
+    QSize hidden;
+    bool inPlace;
+  };
+  const int h = canvas::kHeight;
+  const Case cases[] = {
+      {"narrower", 700, h, QImage::Format_ARGB32_Premultiplied, false, 598, QSize(), true},
+      {"as wide, part hidden", 700, h, QImage::Format_ARGB32_Premultiplied, false, 700,
+       QSize(300, 200), true},
+      {"opaque format, taller", 700, h + 5, QImage::Format_RGB32, false, 650, QSize(), true},
+      {"wider", 600, h, QImage::Format_ARGB32_Premultiplied, false, 700, QSize(), false},
+      {"shared", 700, h, QImage::Format_ARGB32_Premultiplied, true, 600, QSize(), false},
+      {"shorter", 700, 400, QImage::Format_ARGB32_Premultiplied, false, 600, QSize(), false},
+      {"other format", 700, h, QImage::Format_ARGB32, false, 600, QSize(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage original = oldPicture(c.oldWidth, c.oldHeight, c.format);
+    const QImage expected = canvas::working(original, c.width, c.hidden);
+    QImage picture = original.copy();
+    const QImage sharer = c.shared ? picture : QImage();
+    const uchar* memory = picture.constBits();
+    const QImage made = canvas::workingInPlace(picture, c.width, c.hidden);
+    EXPECT_TRUE(sameOutside(made, expected, c.hidden));
+    EXPECT_EQ(made.constBits() == memory, c.inPlace);
+    EXPECT_EQ(picture.isNull(), c.inPlace);
+    if (!c.inPlace) {
+      EXPECT_TRUE(picture == original);
+    }
+    // The canvas lives on its own after everything else has gone, and a copy sees its pixels.
+    const QImage copy = made.copy();
+    picture = QImage();
+    EXPECT_TRUE(copy == made);
+  }
+}
