@@ -4,6 +4,7 @@
 # the program with a full station among them (app_peak_memory).
 #   scripts/bench.sh            all benchmarks
 #   JOBS=4 scripts/bench.sh     fewer build jobs
+#   BENCH_DISPLAY=:57 scripts/bench.sh   the peak memory on that X display as well
 # Exits with 1 when a target is missed.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,8 +35,16 @@ run startup "$build/app/bench/app_startup_bench"
   types=(DI8 DO8 AI4_U AO4_U DI4 DO4 AI2_TC DO2_REL230)
   for i in $(seq 1 64); do printf ", pos%d = '%s'" "$i" "${types[$(((i - 1) % 8))]}"; done
   echo ";"
-} | sqlcipher "$logs/Tavrix.dat" >/dev/null || exit 2
+} >"$logs/station.sql"
+sqlcipher "$logs/Tavrix.dat" <"$logs/station.sql" >/dev/null || exit 2
 run memory "$build/app/bench/app_peak_memory" "$logs"
+# With BENCH_DISPLAY set to an X display (Xvfb with a window manager), the peak once more on the
+# window system itself, from a fresh data file: the program's own platform, as users run it.
+if [ -n "${BENCH_DISPLAY:-}" ]; then
+  mkdir -p "$logs/x" && "$build/data/make-catalogue" "$logs/x/Tavrix.dat" >/dev/null || exit 2
+  sqlcipher "$logs/x/Tavrix.dat" <"$logs/station.sql" >/dev/null || exit 2
+  DISPLAY=$BENCH_DISPLAY run memory-x "$build/app/bench/app_peak_memory" "$logs/x" -platform xcb
+fi
 run calc "$build/calc/bench/calc_bench"
 run store "$build/store/bench/store_bench"
 run data "$build/data/data_bench"
@@ -43,7 +52,9 @@ run data "$build/data/data_bench"
 {
   echo "measure|figure|target|"
   echo "---|---|---|---"
-  for name in picture startup memory calc store data; do cat "$logs/$name.log"; done | sed 's/\x1b\[[0-9;]*m//g' |
+  for name in picture startup memory memory-x calc store data; do
+    [ -f "$logs/$name.log" ] && cat "$logs/$name.log"
+  done | sed 's/\x1b\[[0-9;]*m//g' |
     sed -n 's/^RESULT | \(.*\) | \(.*\) | \(.*\) | \(.*\)$/\1|\2|\3|\4/p'
 } | column -t -s '|'
 echo "(cores: $(nproc), load average: $(cut -d' ' -f1-3 /proc/loadavg))"

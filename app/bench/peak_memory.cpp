@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/tavrixmain.h"
 #include "testsupport/benchreport.h"
@@ -83,8 +85,7 @@ int main(int argc, char** argv) {
     step("the close");
   }
   QDir::setCurrent(savedCurrent);
-  return benchreport::result("peak memory of the program with a full station (offscreen), MB",
-                             peakMegabytes(), 100.0, "%.1f")
-             ? 0
-             : 1;
+  const std::string label = "peak memory of the program with a full station (" +
+                            QGuiApplication::platformName().toStdString() + "), MB";
+  return benchreport::result(label, peakMegabytes(), 100.0, "%.1f") ? 0 : 1;
 }
