@@ -21,6 +21,8 @@ namespace {
 // The page key of an existing file, derived here (see keyderivation.h) and given to SQLCipher
 // as its raw key, in SQLCipher's x'..' form; empty when the file has no salt to derive it from.
 QByteArray rawKey(const QString& path, const QString& password) {
+  // A password that already is a raw key in that form is SQLCipher's to take as it is.
+  if (password.startsWith(QLatin1String("x'")) && password.endsWith(QLatin1Char('\''))) return {};
   QFile file(path);
   if (password.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
   const QByteArray salt = file.read(keyderivation::kSaltSize);
