@@ -128,14 +128,14 @@ void TBomOpt::buildSpecials(QWidget* page) {
     c.selected->setAccessibleName(c.selected->text());
     c.selected->setGeometry(20, y, 49, kEditHeight);
     const QString row = QStringLiteral(" Nr") + n;
-    c.quantity =
-        specialEdit(page, QStringLiteral("Aantal") + n, QStringLiteral("Number") + row, 75, y, 46);
-    c.articleNumber = specialEdit(page, QStringLiteral("ArtNr") + n,
+    c.quantity = specialEdit(page, bom::specialcontrol::kQuantity.toString() + n,
+                             QStringLiteral("Number") + row, 75, y, 46);
+    c.articleNumber = specialEdit(page, bom::specialcontrol::kArticleNumber.toString() + n,
                                   QStringLiteral("Article number") + row, 136, y, 129);
-    c.description = specialEdit(page, QStringLiteral("specification") + n,
+    c.description = specialEdit(page, bom::specialcontrol::kDescription.toString() + n,
                                 QStringLiteral("description") + row, 286, y, 251);
-    c.price =
-        specialEdit(page, QStringLiteral("Price") + n, QStringLiteral("Price") + row, 552, y, 89);
+    c.price = specialEdit(page, bom::specialcontrol::kPrice.toString() + n,
+                          QStringLiteral("Price") + row, 552, y, 89);
   }
 }
 

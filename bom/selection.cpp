@@ -12,8 +12,8 @@ Selection Selection::defaults() {
   for (int i = 1; i < kSpecialRowCount; ++i) {
     const QString n = QString::number(i + 1);
     s.specials[static_cast<std::size_t>(i)] = {
-        false, QStringLiteral("0"), QStringLiteral("ArtNr") + n,
-        QStringLiteral("specification") + n, QStringLiteral("Price") + n};
+        false, QStringLiteral("0"), specialcontrol::kArticleNumber.toString() + n,
+        specialcontrol::kDescription.toString() + n, specialcontrol::kPrice.toString() + n};
   }
   return s;
 }

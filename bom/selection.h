@@ -29,6 +29,15 @@ struct SpecialRow {
   bool operator==(const SpecialRow&) const = default;
 };
 
+// The designer names of the special rows' edits, followed by the row number 1 to 10; rows 2
+// to 10 start out holding their own edits' names.
+namespace specialcontrol {
+inline constexpr QStringView kQuantity = u"Aantal";
+inline constexpr QStringView kArticleNumber = u"ArtNr";
+inline constexpr QStringView kDescription = u"specification";
+inline constexpr QStringView kPrice = u"Price";
+}  // namespace specialcontrol
+
 struct Selection {
   std::array<std::vector<OptionRow>, kOptionListCount> lists;
   std::array<SpecialRow, kSpecialRowCount> specials;

@@ -29,9 +29,9 @@ QByteArray rawKey(const QString& path, const QString& password) {
   if (salt.size() != keyderivation::kSaltSize) return {};
   QByteArray key = keyderivation::pbkdf2Sha1(password.toUtf8(), salt, keyderivation::kIterations,
                                              keyderivation::kKeySize);
-  QByteArray spec = "x'" + key.toHex() + "'";
+  QByteArray keyText = "x'" + key.toHex() + "'";
   key.fill('\0');
-  return spec;
+  return keyText;
 }
 
 }  // namespace
