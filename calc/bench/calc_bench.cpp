@@ -26,6 +26,7 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
+#include "testsupport/benchmedians.h"
 #include "testsupport/benchreport.h"
 
 namespace {
@@ -160,28 +161,10 @@ BENCHMARK(BM_BerekenVoeding)->Apply(cases);
 BENCHMARK(BM_Bereken)->Apply(cases);
 BENCHMARK(BM_Both)->Apply(cases);
 
-// Keeps the medians in microseconds, by benchmark name.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> medians;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        medians[run.run_name.str()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args(argv, argv + argc);
-  std::string reps = "--benchmark_repetitions=9";
-  std::string aggregates = "--benchmark_report_aggregates_only=true";
-  args.insert(args.begin() + 1, {reps.data(), aggregates.data()});
-  int n = static_cast<int>(args.size());
-  benchmark::Initialize(&n, args.data());
-  if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+  if (!benchreport::initializeWithRepetitions(argc, argv, 9)) return 1;
   int powerModules = 0;
   for (const QString& e : data().full.entries())
     powerModules += e == QStringLiteral("PM") || e == QStringLiteral("PM2");
@@ -189,7 +172,7 @@ int main(int argc, char** argv) {
       "stations: full %d entries (%d power modules), wizard with 350 %d entries, long %d "
       "entries\n",
       data().full.count(), powerModules, data().wizard350.count(), data().long3000.count());
-  MedianReporter reporter;
+  benchreport::MedianReporter reporter(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 

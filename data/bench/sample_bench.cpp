@@ -13,6 +13,7 @@
 #include "data/datafile.h"
 #include "data/picturebundle.h"
 #include "data/sample.h"
+#include "testsupport/benchmedians.h"
 #include "testsupport/benchreport.h"
 
 namespace {
@@ -44,29 +45,9 @@ BENCHMARK(BM_WriteSampleFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Keeps the median real time of each benchmark, in milliseconds.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> medians;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        medians[run.run_name.function_name] =
-            run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-            benchmark::GetTimeUnitMultiplier(run.time_unit);
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 int main(int argc, char** argv) {
-  std::vector<char*> args(argv, argv + argc);
-  std::string reps = "--benchmark_repetitions=5";
-  std::string aggregates = "--benchmark_report_aggregates_only=true";
-  args.insert(args.begin() + 1, {reps.data(), aggregates.data()});
-  int n = static_cast<int>(args.size());
-  benchmark::Initialize(&n, args.data());
-  if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-  MedianReporter reporter;
+  if (!benchreport::initializeWithRepetitions(argc, argv, 5)) return 1;
+  benchreport::MedianReporter reporter(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   for (const auto& [name, what] :

@@ -15,6 +15,7 @@
 #include "store/station.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
+#include "testsupport/benchmedians.h"
 #include "testsupport/benchreport.h"
 
 namespace {
@@ -60,29 +61,9 @@ BENCHMARK(BM_StoreFullStation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Keeps the median real time of each benchmark, in microseconds.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> medians;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        medians[run.run_name.function_name] =
-            run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
-            benchmark::GetTimeUnitMultiplier(run.time_unit);
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 int main(int argc, char** argv) {
-  std::vector<char*> args(argv, argv + argc);
-  std::string reps = "--benchmark_repetitions=9";
-  std::string aggregates = "--benchmark_report_aggregates_only=true";
-  args.insert(args.begin() + 1, {reps.data(), aggregates.data()});
-  int n = static_cast<int>(args.size());
-  benchmark::Initialize(&n, args.data());
-  if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-  MedianReporter reporter;
+  if (!benchreport::initializeWithRepetitions(argc, argv, 9)) return 1;
+  benchreport::MedianReporter reporter(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   if (reporter.medians.count("BM_LookupType"))
