@@ -1,7 +1,11 @@
 #include "app/countedits.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
+
+#include "app/dialogframe.h"
 
 namespace {
 
@@ -76,4 +80,23 @@ void ChannelCountEdits::setCounts(const wizards::ChannelCounts& counts) {
 
 void ChannelCountEdits::interpretTexts() {
   for (CountSpinEdit* edit : edits_) edit->interpretText();
+}
+
+QPushButton* addCountDialogButtons(QDialog* dialog, const ChannelCountEdits* counts,
+                                   const QString& okCaption) {
+  QPushButton* ok = dialogframe::button(dialog, "OKBtn", okCaption, QRect(241, 442, 220, 32));
+  QPushButton* cancel =
+      dialogframe::button(dialog, "CancelBtn", QStringLiteral("Cancel"), QRect(469, 442, 92, 32));
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+
+  QWidget* previous = nullptr;
+  for (QWidget* w : counts->edits()) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+  QWidget::setTabOrder(previous, ok);
+  QWidget::setTabOrder(ok, cancel);
+  return cancel;
 }

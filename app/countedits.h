@@ -6,7 +6,9 @@
 
 #include "wizards/channelcounts.h"
 
+class QDialog;
 class QLabel;
+class QPushButton;
 
 // A spin edit for a channel count, 0 to 350. Any whole number may be typed; when the text is
 // taken (Enter, leaving the field, the dialog's OK) a number outside the range is brought into
@@ -42,3 +44,9 @@ class ChannelCountEdits : public QWidget {
  private:
   std::array<CountSpinEdit*, 9> edits_{};
 };
+
+// The buttons of the wizard and of the bulk add dialog at their places: OKBtn with the given
+// caption, the default, accepting; CancelBtn rejecting. The keyboard order runs from the counts
+// through OK to Cancel. Answers the Cancel button, after which the wizard puts its network.
+QPushButton* addCountDialogButtons(QDialog* dialog, const ChannelCountEdits* counts,
+                                   const QString& okCaption);

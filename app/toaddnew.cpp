@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 
 #include "app/countedits.h"
 #include "app/dialogframe.h"
@@ -64,21 +63,7 @@ TToAddNew::TToAddNew(QWidget* parent)
   counts_ = new ChannelCountEdits(frame);
   counts_->move(16, 156);
 
-  QPushButton* ok = dialogframe::button(
-      this, "OKBtn", QStringLiteral("Add to the current configuration"), QRect(241, 442, 220, 32));
-  QPushButton* cancel =
-      dialogframe::button(this, "CancelBtn", QStringLiteral("Cancel"), QRect(469, 442, 92, 32));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  QWidget* previous = nullptr;
-  for (QWidget* w : counts_->edits()) {
-    if (previous) setTabOrder(previous, w);
-    previous = w;
-  }
-  setTabOrder(previous, ok);
-  setTabOrder(ok, cancel);
+  addCountDialogButtons(this, counts_, QStringLiteral("Add to the current configuration"));
 }
 
 std::optional<wizards::ChannelCounts> TToAddNew::choose() {

@@ -67,23 +67,9 @@ TWizNew::TWizNew(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
   counts_ = new ChannelCountEdits(frame);
   counts_->move(16, 156);
 
-  QPushButton* ok = dialogframe::button(
-      this, "OKBtn", QStringLiteral("Create a new remote I/O system"), QRect(241, 442, 220, 32));
-  QPushButton* cancel =
-      dialogframe::button(this, "CancelBtn", QStringLiteral("Cancel"), QRect(469, 442, 92, 32));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
   // The keyboard order: the counts row by row, OK, Cancel, the network.
-  QWidget* previous = nullptr;
-  for (QWidget* w : counts_->edits()) {
-    if (previous) setTabOrder(previous, w);
-    previous = w;
-  }
-  setTabOrder(previous, ok);
-  setTabOrder(ok, cancel);
-  previous = cancel;
+  QWidget* previous =
+      addCountDialogButtons(this, counts_, QStringLiteral("Create a new remote I/O system"));
   for (QAbstractButton* radio : network_->buttons()) {
     setTabOrder(previous, radio);
     previous = radio;
