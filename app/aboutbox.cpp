@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "app/logos.h"
+#include "picture/logos.h"
 #include "app/screencentre.h"
 
 // The build sets the project's version; this is the version of the sources as released.

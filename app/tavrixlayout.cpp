@@ -18,7 +18,7 @@
 
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
-#include "app/logos.h"
+#include "picture/logos.h"
 #include "app/screencentre.h"
 #include "app/stationimage.h"
 #include "app/tavrixmain.h"

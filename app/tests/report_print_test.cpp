@@ -8,8 +8,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/logos.h"
-#include "app/reportprinter.h"
+#include "picture/logos.h"
+#include "bom/reportpainter.h"
 #include "app/tests/testcatalogue.h"
 #include "app/tests/windowfixture.h"
 #include "bom/reportlayout.h"
@@ -75,7 +75,7 @@ class ReportPrintTest : public QObject {
       printer.setOutputFileName(pdf);
       printer.setPageSize(QPageSize(QPageSize::A4));
       printer.setPageOrientation(QPageLayout::Landscape);
-      const bool printed = printReportOn(printer,
+      const bool printed = bom::printReportOn(printer,
                                          [&](int width) {
                                            out.layout = job(width);
                                            return out.layout;
