@@ -18,11 +18,11 @@
 
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
-#include "picture/logos.h"
 #include "app/screencentre.h"
 #include "app/stationimage.h"
 #include "app/tavrixmain.h"
 #include "app/toolicons.h"
+#include "picture/logos.h"
 
 namespace {
 

@@ -109,9 +109,10 @@ RowResult resultOf(QProcess& process) {
   RowResult r;
   const QString err = QString::fromUtf8(process.readAllStandardError()).trimmed();
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-    r.message = err.isEmpty() ? QStringLiteral("the station could not be made (%1)")
-                                    .arg(process.errorString())
-                              : err;
+    r.message =
+        err.isEmpty()
+            ? QStringLiteral("the station could not be made (%1)").arg(process.errorString())
+            : err;
     r.message.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return r;
   }

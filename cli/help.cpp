@@ -10,7 +10,7 @@ namespace {
 QString countLines() {
   QStringList lines;
   for (const wizards::CountField& f : wizards::countFields())
-    lines << QStringLiteral("  %1 N").arg(countOption(f), -10) +
+    lines << QStringLiteral("  %1").arg(countOption(f) + QStringLiteral(" N"), -16) +
                  QStringLiteral("channels of %1 (0 to 350)").arg(QString::fromLatin1(f.label));
   return lines.join(QLatin1Char('\n'));
 }

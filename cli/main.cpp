@@ -11,7 +11,8 @@
 namespace {
 
 void say(FILE* stream, const QByteArray& bytes) {
-  if (!bytes.isEmpty()) std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+  if (!bytes.isEmpty())
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
 // Numbers, prices, dates and times in the locale asked for; the character set stays the user's.
@@ -21,7 +22,8 @@ void useLocale(const QString& name) {
     unsetenv("LC_ALL");
   }
   const QByteArray n = name.toLocal8Bit();
-  for (const char* category : {"LC_NUMERIC", "LC_TIME", "LC_MONETARY"}) setenv(category, n.constData(), 1);
+  for (const char* category : {"LC_NUMERIC", "LC_TIME", "LC_MONETARY"})
+    setenv(category, n.constData(), 1);
 }
 
 // Qt's own notes (a missing runtime folder, a font it substitutes) are not the command's
@@ -42,7 +44,8 @@ int main(int argc, char* argv[]) {
   }
   const cli::Parsed parsed = cli::parse(args);
   if (!parsed.error.isEmpty()) {
-    say(stderr, QStringLiteral("tavrix-cli: %1\n%2\n").arg(parsed.error, cli::usageLine()).toLocal8Bit());
+    say(stderr,
+        QStringLiteral("tavrix-cli: %1\n%2\n").arg(parsed.error, cli::usageLine()).toLocal8Bit());
     return 2;
   }
   const cli::Options& options = parsed.options;

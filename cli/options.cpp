@@ -191,7 +191,8 @@ Parsed parse(const QStringList& args) {
         QString v;
         if (!needValue(v)) return result;
         o.saveSlot = wholeNumber(v, 1, 10);
-        if (!o.saveSlot) return fail(QStringLiteral("--save-slot takes a slot number from 1 to 10"));
+        if (!o.saveSlot)
+          return fail(QStringLiteral("--save-slot takes a slot number from 1 to 10"));
         continue;
       }
       if (word == QLatin1String("--name")) {
@@ -277,8 +278,7 @@ Parsed parse(const QStringList& args) {
   } else if (countsGiven || networkGiven) {
     if (o.source.kind != StationSource::Kind::Working)
       return fail(QStringLiteral("give the station as --slot, --station or the counts, not two"));
-    if (o.source.bulkAdd)
-      return fail(QStringLiteral("--bulk-add goes with the wizard command"));
+    if (o.source.bulkAdd) return fail(QStringLiteral("--bulk-add goes with the wizard command"));
     o.source.kind = StationSource::Kind::Wizard;
   } else if (o.source.bulkAdd) {
     return fail(QStringLiteral("--bulk-add goes with the wizard command"));

@@ -18,11 +18,11 @@ enum class Command { Wizard, Bom, Report, Picture, Price, Panel, Slots, Batch, B
 struct StationSource {
   enum class Kind { Working, Slot, Types, Wizard };
   Kind kind = Kind::Working;
-  int slot = 0;                // Kind::Slot: the slot number 1 to 10
-  QStringList types;           // Kind::Types: the bus node first, then the modules
+  int slot = 0;       // Kind::Slot: the slot number 1 to 10
+  QStringList types;  // Kind::Types: the bus node first, then the modules
   wizards::Network network = wizards::Network::Profinet;
   wizards::ChannelCounts counts;  // Kind::Wizard, and the counts of a bulk add
-  bool bulkAdd = false;        // the counts are added to the station instead of a new one
+  bool bulkAdd = false;           // the counts are added to the station instead of a new one
 };
 
 struct Options {

@@ -114,8 +114,8 @@ void Session::open() {
     workDir_ = data.absolutePath();
   } else {
     if (!copyDir_.isValid())
-      throw Failure{{QStringLiteral("Cannot make a temporary folder: %1")
-                         .arg(copyDir_.errorString())}};
+      throw Failure{
+          {QStringLiteral("Cannot make a temporary folder: %1").arg(copyDir_.errorString())}};
     workDir_ = copyDir_.path();
     const QString copy = QDir(workDir_).filePath(Store::dataFileName());
     QFile source(data.absoluteFilePath());
@@ -187,9 +187,11 @@ QByteArray Session::typesText() const {
 
 QByteArray Session::panelText() const {
   const InfoPanel& p = doc_->infoPanel();
-  const std::pair<const char*, const KeyValueList*> lists[] = {
-      {"INFlist", &p.INFlist}, {"DIlist", &p.DIlist}, {"DOlist", &p.DOlist},
-      {"AIlist", &p.AIlist},   {"AOlist", &p.AOlist}};
+  const std::pair<const char*, const KeyValueList*> lists[] = {{"INFlist", &p.INFlist},
+                                                               {"DIlist", &p.DIlist},
+                                                               {"DOlist", &p.DOlist},
+                                                               {"AIlist", &p.AIlist},
+                                                               {"AOlist", &p.AOlist}};
   QString text;
   for (const auto& [name, list] : lists)
     for (const KeyValueRow& row : list->rows())
@@ -228,8 +230,8 @@ QByteArray csvOf(StationDocument& doc, const QString& workDir) {
   doc.GenerateBOMinaCSVfile1Click();
   QFile csv(QDir(workDir).filePath(bom::kCsvFileName.toString()));
   if (!csv.open(QIODevice::ReadOnly))
-    throw Failure{{QStringLiteral("The bill of material was not written: %1")
-                       .arg(csv.errorString())}};
+    throw Failure{
+        {QStringLiteral("The bill of material was not written: %1").arg(csv.errorString())}};
   return csv.readAll();
 }
 
@@ -295,7 +297,8 @@ QByteArray Session::batchRow() {
   QStringList types(station.entries().begin(), station.entries().end());
   return QStringLiteral("%1\t%2\t%3\n")
       .arg(wizards::moduleCount(station))
-      .arg(bom::listPrice(doc_->store(), station).toString(QLocale::c()), types.join(QLatin1Char(',')))
+      .arg(bom::listPrice(doc_->store(), station).toString(QLocale::c()),
+           types.join(QLatin1Char(',')))
       .toUtf8();
 }
 

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <cmath>
 
-#include "picture/logos.h"
-#include "bom/reportpainter.h"
 #include "app/tests/testcatalogue.h"
 #include "app/tests/windowfixture.h"
 #include "bom/reportlayout.h"
+#include "bom/reportpainter.h"
+#include "picture/logos.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,11 +76,11 @@ class ReportPrintTest : public QObject {
       printer.setPageSize(QPageSize(QPageSize::A4));
       printer.setPageOrientation(QPageLayout::Landscape);
       const bool printed = bom::printReportOn(printer,
-                                         [&](int width) {
-                                           out.layout = job(width);
-                                           return out.layout;
-                                         },
-                                         {logos::firmLogo(), logos::makerLogo()});
+                                              [&](int width) {
+                                                out.layout = job(width);
+                                                return out.layout;
+                                              },
+                                              {logos::firmLogo(), logos::makerLogo()});
       QVERIFY(printed);
       out.scale = 72.0 / printer.resolution();
       out.origin = printer.pageRect(QPrinter::Point).topLeft();
