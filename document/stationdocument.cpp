@@ -16,6 +16,7 @@
 #include "store/geometry.h"
 #include "store/schema.h"
 #include "store/station.h"
+#include "store/workdir.h"
 
 using editing::EditMode;
 
@@ -66,7 +67,7 @@ void StationDocument::FormCreate() {
 void StationDocument::FormActivate() {
   if (started_) return;
   started_ = true;
-  workDir_ = QDir::currentPath();
+  workDir_ = currentWorkDir();
   runCommand([this] {
     if (store_.Open(workDir_, settings_.databasePassword) == Store::OpenResult::FileMissing) {
       ui_.message(Store::missingFileMessage());

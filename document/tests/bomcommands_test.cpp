@@ -14,6 +14,7 @@
 
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -334,6 +335,52 @@ TEST_F(CsvExport, AFullDiskKeepsTheEarlierFile) {
             (QStringList{u"filler"_s, u"Tavrix.csv"_s, u"Tavrix.dat"_s}));
   doc.reset();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
+}
+
+// A work directory whose name is not in the system's encoding (Latin-1 bytes on a UTF-8
+// system, where Qt cannot name it without loss): the data file is found, the station loads,
+// and the export and the exit store write into that directory.
+TEST_F(CsvExport, AWorkDirectoryWhoseNameIsNotUtf8) {
+  const QByteArray work = QFile::encodeName(dir.path()) + "/caf\xe9 dir";
+  const QByteArray plain = QFile::encodeName(dir.path() + u"/plain"_s);
+  ASSERT_EQ(::mkdir(work.constData(), 0700), 0);
+  // Back in the test's directory, the work directory renamed to a name Qt can remove.
+  struct Leave {
+    QByteArray back, from, to;
+    ~Leave() {
+      EXPECT_EQ(::chdir(back.constData()), 0);
+      EXPECT_EQ(::rename(from.constData(), to.constData()), 0);
+    }
+  } leave{QFile::encodeName(dir.path()), work, plain};
+  ASSERT_EQ(::chdir(work.constData()), 0);
+  datafile::Contents c = sample::contents();
+  c.working = {{u"BN-PN"_s, u"DI8"_s}};
+  datafile::write(u"./Tavrix.dat"_s, c);
+  doc = std::make_unique<StationDocument>(ui, settings());
+  doc->FormActivate();
+  EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'|').toStdString();
+  ASSERT_TRUE(doc->store().isOpen());
+  ASSERT_EQ(doc->sysInfo().count(), 2);
+  EXPECT_EQ(doc->sysInfo().get(1), u"DI8"_s);
+
+  ui.clear();
+  doc->GenerateBOMinaCSVfile1Click();
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'|').toStdString();
+  EXPECT_EQ(ui.opened(), QStringList{u"Tavrix.csv"_s});
+  struct stat written {};
+  EXPECT_EQ(::stat((work + "/Tavrix.csv").constData(), &written), 0);
+  EXPECT_GT(written.st_size, 0);
+  doc->CatalogusDblClick(u"DO8 Tavrix DO8"_s);
+  ASSERT_EQ(doc->sysInfo().count(), 3);
+  doc->FormClose();
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'|').toStdString();
+  doc.reset();
+
+  // The stored station.
+  Store store;
+  ASSERT_EQ(store.Open(u"."_s, u"72908"_s), Store::OpenResult::Opened);
+  EXPECT_EQ(store.workingField(u"pos2"_s), u"DO8"_s);
 }
 
 using Report = BomFlow;
