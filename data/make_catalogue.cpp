@@ -1,6 +1,7 @@
 // make-catalogue PATH: writes a fresh data file at PATH holding the sample catalogue, one empty
 // working configuration and the ten slots.
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 #include <cstdio>
 #include <exception>
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QCoreApplication app(argc, argv);
-  const QString path = QString::fromLocal8Bit(argv[1]);
+  const QString path = QFile::decodeName(argv[1]);
   try {
     datafile::write(path, sample::contents());
   } catch (const CommandError& e) {

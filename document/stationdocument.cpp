@@ -16,6 +16,7 @@
 #include "store/geometry.h"
 #include "store/schema.h"
 #include "store/station.h"
+#include "store/workdir.h"
 
 using editing::EditMode;
 
@@ -66,7 +67,7 @@ void StationDocument::FormCreate() {
 void StationDocument::FormActivate() {
   if (started_) return;
   started_ = true;
-  workDir_ = QDir::currentPath();
+  workDir_ = currentWorkDir();
   runCommand([this] {
     if (store_.Open(workDir_, settings_.databasePassword) == Store::OpenResult::FileMissing) {
       ui_.message(Store::missingFileMessage());
@@ -325,8 +326,14 @@ void StationDocument::WebTechnicaldocs1Click() {
     if (!store_.LookupType(sysInfo_.get(*position))) return;
     const std::optional<QString> address =
         weblinks::technicalDocsAddress(settings_.makerShopSite, store_.text(schema::Field::Levnr));
-    if (address) ui_.openWithShell(*address);
+    if (address) openWebAddress(*address);
   });
+}
+
+void StationDocument::openWebAddress(const QString& address) {
+  if (const QString refusal = weblinks::refusedWebAddress(address); !refusal.isNull())
+    throw CommandError(refusal);
+  ui_.openWithShell(address);
 }
 
 void StationDocument::Specifications1Click() {
@@ -334,17 +341,17 @@ void StationDocument::Specifications1Click() {
 }
 
 void StationDocument::GotoVeltawebsite1Click() {
-  ui_.openWithShell(weblinks::firmInfoAddress(settings_));
+  runCommand([this] { openWebAddress(weblinks::firmInfoAddress(settings_)); });
 }
 
 void StationDocument::GotoVeltaForum1Click() {
-  ui_.openWithShell(weblinks::firmShopAddress(settings_));
+  runCommand([this] { openWebAddress(weblinks::firmShopAddress(settings_)); });
 }
 
 void StationDocument::GotoKestwebsite1Click() {
-  ui_.openWithShell(weblinks::makerAddress(settings_));
+  runCommand([this] { openWebAddress(weblinks::makerAddress(settings_)); });
 }
 
 void StationDocument::Image3Click() {
-  ui_.openWithShell(weblinks::productPageAddress(settings_));
+  runCommand([this] { openWebAddress(weblinks::productPageAddress(settings_)); });
 }

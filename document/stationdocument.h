@@ -142,6 +142,8 @@ class StationDocument : public QObject {
   void startMode(editing::EditMode mode);
   void completeMode(int x);
   void hideEditingText();
+  // Opens a web page; an address that is not http, https or mailto fails the command.
+  void openWebAddress(const QString& address);
   // New's steps inside a running command, for New and the wizard: document/configcommands.cpp.
   void newStation();
 
