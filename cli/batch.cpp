@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <algorithm>
 #include <deque>
 #include <map>
 
 #include "store/amount.h"
+#include "store/wholefile.h"
 
 namespace cli {
 
@@ -196,12 +196,10 @@ Outcome runBatch(const Options& o, const QString& program) {
                         r.modules, price.toString(locale), r.types);
   }
   summary += QStringLiteral("Total\t\t\t\t%1\t\n").arg(total.toString(locale));
-  QSaveFile out(QDir(o.out).filePath(QStringLiteral("summary.tsv")));
-  const QByteArray bytes = summary.toUtf8();
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() ||
-      !out.commit())
+  const QString summaryPath = QDir(o.out).filePath(QStringLiteral("summary.tsv"));
+  if (const QString failure = writeWholeFile(summaryPath, summary.toUtf8()); !failure.isNull())
     problems << QStringLiteral("Cannot create file \"%1\". %2")
-                    .arg(QDir::toNativeSeparators(out.fileName()), out.errorString());
+                    .arg(QDir::toNativeSeparators(summaryPath), failure);
 
   // Problems in line order: the file's own and the stations' together.
   std::stable_sort(problems.begin(), problems.end(), [&name](const QString& a, const QString& b) {

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "bom/csvexport.h"
@@ -14,6 +13,7 @@
 #include "configs/backup.h"
 #include "document/stationdocument.h"
 #include "store/schema.h"
+#include "store/wholefile.h"
 #include "wizards/plannedstation.h"
 
 namespace cli {
@@ -29,19 +29,12 @@ QString absolute(const QString& path) {
   return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
-// Writes the file whole or not at all; every failed write is seen before it is put in place.
+// Writes the file whole or not at all, as the program writes its files.
 void writeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-      file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
+  const QString failure = writeWholeFile(path, bytes);
+  if (!failure.isNull())
     throw Failure{{QStringLiteral("Cannot create file \"%1\". %2")
-                       .arg(QDir::toNativeSeparators(path), reason)}};
-  }
-  if (!file.commit())
-    throw Failure{{QStringLiteral("Cannot create file \"%1\". %2")
-                       .arg(QDir::toNativeSeparators(path), file.errorString())}};
+                       .arg(QDir::toNativeSeparators(path), failure)}};
 }
 
 void writePicture(const QString& path, const QImage& picture) {
