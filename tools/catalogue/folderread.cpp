@@ -140,10 +140,19 @@ class Reader {
       }
     if (!complete) return;
 
+    catalogueRead_ = true;
     QHash<QString, int> firstLine;
     for (const TsvRow& r : tsv->rows) {
       datafile::CatalogueRow row;
       RowPlace place{r.line, 1, 1};
+      if (r.malformed) {
+        // Said already; its type stays known to the checks of the tree and the options.
+        row.type =
+            r.cells[static_cast<std::size_t>(index[static_cast<std::size_t>(Field::Type)])].text;
+        rows().push_back(std::move(row));
+        places_.push_back(place);
+        continue;
+      }
       auto cell = [&](Field f) -> const TsvCell& {
         return r.cells[static_cast<std::size_t>(index[static_cast<std::size_t>(f)])];
       };
@@ -340,6 +349,7 @@ class Reader {
   // the text is at fault or the lookup finds no row.
   std::optional<std::size_t> article(const QString& file, int line, const TsvCell& c,
                                      const Lookup& lookup) {
+    if (!catalogueRead_) return std::nullopt;  // its fault is said; no id can be checked
     if (c.text.startsWith(u' ')) {
       problems().error(file, line, c.column,
                        QStringLiteral("%1 begins with a blank: the text must begin with its "
@@ -398,6 +408,7 @@ class Reader {
     const Lookup lookup(rows());
     cataloguelists::Tree tree;
     for (const TsvRow& r : tsv->rows) {
+      if (r.malformed) continue;
       const TsvCell& g = r.cells[static_cast<std::size_t>(groupColumn)];
       const TsvCell& n = r.cells[static_cast<std::size_t>(nodeColumn)];
       if (g.text.isEmpty()) {
@@ -436,7 +447,7 @@ class Reader {
 
   // A group text's first word should find no row: a double click on the group would add it.
   void checkGroupText(const QString& file, int line, const TsvCell& g, const Lookup& lookup) {
-    if (g.text.startsWith(u' ')) return;
+    if (!catalogueRead_ || g.text.startsWith(u' ')) return;
     const qsizetype blank = g.text.indexOf(u' ');
     const auto found = lookup.find(blank < 0 ? g.text : g.text.left(blank));
     if (found)
@@ -454,6 +465,7 @@ class Reader {
     const Lookup lookup(rows());
     cataloguelists::OptionLists lists;
     for (const TsvRow& r : tsv->rows) {
+      if (r.malformed) continue;
       const TsvCell& l = r.cells[static_cast<std::size_t>(listColumn)];
       const TsvCell& t = r.cells[static_cast<std::size_t>(textColumn)];
       const auto n = wholeNumber(l.text);
@@ -477,6 +489,7 @@ class Reader {
   QDir folder_;
   FolderRead result_;
   std::vector<RowPlace> places_;  // beside result_.contents.catalogue
+  bool catalogueRead_ = false;    // its header named every column
   QHash<QString, Picture> pictures_;
 };
 

@@ -64,8 +64,8 @@ std::optional<TsvFile> readTsv(const QDir& folder, const QString& name, bool req
       const qsizetype bad = line.indexOf(QChar::ReplacementCharacter);
       problems.error(name, lineNo, bad < 0 ? 1 : columnAt(line, bad),
                      QStringLiteral("the line is not UTF-8 text"));
+      // The row stays, so that nothing else is reported missing for it.
       if (i == 0) return std::nullopt;
-      continue;
     }
     if (i == 0) {
       if (line.trimmed().isEmpty()) {
@@ -82,9 +82,12 @@ std::optional<TsvFile> readTsv(const QDir& folder, const QString& name, bool req
                      QStringLiteral("the line has %1 cells, the header %2")
                          .arg(cells.size())
                          .arg(tsv.header.size()));
+      const int end = columnAt(line, line.size());
+      cells.resize(tsv.header.size(), TsvCell{QString(), end});
+      tsv.rows.push_back({lineNo, std::move(cells), true});
       continue;
     }
-    tsv.rows.push_back({lineNo, std::move(cells)});
+    tsv.rows.push_back({lineNo, std::move(cells), false});
   }
   return tsv;
 }

@@ -22,6 +22,8 @@ struct TsvCell {
 struct TsvRow {
   int line = 0;
   std::vector<TsvCell> cells;  // as many as the header has
+  // The line had another number of cells (reported): cut or filled up with empty ones.
+  bool malformed = false;
 };
 
 struct TsvFile {
@@ -31,8 +33,8 @@ struct TsvFile {
 };
 
 // Reads folder/name. A file that is missing is an error only when required; one that cannot
-// be read, or is not UTF-8, is always one. A row with another number of cells than the header
-// is an error and left out of rows.
+// be read, or has a line that is not UTF-8, is always one. A row with another number of cells
+// than the header is an error, and marked malformed.
 std::optional<TsvFile> readTsv(const QDir& folder, const QString& name, bool required,
                                Problems& problems);
 
