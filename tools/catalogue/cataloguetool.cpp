@@ -79,7 +79,15 @@ std::optional<Arguments> parse(const QStringList& args, QTextStream& err) {
 
 // The password, from its file's first line or from the setting. Its text is never written out.
 std::optional<QString> password(const Arguments& a, QTextStream& err) {
-  if (!a.passwordFile) return AppSettings::load().databasePassword;
+  if (!a.passwordFile) {
+    const QString p = AppSettings::load().databasePassword;
+    // No key would leave the data file unencrypted, or fail to open it.
+    if (p.isEmpty()) {
+      err << "tavrix-catalogue: the setting DatabasePassword is empty; give --password-file\n";
+      return std::nullopt;
+    }
+    return p;
+  }
   QFile f(*a.passwordFile);
   if (!f.open(QIODevice::ReadOnly)) {
     err << "tavrix-catalogue: " << native(*a.passwordFile) << ": " << f.errorString() << '\n';

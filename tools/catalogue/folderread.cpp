@@ -29,6 +29,8 @@ constexpr int kOmschWidth = 100;
 constexpr int kMaxDecimals = 4;
 // The largest amount the program reads from a data file.
 constexpr double kMaxDecimal = 1e9;
+// No picture the decoders accept needs a larger file: they hold at most 64 MiB of pixels.
+constexpr qint64 kMaxPictureFile = qint64{128} << 20;
 
 QString nameOf(Field f) {
   return QString::fromLatin1(schema::fieldName(f));
@@ -295,6 +297,9 @@ class Reader {
       QString fault;
       if (!QFileInfo(path).isFile()) {
         fault = QStringLiteral("the picture is missing");
+      } else if (QFileInfo(path).size() > kMaxPictureFile) {
+        fault = QStringLiteral("the file is larger than the decoders accept (%1 MiB)")
+                    .arg(kMaxPictureFile >> 20);
       } else if (!in.open(QIODevice::ReadOnly)) {
         fault = QStringLiteral("the picture cannot be read: %1").arg(in.errorString());
       } else {
