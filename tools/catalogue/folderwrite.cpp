@@ -152,7 +152,8 @@ void writeInto(const datafile::Contents& contents, const QDir& dir) {
 
 }  // namespace
 
-void writeFolder(const datafile::Contents& contents, const QString& folder) {
+void writeFolder(const datafile::Contents& contents, const QString& name) {
+  const QString folder = QDir::cleanPath(name);  // "out/" names the folder "out"
   const QFileInfo target(folder);
   if (target.exists() &&
       (!target.isDir() || !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |

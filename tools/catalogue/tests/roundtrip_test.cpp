@@ -96,6 +96,6 @@ TEST_F(ToolTest, ExportWantsANewFolder) {
   contents.tree.reset();
   contents.options.reset();
   datafile::write(old, contents);
-  ASSERT_EQ(tool({u"export"_s, old, path(u"fromold"_s)}), 0) << err.toStdString();
+  ASSERT_EQ(tool({u"export"_s, old, path(u"fromold/"_s)}), 0) << err.toStdString();
   EXPECT_EQ(QDir(path(u"fromold"_s)).entryList(QDir::Files), QStringList{u"catalogue.tsv"_s});
 }
