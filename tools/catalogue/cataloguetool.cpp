@@ -166,7 +166,11 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err) {
       try {
         base = readDataFile(a->update, *key);
       } catch (const CommandError& e) {
-        err << "tavrix-catalogue: " << native(a->update) << ": " << e.text() << '\n';
+        // The folder's own problems are said too, all in the one run.
+        for (const QString& line : readFolder(a->paths[0]).problems.lines(folderFileOrder()))
+          err << line << '\n';
+        err << "tavrix-catalogue: " << native(a->update) << ": " << e.text()
+            << "; nothing written\n";
         return 1;
       }
     }

@@ -84,3 +84,17 @@ TEST_F(ToolTest, UpdateReplacesTheTreeAndOptionsToo) {
   EXPECT_FALSE(store.optionLists());
   EXPECT_EQ(store.catalogueSize(), 9);
 }
+
+// A file to refresh that cannot be read is said together with the folder's own faults.
+TEST_F(ToolTest, UpdateOfAnUnreadableFile) {
+  const QString file = path(u"Tavrix.dat"_s);
+  writeAll(file, QByteArray(4096, 'x'));
+  change(u"tree.tsv"_s, "IN16 sixteen", "IN99 sixteen");
+  EXPECT_EQ(tool({u"build"_s, folder, u"--update"_s, file}), 1);
+  const QStringList lines = errorLines();
+  ASSERT_EQ(lines.size(), 2) << err.toStdString();
+  EXPECT_TRUE(lines[0].startsWith(u"tree.tsv:3:"_s));
+  EXPECT_TRUE(lines[1].startsWith(u"tavrix-catalogue: "_s + file + u": "_s));
+  EXPECT_TRUE(lines[1].endsWith(u"; nothing written"_s));
+  EXPECT_EQ(readAll(file), QByteArray(4096, 'x'));
+}
