@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "calc/levnr.h"
+#include "editing/catalogus.h"
 #include "picture/decode.h"
 #include "store/commanderror.h"
 #include "store/geometry.h"
@@ -405,7 +406,43 @@ class Reader {
     return ok;
   }
 
+  // The first group of the tree holds the bus nodes, every other group slice modules: a row
+  // shown there should be as wide as its kind.
+  void checkWidth(std::size_t found, bool busNodeGroup, const QString& group,
+                  const QString& where) {
+    const int wanted = busNodeGroup ? geometry::kBusNodeWidth : geometry::kModuleWidth;
+    const datafile::CatalogueRow& row = rows()[found];
+    if (row.mw == wanted) return;
+    problems().warning(
+        QLatin1String(kCatalogueFile), places_[found].line, places_[found].mwColumn,
+        QStringLiteral("Mw of %1 is %2, but %3 shows it in the group %4 as a %5, which is %6 wide")
+            .arg(quoted(row.type))
+            .arg(row.mw)
+            .arg(where, quoted(group),
+                 busNodeGroup ? QStringLiteral("bus node") : QStringLiteral("module"))
+            .arg(wanted));
+  }
+
+  // Without tree.tsv the program shows its fixed tree: the rows its nodes find are checked the
+  // same way.
+  void checkFixedTree() {
+    if (!catalogueRead_) return;
+    const Lookup lookup(rows());
+    const auto& groups = catalogus::groups();
+    for (std::size_t g = 0; g < groups.size(); ++g)
+      for (const QString& node : groups[g].nodes) {
+        const auto found = lookup.find(FilterType(node));
+        if (found && rows()[*found].type == FilterType(node))
+          checkWidth(*found, g == 0, groups[g].text,
+                     QStringLiteral("the fixed tree (no tree.tsv)"));
+      }
+  }
+
   void readTree() {
+    if (!QFileInfo::exists(folder_.filePath(QLatin1String(kTreeFile)))) {
+      checkFixedTree();
+      return;
+    }
     auto tsv = readTsv(folder_, QLatin1String(kTreeFile), false, problems());
     if (!tsv) return;
     int groupColumn = -1, nodeColumn = -1;
@@ -430,22 +467,8 @@ class Reader {
       it->nodes << n.text;
       const auto found = article(tsv->name, r.line, n, lookup);
       if (!found) continue;
-      // The first group holds the bus nodes; every other group slice modules.
-      const bool busNodeGroup = it == tree.begin();
-      const int wanted = busNodeGroup ? geometry::kBusNodeWidth : geometry::kModuleWidth;
-      const datafile::CatalogueRow& row = rows()[*found];
-      if (row.mw != wanted)
-        problems().warning(
-            QLatin1String(kCatalogueFile), places_[*found].line, places_[*found].mwColumn,
-            QStringLiteral("Mw of %1 is %2, but %3 line %4 shows it in the group %5 as a %6, "
-                           "which is %7 wide")
-                .arg(quoted(row.type))
-                .arg(row.mw)
-                .arg(tsv->name)
-                .arg(r.line)
-                .arg(quoted(g.text),
-                     busNodeGroup ? QStringLiteral("bus node") : QStringLiteral("module"))
-                .arg(wanted));
+      checkWidth(*found, it == tree.begin(), g.text,
+                 QStringLiteral("%1 line %2").arg(tsv->name).arg(r.line));
     }
     result_.contents.tree = std::move(tree);
   }

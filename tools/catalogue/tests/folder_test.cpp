@@ -154,6 +154,17 @@ TEST_F(ToolTest, WarningsStillBuild) {
   EXPECT_TRUE(QFileInfo::exists(outFile));
 }
 
+// Without tree.tsv the fixed tree's nodes are checked against the rows they find.
+TEST_F(ToolTest, WidthsAgainstTheFixedTree) {
+  QFile::remove(QDir(folder).filePath(u"tree.tsv"_s));
+  change(u"catalogue.tsv"_s, "\nIN16\t102\t", "\nDI8\t375\t");
+  change(u"catalogue.tsv"_s, "\nKX-ETH\t375\t", "\nBN-PN\t375\t");
+  ASSERT_EQ(tool({u"build"_s, folder, path(u"out.dat"_s)}), 0) << err.toStdString();
+  EXPECT_EQ(errorLines(), QStringList{u"catalogue.tsv:3:5: warning: Mw of \"DI8\" is 375, but the "
+                                      "fixed tree (no tree.tsv) shows it in the group \"Digital "
+                                      "Inputs\" as a module, which is 102 wide"_s});
+}
+
 // Faults in all three files are all reported in one run, and neither a new file nor the file
 // to refresh is written.
 TEST_F(ToolTest, SeveralFaultsAllReportedNothingWritten) {
