@@ -34,11 +34,11 @@ datafile::CatalogueRow row(const QString& type, int mw, const QString& levnr, co
 
 // Two heads, three cards and the rows the program names itself; two accessories offered in the
 // second and the fifth option list.
-datafile::Contents kestrelCatalogue() {
+datafile::Contents wrenCatalogue() {
   datafile::Contents c;
   c.catalogue = {
-      row(u"KX-ETH"_s, 375, u"63731"_s, u"Kestrel Ethernet head"_s, u"412.5"_s, 0xff207040),
-      row(u"KX-FLD"_s, 375, u"63727"_s, u"Kestrel fieldbus head"_s, u"377"_s, 0xff205070),
+      row(u"KX-ETH"_s, 375, u"63731"_s, u"Wren Ethernet head"_s, u"412.5"_s, 0xff207040),
+      row(u"KX-FLD"_s, 375, u"63727"_s, u"Wren fieldbus head"_s, u"377"_s, 0xff205070),
       row(u"IN16"_s, 102, u"63907"_s, u"Sixteen inputs"_s, u"88.2"_s, 0xffc0a020),
       row(u"OUT16"_s, 102, u"64007"_s, u"Sixteen outputs"_s, u"91"_s, 0xffa03030),
       row(u"AN4"_s, 102, u"63888"_s, u"Four analogue inputs"_s, u"140.05"_s, 0xff6060c0),
@@ -95,8 +95,8 @@ class OwnCatalogueTest : public QObject {
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
   void init() {
     QVERIFY(f_.enter());
-    const QString folder = f_.dir() + u"/kestrel"_s;
-    cataloguetool::writeFolder(kestrelCatalogue(), folder);
+    const QString folder = f_.dir() + u"/wren"_s;
+    cataloguetool::writeFolder(wrenCatalogue(), folder);
     QString errors;
     QTextStream err(&errors);
     QVERIFY(cataloguetool::build(folder, f_.dir() + u"/Tavrix.dat"_s, datafile::Contents(), err));
@@ -108,7 +108,7 @@ class OwnCatalogueTest : public QObject {
     TTavrix& w = f_.start();
     // The file's groups and nodes, collapsed at start.
     QCOMPARE(tree()->topLevelItemCount(), 3);
-    const cataloguelists::Tree groups = *kestrelCatalogue().tree;
+    const cataloguelists::Tree groups = *wrenCatalogue().tree;
     for (int g = 0; g < 3; ++g) {
       QTreeWidgetItem* group = tree()->topLevelItem(g);
       QCOMPARE(group->text(0), groups[static_cast<std::size_t>(g)].text);
@@ -147,7 +147,7 @@ class OwnCatalogueTest : public QObject {
       QTest::mouseClick(options.findChild<QPushButton*>(u"OKBtn"_s), Qt::LeftButton);
     });
     QVERIFY(options.edit(w.document().bomSelection()));
-    const cataloguelists::OptionLists lists = *kestrelCatalogue().options;
+    const cataloguelists::OptionLists lists = *wrenCatalogue().options;
     QCOMPARE(shown, std::vector<QStringList>(lists.begin(), lists.end()));
     QCOMPARE(w.document().bomSelection().tickedArticleIds(), QStringList{u"PSU24"_s});
 
@@ -159,7 +159,7 @@ class OwnCatalogueTest : public QObject {
     const QList<QStringList> lines = csvtest::readCsv(csv.readAll());
     const QList<QStringList> expected = {
         {u"Pos"_s, u"Velta"_s, u"Supplier"_s, u"Type"_s, u"Discription"_s, u"Listprice"_s},
-        {u"1"_s, u"KS-63731"_s, u"63731"_s, u"KX-ETH"_s, u"Kestrel Ethernet head"_s,
+        {u"1"_s, u"KS-63731"_s, u"63731"_s, u"KX-ETH"_s, u"Wren Ethernet head"_s,
          u"\u20ac 412"_s + point + u"5"_s},
         {u"2"_s, u"KS-63907"_s, u"63907"_s, u"IN16"_s, u"Sixteen inputs"_s,
          u"\u20ac 88"_s + point + u"2"_s},

@@ -193,7 +193,7 @@ TEST_F(ToolTest, SeveralFaultsAllReportedNothingWritten) {
 // The password comes from a file and is never written out; a wrong one is the database
 // layer's message.
 TEST_F(ToolTest, PasswordFromAFileNeverShown) {
-  const QString secret = u"Gr\u00fcn-7431-kestrel"_s;
+  const QString secret = u"Gr\u00fcn-7431-wren"_s;
   const QString keyFile = path(u"key"_s);
   writeAll(keyFile, secret.toUtf8() + "\n");
   ASSERT_EQ(tool({u"build"_s, folder, path(u"Tavrix.dat"_s), u"--password-file"_s, keyFile}), 0)

@@ -33,7 +33,7 @@ class ToolTest : public ::testing::Test {
   static datafile::Contents smallCatalogue() {
     datafile::Contents c;
     c.catalogue = {
-        row("KX-ETH", 375, "63731", "Kestrel Ethernet head", "412.5", QColor(0x20, 0x70, 0x40)),
+        row("KX-ETH", 375, "63731", "Wren Ethernet head", "412.5", QColor(0x20, 0x70, 0x40)),
         row("IN16", 102, "63907", "Sixteen inputs", "88.2", QColor(0xc0, 0xa0, 0x20)),
         row("OUT16", 102, "64007", "Sixteen outputs", "91", QColor(0xa0, 0x30, 0x30)),
         row("PM", 102, "63757", "Power feed", "40", QColor(0x30, 0x30, 0xa0)),
