@@ -69,7 +69,7 @@ void StationDocument::FormActivate() {
   workDir_ = QDir::currentPath();
   runCommand([this] {
     if (store_.Open(workDir_, settings_.databasePassword) == Store::OpenResult::FileMissing) {
-      ui_.message(Store::missingFileMessage());
+      ui_.message(missingFileMessage_);
       return;
     }
     try {

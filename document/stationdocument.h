@@ -54,6 +54,9 @@ class StationDocument : public QObject {
   bool disclaimerAccepted() const { return disclaimerAccepted_; }
   bool started() const { return started_; }
   const QString& workDir() const { return workDir_; }
+  // What the start says when the work directory holds no data file; the store's message unless
+  // the program says where else it looked.
+  void setMissingFileMessage(const QString& text) { missingFileMessage_ = text; }
   // The bitmap of the wiring window: null until the first diagram, then painted over.
   const QImage& wiringBitmap() const { return wiringBitmap_; }
 
@@ -156,6 +159,7 @@ class StationDocument : public QObject {
   bool disclaimerAccepted_ = false;
   bool started_ = false;
   QString workDir_;
+  QString missingFileMessage_ = Store::missingFileMessage();
   // The editing on the picture: the pending mode, its source, and where the last left and
   // right clicks were made while no mode was pending.
   editing::EditMode editMode_ = editing::EditMode::None;
