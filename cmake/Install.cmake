@@ -6,6 +6,16 @@ install(PROGRAMS $<TARGET_FILE:Tavrix_conf> DESTINATION ${CMAKE_INSTALL_BINDIR}
         RENAME tavrix-configurator)
 install(PROGRAMS $<TARGET_FILE:make-catalogue> DESTINATION ${CMAKE_INSTALL_BINDIR}
         RENAME tavrix-make-catalogue)
+# Stripped as `cmake --install --strip` and CPack strip targets, which the renames above are not.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program tavrix-configurator tavrix-make-catalogue)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded --remove-section=.comment
+                              --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 install(FILES ${TAVRIX_SAMPLE_DATA_FILE} ${PROJECT_SOURCE_DIR}/data/help/help.mht
         DESTINATION ${TAVRIX_INSTALL_DATA_DIR})
 install(DIRECTORY ${TAVRIX_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
@@ -23,13 +33,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Velta)
 set(CPACK_PACKAGE_CONTACT "Velta support <support@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configurator for Tavrix remote-I/O stations")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "configurator for Tavrix remote-I/O stations
- Puts together a modular remote-I/O station: one fieldbus bus node and up to
- 64 slice modules on a rail. The station is drawn from the modules' own
- pictures, the info panel shows its process-image and supply budgets, power
- modules are inserted where a supply runs out, and the bill of material is
- written as CSV or printed.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Puts together a modular remote-I/O station: one fieldbus bus node and up to
+64 slice modules on a rail. The station is drawn from the modules' own
+pictures, the info panel shows its process-image and supply budgets, power
+modules are inserted where a supply runs out, and the bill of material is
+written as CSV or printed.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.com)

@@ -59,7 +59,8 @@ start "$home" add
 cmp -s "$data/Tavrix.dat" "$installed" && fail "the station was not stored in the user's copy"
 cmp -s "$installed" "$build/data/Tavrix.dat" || fail "the installed data file was written"
 grep '^panel: ' "$home/robot.log" >"$tmp/added"
-grep -q 'BN-PN' "$tmp/added" || { cat "$home/robot.log"; fail "no BN-PN on the info panel"; }
+grep -qx 'panel: Number_off_Modules | 1' "$tmp/added" ||
+  { cat "$home/robot.log"; fail "the bus node was not added"; }
 grep -q '^message: The file' "$home/robot.log" && fail "the first start missed its data file"
 mv "$home/robot.log" "$tmp/first.log"
 start "$home" look

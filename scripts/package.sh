@@ -6,7 +6,7 @@
 # the package is the last line printed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build-package}
+build=$(realpath -m "${1:-$top/build-package}")
 bash "$top/scripts/install-deps.sh"
 if [ -f "$build/CMakeCache.txt" ]; then
   ninja -C "$build" --quiet
