@@ -4,8 +4,8 @@
 # The package: its file list, the menu entry (desktop-file-validate), the metainfo (appstreamcli),
 # no lintian error. The installation: `cmake --install` of BUILD_DIR into a DESTDIR, whose
 # program is started offscreen from a home without any data file, worked by the robot user of
-# app/tests/startrobot.cpp: the data file is seeded, a station added and stored, and a second
-# start finds it; a start with neither data file names both places; the arguments answer
+# app/tests/startrobot.cpp: the data file is seeded, a station added and stored, the CSV bill of
+# material written beside it, and a second start finds the station; a start with neither data file names both places; the arguments answer
 # without a window.
 set -euo pipefail
 deb=$(realpath "$1")
@@ -56,6 +56,7 @@ data=$home/.local/share/Velta/Tavrix
 installed=$tmp/root/usr/share/tavrix-configurator/Tavrix.dat
 start "$home" add
 [ -f "$data/Tavrix.dat" ] || fail "the data file was not seeded into $data"
+[ -f "$data/Tavrix.csv" ] || { cat "$home/robot.log"; fail "the CSV did not land in $data"; }
 cmp -s "$data/Tavrix.dat" "$installed" && fail "the station was not stored in the user's copy"
 cmp -s "$installed" "$build/data/Tavrix.dat" || fail "the installed data file was written"
 grep '^panel: ' "$home/robot.log" >"$tmp/added"

@@ -1,15 +1,19 @@
 // A user of the real program for the installed-package check: loaded into the installed
 // tavrix-configurator with LD_PRELOAD, it answers the message boxes (Yes, else OK) and writes
 // their texts to the log, then works the main window once the start is over:
-//   TAVRIX_ROBOT=add   double-clicks "BN-PN" in the catalogue tree, logs the info panel, closes
+//   TAVRIX_ROBOT=add   double-clicks "BN-PN" in the catalogue tree, writes the CSV bill of
+//                      material, logs the info panel, closes
 //   TAVRIX_ROBOT=look  logs the info panel, closes
 // The log is the file TAVRIX_ROBOT_LOG. A run that does not end within 30 s ends with code 3.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -39,22 +43,39 @@ void step(QElapsedTimer& clock, QElapsedTimer& calm) {
     return;
   }
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    if (!box || !box->isVisible()) continue;
-    log(QStringLiteral("message: ") + box->text());
-    QAbstractButton* answer = box->button(QMessageBox::Yes);
-    if (!answer) answer = box->button(QMessageBox::Ok);
-    if (!answer && !box->buttons().isEmpty()) answer = box->buttons().first();
-    if (answer) answer->click();
-    calm.restart();
-    return;
+    if (!w->isVisible()) continue;
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      log(QStringLiteral("message: ") + box->text());
+      QAbstractButton* answer = box->button(QMessageBox::Yes);
+      if (!answer) answer = box->button(QMessageBox::Ok);
+      if (!answer && !box->buttons().isEmpty()) answer = box->buttons().first();
+      if (answer) answer->click();
+      calm.restart();
+      return;
+    }
+    // Any other dialog (the BOM options before the CSV) is confirmed with its OK button.
+    if (auto* dialog = qobject_cast<QDialog*>(w)) {
+      log(QStringLiteral("dialog: ") + dialog->windowTitle());
+      for (auto* button : dialog->findChildren<QPushButton*>())
+        if (button->text().remove(QLatin1Char('&')) == QLatin1String("OK")) {
+          button->click();
+          return;
+        }
+      dialog->accept();
+      return;
+    }
   }
   QMainWindow* main = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible()) main = m;
   // The start sequence runs once the window is shown; give it a moment without boxes.
   if (!main || calm.elapsed() < 1500) return;
-  if (qEnvironmentVariable("TAVRIX_ROBOT") == QLatin1String("add")) {
+
+  // A command that runs a modal dialog is queued, not run here: this timer does not fire again
+  // while its own handler runs, and the dialog needs the steps to be answered.
+  static enum { Start, Exporting, Done } phase = Start;
+  static bool exported = false;
+  if (phase == Start && qEnvironmentVariable("TAVRIX_ROBOT") == QLatin1String("add")) {
     auto* tree = main->findChild<QTreeWidget*>();
     const auto found =
         tree ? tree->findItems(QStringLiteral("BN-PN"), Qt::MatchStartsWith | Qt::MatchRecursive)
@@ -65,7 +86,18 @@ void step(QElapsedTimer& clock, QElapsedTimer& calm) {
       tree->setCurrentItem(found.first());
       QMetaObject::invokeMethod(main, "CatalogusDblClick");
     }
+    auto* csv = main->findChild<QAction*>(QStringLiteral("GenerateBOMinaCSVfile1"));
+    if (!csv) log(QStringLiteral("no CSV command"));
+    QTimer::singleShot(0, qApp, [csv] {
+      if (csv) csv->trigger();
+      exported = true;
+    });
+    phase = Exporting;
+    return;
   }
+  if (phase == Exporting && !exported) return;
+  if (phase == Done) return;
+  phase = Done;
   logPanel(main);
   log(QStringLiteral("closing"));
   main->close();
