@@ -73,7 +73,7 @@ void StationDocument::FormActivate() {
   workDir_ = currentWorkDir();
   runCommand([this] {
     if (store_.Open(workDir_, settings_.databasePassword) == Store::OpenResult::FileMissing) {
-      ui_.message(Store::missingFileMessage());
+      ui_.message(missingFileMessage_);
       return;
     }
     // A file with a tree or option lists of its own shows them instead of the fixed ones.

@@ -56,6 +56,9 @@ class StationDocument : public QObject {
   const QString& workDir() const { return workDir_; }
   // The catalogue tree shown: the fixed one, or the data file's own once the start opened it.
   const cataloguelists::Tree& catalogueTree() const { return catalogueTree_; }
+  // What the start says when the work directory holds no data file; the store's message unless
+  // the program says where else it looked.
+  void setMissingFileMessage(const QString& text) { missingFileMessage_ = text; }
   // The bitmap of the wiring window: null until the first diagram, then painted over.
   const QImage& wiringBitmap() const { return wiringBitmap_; }
 
@@ -162,6 +165,7 @@ class StationDocument : public QObject {
   bool disclaimerAccepted_ = false;
   bool started_ = false;
   QString workDir_;
+  QString missingFileMessage_ = Store::missingFileMessage();
   // The editing on the picture: the pending mode, its source, and where the last left and
   // right clicks were made while no mode was pending.
   editing::EditMode editMode_ = editing::EditMode::None;
