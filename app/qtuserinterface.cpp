@@ -12,6 +12,7 @@
 #include "app/screencentre.h"
 #include "app/toaddnew.h"
 #include "app/wiznew.h"
+#include "app/workdirectory.h"
 
 namespace {
 
@@ -63,13 +64,18 @@ bool QtUserInterface::confirm(const QString& text) {
 
 void QtUserInterface::openWithShell(const QString& documentOrUrl) {
   // A web address opens as it is; a bare or relative file name is resolved against the
-  // current directory. Nothing is ever handed to a command line.
+  // current directory, else against the installed data directory (the help document of an
+  // installed program). Nothing is ever handed to a command line.
   QUrl url;
   const QUrl asUrl(documentOrUrl, QUrl::StrictMode);
+  const QString installed = installedDataDirectory();
   if (asUrl.isValid() && asUrl.scheme().size() > 1)
     url = asUrl;
   else if (QFileInfo::exists(QDir::current().absoluteFilePath(documentOrUrl)))
     url = QUrl::fromLocalFile(QDir::current().absoluteFilePath(documentOrUrl));
+  else if (!installed.isEmpty() &&
+           QFileInfo::exists(QDir(installed).absoluteFilePath(documentOrUrl)))
+    url = QUrl::fromLocalFile(QDir(installed).absoluteFilePath(documentOrUrl));
   else
     url = QUrl::fromUserInput(documentOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
   if (url.isValid()) QDesktopServices::openUrl(url);

@@ -37,7 +37,10 @@ QString disclaimerText() {
 }  // namespace
 
 StationDocument::StationDocument(UserInterface& ui, AppSettings settings, QObject* parent)
-    : QObject(parent), ui_(ui), settings_(std::move(settings)) {}
+    : QObject(parent),
+      ui_(ui),
+      settings_(std::move(settings)),
+      catalogueTree_(catalogus::groups()) {}
 
 StationDocument::~StationDocument() {
   store_.Close();
@@ -70,9 +73,15 @@ void StationDocument::FormActivate() {
   workDir_ = currentWorkDir();
   runCommand([this] {
     if (store_.Open(workDir_, settings_.databasePassword) == Store::OpenResult::FileMissing) {
-      ui_.message(Store::missingFileMessage());
+      ui_.message(missingFileMessage_);
       return;
     }
+    // A file with a tree or option lists of its own shows them instead of the fixed ones.
+    if (const auto& tree = store_.catalogueTree()) {
+      catalogueTree_ = *tree;
+      Q_EMIT catalogueTreeChanged();
+    }
+    if (const auto& lists = store_.optionLists()) bomSelection_.setLists(*lists);
     try {
       drawEmptyBackground(store_, view_);
       Q_EMIT pictureChanged();

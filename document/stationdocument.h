@@ -54,6 +54,11 @@ class StationDocument : public QObject {
   bool disclaimerAccepted() const { return disclaimerAccepted_; }
   bool started() const { return started_; }
   const QString& workDir() const { return workDir_; }
+  // The catalogue tree shown: the fixed one, or the data file's own once the start opened it.
+  const cataloguelists::Tree& catalogueTree() const { return catalogueTree_; }
+  // What the start says when the work directory holds no data file; the store's message unless
+  // the program says where else it looked.
+  void setMissingFileMessage(const QString& text) { missingFileMessage_ = text; }
   // The bitmap of the wiring window: null until the first diagram, then painted over.
   const QImage& wiringBitmap() const { return wiringBitmap_; }
 
@@ -133,6 +138,8 @@ class StationDocument : public QObject {
   void statusTextChanged(const QString& text);
   // A module was added to a station without a bus node: the tree opens its first group.
   void busNodeGroupRequested();
+  // The data file holds a catalogue tree of its own: the window shows catalogueTree().
+  void catalogueTreeChanged();
   // The wiring bitmap was painted: the wiring window shows it modally.
   void wiringDiagramReady();
   // The disclaimer was declined: the window closes about one second after the start.
@@ -158,6 +165,7 @@ class StationDocument : public QObject {
   bool disclaimerAccepted_ = false;
   bool started_ = false;
   QString workDir_;
+  QString missingFileMessage_ = Store::missingFileMessage();
   // The editing on the picture: the pending mode, its source, and where the last left and
   // right clicks were made while no mode was pending.
   editing::EditMode editMode_ = editing::EditMode::None;
@@ -167,4 +175,5 @@ class StationDocument : public QObject {
   // What the BOM options and the project information dialogs hold for the run.
   bom::Selection bomSelection_ = bom::Selection::defaults();
   bom::ProjectInfo projectInfo_;
+  cataloguelists::Tree catalogueTree_;
 };

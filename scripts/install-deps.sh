@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation adwaita-icon-theme
   xvfb xauth x11-utils imagemagick clang-format openbox poppler-utils
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()
