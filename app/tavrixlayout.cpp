@@ -19,6 +19,7 @@
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
 #include "app/logos.h"
+#include "app/railband.h"
 #include "app/screencentre.h"
 #include "app/stationimage.h"
 #include "app/tavrixmain.h"
@@ -107,6 +108,14 @@ void TTavrix::buildActions() {
       makeAction(this, "HelpAboutItem", tr("&About..."),
                  tr("About|Shows the version of the program and where to reach its makers"));
   connect(HelpAbout1, &QAction::triggered, this, &TTavrix::HelpAbout1Execute);
+
+  BudgetAlongTheRail1 =
+      makeAction(this, "BudgetAlongTheRail1", tr("Budget along the rail"),
+                 tr("Budget along the rail|Shows below the picture what is left of each supply "
+                    "and of the process image at every position"));
+  BudgetAlongTheRail1->setCheckable(true);
+  BudgetAlongTheRail1->setChecked(RailBand::shownSetting());
+  connect(BudgetAlongTheRail1, &QAction::toggled, this, &TTavrix::BudgetAlongTheRail1Click);
 }
 
 void TTavrix::buildMenus() {
@@ -135,6 +144,10 @@ void TTavrix::buildMenus() {
   Print->addSeparator();
   addCommand(Print, "GenerateBOMinaCSVfile1", tr("Generate a CSV-file"), doc_.get(),
              &StationDocument::GenerateBOMinaCSVfile1Click);
+
+  View1 = bar->addMenu(tr("&View"));
+  View1->setObjectName(QStringLiteral("View1"));
+  View1->addAction(BudgetAlongTheRail1);
 
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -323,6 +336,8 @@ void TTavrix::buildPanels() {
   Image1 = new StationImage(&doc_->view());
   Image1->setAccessibleName(tr("Station picture"));
   ScrollBox1->setWidget(Image1);
+  Budget = new RailBand(Image1);
+  Budget->hide();
   row->addWidget(ScrollBox1, 1);
 
   // Right: the width slider above the catalogue tree.

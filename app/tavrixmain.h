@@ -24,6 +24,7 @@ class TWire;
 class InfoListView;
 class UserInterface;
 class QtUserInterface;
+class RailBand;
 
 // The main window: builds its controls, forwards their events to the station document, and
 // shows what the document signals (the picture, the info panel, the editing label, the popup
@@ -77,6 +78,10 @@ class TTavrix : public QMainWindow {
   void showZoomAtFull();
   void openPopup(StationDocument::Popup popup);
   void showWiringDiagram();
+  // The budget band below the picture: shown or hidden by its View menu entry, its figures
+  // computed afresh after each calculation and placed at the picture's zoom.
+  void BudgetAlongTheRail1Click(bool shown);
+  void showRailBand(bool recompute);
 
   std::unique_ptr<QtUserInterface> ownUi_;
   std::unique_ptr<StationDocument> doc_;
@@ -111,6 +116,7 @@ class TTavrix : public QMainWindow {
   CatalogusTree* Catalogus = nullptr;
   QScrollArea* ScrollBox1 = nullptr;
   StationImage* Image1 = nullptr;
+  RailBand* Budget = nullptr;
   QTimer* Timer1 = nullptr;
 
   // Actions shared by the menu and the tool bar.
@@ -119,9 +125,11 @@ class TTavrix : public QMainWindow {
   QAction* FileSave1 = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* HelpAbout1 = nullptr;
+  QAction* BudgetAlongTheRail1 = nullptr;
 
   QMenu* File1 = nullptr;
   QMenu* Print = nullptr;
+  QMenu* View1 = nullptr;
   QMenu* Help1 = nullptr;
   QMenu* PM1 = nullptr;
   QMenu* PM2 = nullptr;
