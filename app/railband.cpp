@@ -59,9 +59,8 @@ void RailBand::setShownSetting(bool shown) {
 }
 
 QRect RailBand::columnOf(int position) const {
-  const int left = position == 0
-                       ? 0
-                       : geometry::kBusNodeWidth + geometry::kModuleWidth * (position - 1);
+  const int left =
+      position == 0 ? 0 : geometry::kBusNodeWidth + geometry::kModuleWidth * (position - 1);
   const int width = position == 0 ? geometry::kBusNodeWidth : geometry::kModuleWidth;
   const int x0 = scaled(left, zoomPercent_);
   const int x1 = scaled(left + width, zoomPercent_);

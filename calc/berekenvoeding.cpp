@@ -69,8 +69,8 @@ void place(Store& store, const std::vector<QString>& kept, std::vector<QString>&
       const int modulePosition = static_cast<int>(placed.size()) + int{pm2} + int{pm};
       if (pm2) {
         if (report) {
-          PlacementReason r{pm2Type(),     static_cast<int>(placed.size()),
-                            entry,         modulePosition,
+          PlacementReason r{pm2Type(),      static_cast<int>(placed.size()),
+                            entry,          modulePosition,
                             Supply::System, systemBudget,
                             std::nullopt};
           if (ioBudget <= Amount()) r.ioFallenTo = ioBudget;

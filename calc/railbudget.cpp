@@ -136,8 +136,8 @@ QString positionText(const RailBudget& budget, int position, const QLocale& loca
     if (t.startsWith(u'-')) t.replace(0, 1, QChar(0x2212));
     return t + QStringLiteral(" A");
   };
-  text += QStringLiteral("system supply %1 left, I/O supply %2 left; ")
-              .arg(amps(p.system), amps(p.io));
+  text +=
+      QStringLiteral("system supply %1 left, I/O supply %2 left; ").arg(amps(p.system), amps(p.io));
   text += QStringLiteral("%1 of %2 input bits and %3 of %4 output bits used")
               .arg(p.inputBits)
               .arg(budget.inputCapacity)

@@ -1,6 +1,6 @@
+#include "calc/railbudget.h"
 #include "calc/bereken.h"
 #include "calc/berekenvoeding.h"
-#include "calc/railbudget.h"
 #include "calc/tests/calc_fixture.h"
 
 using namespace calctest;
@@ -129,7 +129,8 @@ TEST_F(RailBudgetTest, ThePlacementSaysWhyEachPowerModuleStandsWhereItDoes) {
       {stationOf({"BN-PN", "IO10"}),
        {u"PM: the I/O supply would have fallen to 0 A at IO10, position 2"}},
       {stationOf({"BN-PN", "DI8", "BOTH", "DI8"}),
-       {u"PM2: the system supply would have fallen to \u22120.0075 A and the I/O supply to \u22124 A "
+       {u"PM2: the system supply would have fallen to \u22120.0075 A and the I/O supply to \u22124 "
+        u"A "
         u"at BOTH, position 4",
         u"PM: the I/O supply would have fallen to 0 A at BOTH, position 4"}},
       {stationOf({"BN-PN", "BOTH11"}),
@@ -199,14 +200,15 @@ TEST_F(RailBudgetTest, PositionTextSaysTheFiguresInWords) {
             "bits and 10 of 256 output bits used");
   EXPECT_EQ(positionText(band, 1, QLocale(QLocale::German)).toStdString(),
             ("PM: the I/O supply would have fallen to 0 A at IO10, position 2\n"
-                           "Position 1, PM: system supply 2,99 A left, I/O supply 20 A left; 0 of "
-                           "256 input bits and 0 of 256 output bits used; feeds the I/O supply"));
+             "Position 1, PM: system supply 2,99 A left, I/O supply 20 A left; 0 of "
+             "256 input bits and 0 of 256 output bits used; feeds the I/O supply"));
 }
 
 TEST_F(RailBudgetTest, NothingToShowOutsideWhatThePanelWalks) {
   EXPECT_TRUE(railBudget(store, SysInfo()).positions.empty());
   SysInfo tooLong;
-  for (int i = 0; i < 66; ++i) tooLong.append(i == 0 ? QStringLiteral("BN-PN") : QStringLiteral("DI4"));
+  for (int i = 0; i < 66; ++i)
+    tooLong.append(i == 0 ? QStringLiteral("BN-PN") : QStringLiteral("DI4"));
   EXPECT_TRUE(railBudget(store, tooLong).positions.empty());
   // A bus node row the placement cannot read still has its figures, without reasons.
   const RailBudget noLevnr = railBudget(store, stationOf({"BN-NOLEV", "DI4"}));
