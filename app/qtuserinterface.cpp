@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
@@ -88,4 +89,12 @@ std::optional<UserInterface::WizardChoice> QtUserInterface::wizNew() {
 std::optional<wizards::ChannelCounts> QtUserInterface::toAddNew() {
   if (!toAddNew_) return std::nullopt;
   return toAddNew_->choose();
+}
+
+std::optional<QString> QtUserInterface::saveFileName(const QString& caption,
+                                                     const QString& proposed,
+                                                     const QString& filter) {
+  const QString chosen = QFileDialog::getSaveFileName(parentForBox(), caption, proposed, filter);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
 }

@@ -144,6 +144,8 @@ void TTavrix::buildMenus() {
   Print->addSeparator();
   addCommand(Print, "GenerateBOMinaCSVfile1", tr("Generate a CSV-file"), doc_.get(),
              &StationDocument::GenerateBOMinaCSVfile1Click);
+  addCommand(Print, "ExportOrderList1", tr("Export order list..."), doc_.get(),
+             &StationDocument::ExportOrderList1Click);
 
   View1 = bar->addMenu(tr("&View"));
   View1->setObjectName(QStringLiteral("View1"));
