@@ -94,7 +94,11 @@ std::optional<wizards::ChannelCounts> QtUserInterface::toAddNew() {
 std::optional<QString> QtUserInterface::saveFileName(const QString& caption,
                                                      const QString& proposed,
                                                      const QString& filter) {
-  const QString chosen = QFileDialog::getSaveFileName(parentForBox(), caption, proposed, filter);
+  // Over the window that is waiting for it: a modal one (the comparison window) or the main
+  // window.
+  QWidget* over = QApplication::activeModalWidget();
+  const QString chosen =
+      QFileDialog::getSaveFileName(over ? over : parentForBox(), caption, proposed, filter);
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }

@@ -129,6 +129,8 @@ void TTavrix::buildMenus() {
   File1->addSeparator();
   File1->addAction(FileOpen1);
   File1->addAction(FileSave1);
+  addCommand(File1, "CompareWithSaved1", tr("Compare with a saved configuration..."), this,
+             &TTavrix::CompareWithSaved1Click);
   File1->addSeparator();
   File1->addAction(FileExit1);
 

@@ -15,6 +15,7 @@
 #include "app/qtuserinterface.h"
 #include "app/railband.h"
 #include "app/stationimage.h"
+#include "app/tcompare.h"
 #include "app/twire.h"
 #include "calc/railbudget.h"
 #include "editing/editops.h"
@@ -185,6 +186,10 @@ void TTavrix::CatalogusDblClick() {
 
 void TTavrix::Expandall1Click() {
   Catalogus->expandSelected();
+}
+
+void TTavrix::CompareWithSaved1Click() {
+  if (compare_) compare_->showComparison();
 }
 
 void TTavrix::HelpAbout1Execute() {

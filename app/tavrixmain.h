@@ -21,6 +21,7 @@ class QWidget;
 class CatalogusTree;
 class StationImage;
 class TWire;
+class TCompare;
 class InfoListView;
 class UserInterface;
 class QtUserInterface;
@@ -50,6 +51,7 @@ class TTavrix : public QMainWindow {
   // The windows created after the main window; shown modally by the commands that need them.
   void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
   void setWire(TWire* wire) { wire_ = wire; }
+  void setCompare(TCompare* compare) { compare_ = compare; }
 
  public Q_SLOTS:
   void Timer1Timer();
@@ -59,6 +61,8 @@ class TTavrix : public QMainWindow {
   void Expandall1Click();
   void SplitterChange(int position);
   void HelpAbout1Execute();
+  // File > "Compare with a saved configuration...": the comparison window, modally.
+  void CompareWithSaved1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -89,6 +93,7 @@ class TTavrix : public QMainWindow {
 
   QDialog* aboutBox_ = nullptr;
   TWire* wire_ = nullptr;
+  TCompare* compare_ = nullptr;
 
   // Controls, by their designer names.
   QToolBar* ToolBar1 = nullptr;
