@@ -92,6 +92,7 @@ void RailBand::placePositions() {
     const QString text = positionText(budget_, static_cast<int>(i));
     QWidget* w = positions_[i];
     w->setGeometry(columnOf(static_cast<int>(i)));
+    if (w->toolTip() == text) continue;  // the same figures as before
     w->setToolTip(text);
     w->setAccessibleName(text.section(u'\n', -1));
     w->setAccessibleDescription(budget_.positions[i].reason);

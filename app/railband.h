@@ -22,6 +22,7 @@ class RailBand : public QWidget {
   // The figures and the zoom in percent; the band is as wide as the positions at that zoom.
   void showBudget(RailBudget budget, int zoomPercent);
   const RailBudget& budget() const { return budget_; }
+  int zoomPercent() const { return zoomPercent_; }
   // The left edge and width of a position at the current zoom.
   QRect columnOf(int position) const;
 

@@ -150,6 +150,9 @@ void TTavrix::showRailBand(bool recompute) {
     }
     return;
   }
+  const int percent = doc_->zoomPercent();
+  // A picture redrawn at the zoom the band already follows: the figures come with the panel.
+  if (!recompute && Budget->isVisible() && Budget->zoomPercent() == percent) return;
   RailBudget budget;
   if (recompute || Budget->isHidden()) {
     try {
@@ -160,7 +163,6 @@ void TTavrix::showRailBand(bool recompute) {
   } else {
     budget = Budget->budget();
   }
-  const int percent = doc_->zoomPercent();
   const int top = static_cast<int>(zoom::roundHalfToEven(qint64{canvas::kHeight} * percent, 100));
   Image1->setFixedSize(canvas::kControlSize.width(),
                        std::max(canvas::kControlSize.height(), top + RailBand::kHeight));

@@ -85,15 +85,7 @@ class ScriptedUserInterface : public UserInterface {
   // The save-file dialog: each opening records the path it proposed and takes the next answer,
   // a path or Cancel (nothing); once the answers have run out it is cancelled.
   std::optional<QString> saveFileName(const QString& caption, const QString& proposed,
-                                      const QString& filter) override {
-    fileDialogsShown << caption;
-    proposedFiles << proposed;
-    fileFilters << filter;
-    if (fileAnswers.empty()) return std::nullopt;
-    std::optional<QString> answer = fileAnswers.front();
-    fileAnswers.pop_front();
-    return answer;
-  }
+                                      const QString& filter) override;
   std::deque<std::optional<QString>> fileAnswers;
   QStringList fileDialogsShown;
   QStringList proposedFiles;
