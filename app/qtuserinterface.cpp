@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
@@ -103,4 +104,16 @@ std::optional<UserInterface::WizardChoice> QtUserInterface::wizNew() {
 std::optional<wizards::ChannelCounts> QtUserInterface::toAddNew() {
   if (!toAddNew_) return std::nullopt;
   return toAddNew_->choose();
+}
+
+std::optional<QString> QtUserInterface::saveFileName(const QString& caption,
+                                                     const QString& proposed,
+                                                     const QString& filter) {
+  // Over the window that is waiting for it: a modal one (the comparison window) or the main
+  // window.
+  QWidget* over = QApplication::activeModalWidget();
+  const QString chosen =
+      QFileDialog::getSaveFileName(over ? over : parentForBox(), caption, proposed, filter);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
 }

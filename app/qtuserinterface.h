@@ -41,6 +41,8 @@ class QtUserInterface : public UserInterface {
   bool bomOptions(bom::Selection& selection) override;
   void projectInformation(bom::ProjectInfo& project) override;
   bool printReport(const std::function<bom::ReportLayout(int)>& layout) override;
+  std::optional<QString> saveFileName(const QString& caption, const QString& proposed,
+                                      const QString& filter) override;
 
  private:
   QWidget* parentForBox() const;

@@ -72,4 +72,16 @@ bool CopyFromBackUp(Store& store, SysInfo& sysInfo, qint64 nr) {
   return true;
 }
 
+std::optional<SysInfo> slotStation(Store& store, qint64 nr) {
+  if (!store.findSlot(nr)) return std::nullopt;
+  const QStringList fields = schema::configFieldNames();
+  SysInfo station;
+  station.append(store.slotField(fields.front()));
+  for (qsizetype i = 1; i < fields.size(); ++i) {
+    const QString type = store.slotField(fields[i]);
+    if (!type.isEmpty()) station.append(type);
+  }
+  return station;
+}
+
 }  // namespace configs

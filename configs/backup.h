@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "store/sysinfo.h"
+
 class Store;
 class SysInfo;
 
@@ -59,5 +61,9 @@ QString missingSlotMessage(int nr);
 // power modules are placed and nothing is drawn. Answers false, changing nothing, when no row has
 // that Id.
 bool CopyFromBackUp(Store& store, SysInfo& sysInfo, qint64 nr);
+
+// The station slot nr holds, built as CopyFromBackUp builds it, changing neither the station
+// nor the working configuration; none when no row has that Id.
+std::optional<SysInfo> slotStation(Store& store, qint64 nr);
 
 }  // namespace configs

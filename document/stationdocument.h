@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
+#include "bom/ordercompare.h"
 #include "bom/selection.h"
 #include "calc/infopanel.h"
 #include "editing/editops.h"
@@ -125,6 +127,20 @@ class StationDocument : public QObject {
   void PrintRep();
   void ToolButton11Click();
 
+  // The order list and two configurations compared: document/ordercommands.cpp.
+  // Report > "Export order list...": the options, then the file dialog; a ".csv" name is
+  // written as CSV, any other as a workbook.
+  void ExportOrderList1Click();
+  // One side of a comparison: the current station, or the slot of that Id.
+  using CompareSide = std::optional<qint64>;
+  // The articles of two stations (modules and end plate, without options or special rows) set
+  // against each other: what after adds to before and what it removes. An empty station or
+  // slot has no articles; a slot that is not there, or an article the catalogue lacks, throws
+  // a CommandError.
+  bom::OrderComparison compareConfigurations(CompareSide before, CompareSide after);
+  // The difference as an order list, through the file dialog.
+  void exportOrderDifference(const bom::OrderComparison& comparison);
+
  Q_SIGNALS:
   void pictureChanged();
   void infoPanelChanged();
@@ -153,6 +169,8 @@ class StationDocument : public QObject {
   void openWebAddress(const QString& address);
   // New's steps inside a running command, for New and the wizard: document/configcommands.cpp.
   void newStation();
+  // Asks where to write the order list and writes it there whole: document/ordercommands.cpp.
+  void writeOrderList(const bom::OrderList& list, const QString& caption);
 
   UserInterface& ui_;
   AppSettings settings_;

@@ -65,4 +65,9 @@ class UserInterface {
   // the printable width in device pixels, and what it answers is painted. False when the user
   // cancels the dialog (nothing is printed).
   virtual bool printReport(const std::function<bom::ReportLayout(int printableWidth)>& layout) = 0;
+
+  // A file dialog for saving: its caption, the path it proposes and the file types it offers
+  // (as "Excel workbook (*.xlsx);;CSV (*.csv)"). Answers the path chosen; nothing on Cancel.
+  virtual std::optional<QString> saveFileName(const QString& caption, const QString& proposed,
+                                              const QString& filter) = 0;
 };

@@ -9,6 +9,7 @@ packages=(
   libsqlcipher-dev sqlcipher libssl-dev
   libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
+  libxlsxwriter-dev python3-openpyxl
   fonts-dejavu-core fonts-liberation adwaita-icon-theme
   xvfb xauth x11-utils imagemagick clang-format openbox poppler-utils
   dpkg-dev desktop-file-utils appstream lintian

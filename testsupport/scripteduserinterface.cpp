@@ -77,3 +77,17 @@ void ScriptedUserInterface::answerAdd(bool ok,
                                       std::function<void(wizards::ChannelCounts&)> change) {
   addAnswers_.push_back({ok, std::move(change)});
 }
+
+std::optional<QString> ScriptedUserInterface::saveFileName(const QString& caption,
+                                                           const QString& proposed,
+                                                           const QString& filter) {
+  fileDialogsShown << caption;
+  proposedFiles << proposed;
+  fileFilters << filter;
+  if (fileAnswers.empty()) return std::nullopt;
+  const bool chosen = fileAnswers.front().has_value();
+  const QString path = fileAnswers.front().value_or(QString());
+  fileAnswers.pop_front();
+  if (!chosen) return std::nullopt;
+  return path;
+}

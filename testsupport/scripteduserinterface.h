@@ -82,6 +82,15 @@ class ScriptedUserInterface : public UserInterface {
   std::function<void(const PrintJob&)> printer;
   std::vector<bom::ReportLayout> printedPages;
 
+  // The save-file dialog: each opening records the path it proposed and takes the next answer,
+  // a path or Cancel (nothing); once the answers have run out it is cancelled.
+  std::optional<QString> saveFileName(const QString& caption, const QString& proposed,
+                                      const QString& filter) override;
+  std::deque<std::optional<QString>> fileAnswers;
+  QStringList fileDialogsShown;
+  QStringList proposedFiles;
+  QStringList fileFilters;
+
   // The next confirmations are answered in this order.
   void answer(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }
   void setDefaultAnswer(bool yes) { defaultAnswer_ = yes; }

@@ -51,6 +51,7 @@ class WindowFixture {
   }
 
   TTavrix& window() { return windows_->main(); }
+  AppWindows& windows() { return *windows_; }
   template <typename T = QWidget>
   T* control(const char* name) {
     return window().findChild<T*>(QLatin1String(name));
