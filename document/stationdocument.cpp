@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <exception>
 #include <optional>
 
 #include "calc/berekenvoeding.h"
@@ -85,7 +86,7 @@ void StationDocument::FormActivate() {
       store_.Close();
       throw;
     }
-    ReImage();
+    startRedraw();
     if (!disclaimerAccepted_) Q_EMIT closeSoonRequested();
   });
 }
@@ -110,18 +111,50 @@ void StationDocument::zoomToFull() {
   Q_EMIT pictureChanged();
 }
 
-void StationDocument::ReImage() {
-  zoomToFull();
-  try {
-    ::ReImage(store_, sysInfo_, view_, panel_);
-  } catch (...) {
-    // What was drawn before the failure, and the rows the calculation had written.
-    Q_EMIT pictureChanged();
-    Q_EMIT infoPanelChanged();
-    throw;
-  }
+StationDocument::Draft StationDocument::draft(SysInfo station) const {
+  return {std::move(station), view_, panel_};
+}
+
+void StationDocument::draw(Draft& d) {
+  drawStation(store_, d.station, d.view, d.panel);
+}
+
+void StationDocument::commit(Draft d) {
+  station::storeFull(store_, d.station);
+  sysInfo_ = std::move(d.station);
+  view_ = std::move(d.view);
+  panel_ = std::move(d.panel);
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
+}
+
+void StationDocument::changeStation(SysInfo station) {
+  zoomToFull();
+  Draft d = draft(std::move(station));
+  draw(d);
+  commit(std::move(d));
+}
+
+void StationDocument::ReImage() {
+  changeStation(sysInfo_);
+}
+
+// There is no earlier station to go back to: the station is the one the file holds, and what
+// could be drawn and calculated of it is shown, also when a picture or the calculation fails.
+void StationDocument::startRedraw() {
+  Draft d = draft(sysInfo_);
+  std::exception_ptr failure;
+  try {
+    draw(d);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  view_ = std::move(d.view);
+  panel_ = std::move(d.panel);
+  Q_EMIT pictureChanged();
+  Q_EMIT infoPanelChanged();
+  if (failure) std::rethrow_exception(failure);
+  station::storeFull(store_, sysInfo_);
 }
 
 void StationDocument::MsliderChange(int percent) {
@@ -158,12 +191,13 @@ void StationDocument::CatalogusDblClick(const QString& nodeText) {
   if (nodeText.isEmpty()) return;
   runCommand([this, &nodeText] {
     zoomToFull();
-    const catalogus::AddResult result = catalogus::addNode(store_, sysInfo_, nodeText);
+    SysInfo next = sysInfo_;
+    const catalogus::AddResult result = catalogus::addNode(store_, next, nodeText);
     if (result == catalogus::AddResult::NotFound) return;
     if (result == catalogus::AddResult::NoBusNode) Q_EMIT busNodeGroupRequested();
     if (const QString text = catalogus::message(result); !text.isEmpty()) ui_.message(text);
-    BerekenVoeding(store_, sysInfo_);
-    ReImage();
+    BerekenVoeding(store_, next);
+    changeStation(std::move(next));
   });
 }
 
@@ -200,26 +234,28 @@ void StationDocument::Image1MouseDown(Qt::MouseButton button, int x) {
   });
 }
 
+// The mode ends with the completing click, also when the change then fails.
 void StationDocument::completeMode(int x) {
   if (!editing::completesAt(editMode_, x)) return;  // the mode stays pending
+  SysInfo next = sysInfo_;
   if (editMode_ == EditMode::RemoveRange) {
     editing::EditResult result;
     if (ui_.confirm(editing::rangeQuestion()))
-      result = editing::removeRange(sysInfo_, sourcePos_, geometry::PositionAtX(x));
+      result = editing::removeRange(next, sourcePos_, geometry::PositionAtX(x));
     editMode_ = EditMode::None;
     hideEditingText();
     if (!result.message.isEmpty()) ui_.message(result.message);
-    BerekenVoeding(store_, sysInfo_);
-    ReImage();
+    BerekenVoeding(store_, next);
+    changeStation(std::move(next));
     return;
   }
   hideEditingText();
   const editing::EditResult result =
-      editing::completeMode(sysInfo_, editMode_, sourcePos_, geometry::PositionAtX(x));
+      editing::completeMode(next, editMode_, sourcePos_, geometry::PositionAtX(x));
   editMode_ = EditMode::None;
   if (!result.message.isEmpty()) ui_.message(result.message);
-  if (result.applied) BerekenVoeding(store_, sysInfo_);
-  ReImage();
+  if (result.applied) BerekenVoeding(store_, next);
+  changeStation(std::move(next));
 }
 
 void StationDocument::startMode(EditMode mode) {
@@ -242,11 +278,12 @@ void StationDocument::startMode(EditMode mode) {
 
 void StationDocument::Removemodulefromsystem1Click() {
   runCommand([this] {
-    const editing::EditResult result = editing::removeModule(sysInfo_, clickX_);
+    SysInfo next = sysInfo_;
+    const editing::EditResult result = editing::removeModule(next, clickX_);
     if (!result.message.isEmpty()) ui_.message(result.message);
     if (!result.applied) return;
     hideEditingText();
-    ReImage();  // no power module placement after a single removal
+    changeStation(std::move(next));  // no power module placement after a single removal
   });
 }
 
