@@ -57,7 +57,8 @@ void StationDocument::FileOpenItemClick() {
 
 // The new station is worked out aside first, power modules placed: one that passes 64 modules
 // is refused, and a placement that fails ends the command, both before the current station is
-// discarded. It is drawn as New and then the planned station would draw it, and committed once.
+// discarded. Its picture is drawn over New's, as New and then the planned station would draw it,
+// and the two are committed as one.
 void StationDocument::ToolButton5Click() {
   runCommand([this] {
     const std::optional<UserInterface::WizardChoice> choice = ui_.wizNew();
