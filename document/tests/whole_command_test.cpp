@@ -10,25 +10,34 @@
 // current, so the placement inserts nothing: module k spans x 375 + 102 (k - 1) to
 // 375 + 102 k. AO2_U is 60 pixels wide: the calculation passes over it, the placement does
 // not.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cctype>
 #include <memory>
 
 #include "app/tests/filetroubles.h"
-#include "document/tests/flow_fixture.h"
+#include "data/datafile.h"
+#include "document/stationdocument.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "testsupport/scripteduserinterface.h"
+#include "testsupport/testcatalogue.h"
 #include "wizards/channelcounts.h"
 
 using namespace Qt::StringLiterals;
-using flowtest::FlowTest;
 
 namespace {
 
 const QStringList kStation{u"BN-PN"_s, u"DO8"_s, u"AI4_U"_s, u"DI2"_s, u"AO2_U"_s};
 const QStringList kSlot3{u"BN-MB"_s, u"AI4_U"_s, u"DI8"_s};
-const QString kPassword = u"72908"_s;
+// A raw key: the cipher takes it as it is.
+const QString kPassword = u"x'6A3F0C5E91B24D7788A1C3E5F70912345678ABCDEF0123456789ABCDEF012345'"_s;
 
 // What stands in the command's way.
 enum class Trouble {
@@ -253,28 +262,66 @@ struct State {
 
 }  // namespace
 
-// The fixture with slot 3 as the file holds it.
-class SlotTest : public FlowTest {
+// A document in a work directory of its own, the process's current directory while a test
+// runs, on a data file keyed with a raw key (no key derivation at each of the many openings),
+// with a scripted user. What the file holds is read by a store of its own.
+class OnDataFileTest : public ::testing::Test {
  protected:
-  QStringList slot3() const {
-    Store s;
-    if (s.Open(dir(), kPassword) != Store::OpenResult::Opened || !s.findSlot(3)) return {};
-    QStringList fields;
-    for (const QString& name : schema::configFieldNames()) fields << s.slotField(name);
-    return fields;
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(dir_.isValid());
+    saved_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    AppSettings settings = AppSettings::load();
+    settings.databasePassword = kPassword;
+    doc = std::make_unique<StationDocument>(ui, settings);
   }
+  void TearDown() override {
+    doc.reset();
+    QDir::setCurrent(saved_);
+  }
+
+  QString dir() const { return dir_.path(); }
+  QString dataFile() const { return QDir(dir()).filePath(Store::dataFileName()); }
+  void write(datafile::Contents data) {
+    data.password = kPassword;
+    datafile::write(dataFile(), data);
+  }
+  QStringList station() const {
+    return QStringList(doc->sysInfo().entries().begin(), doc->sysInfo().entries().end());
+  }
+  // The 65 fields of the working configuration, and of slot 3, as the file holds them.
+  QStringList storedFields() const { return fieldsInFile(false); }
+  QStringList slot3() const { return fieldsInFile(true); }
   static QStringList padded(QStringList fields) {
     while (fields.size() < schema::kConfigFieldCount) fields << QString();
     return fields;
   }
+
+  ScriptedUserInterface ui;
+  std::unique_ptr<StationDocument> doc;
+
+ private:
+  QStringList fieldsInFile(bool slot) const {
+    Store s;
+    if (s.Open(dir(), kPassword) != Store::OpenResult::Opened) return {};
+    if (slot && !s.findSlot(3)) return {};
+    QStringList fields;
+    for (const QString& name : schema::configFieldNames())
+      fields << (slot ? s.slotField(name) : s.workingField(name));
+    return fields;
+  }
+
+  QTemporaryDir dir_;
+  QString saved_;
 };
 
-class WholeCommandTest : public SlotTest, public ::testing::WithParamInterface<Case> {
+class WholeCommandTest : public OnDataFileTest, public ::testing::WithParamInterface<Case> {
  protected:
   void TearDown() override {
     filetroubles::permissionsBind(false);
     chmod(QFile::encodeName(dir()).constData(), 0700);
-    SlotTest::TearDown();
+    OnDataFileTest::TearDown();
   }
 
   void startWith(Trouble trouble) {
@@ -288,11 +335,13 @@ class WholeCommandTest : public SlotTest, public ::testing::WithParamInterface<C
         row.afb0 = QByteArray("not a picture");
     }
     write(data);
-    start();
+    ui.answer({true});
+    doc->FormCreate();
+    doc->FormActivate();
     ASSERT_TRUE(doc->store().isOpen());
     ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
     ASSERT_EQ(station(), kStation);
-    clear();
+    ui.clear();
   }
 
   State state() const {
@@ -362,7 +411,7 @@ TEST_P(WholeCommandTest, CompletesOrChangesNothing) {
   c.prepare(*doc, ui);
   ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
   const State before = state();
-  clear();
+  ui.clear();
 
   runWith(trouble, c.run);
 
@@ -380,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, WholeCommandTest, ::testing::ValuesIn(cases()
 // A station that could not be stored at the start (its working configuration has a gap the
 // start closes): Save puts into the slot the station the user sees, not the fields the file
 // still holds.
-TEST_F(SlotTest, SaveWritesTheStationOnScreen) {
+TEST_F(OnDataFileTest, SaveWritesTheStationOnScreen) {
   datafile::Contents data = testdata::catalogue();
   data.working = {{u"BN-PN"_s, u"DI8"_s, QString(), u"DO8"_s}};
   write(data);
@@ -396,7 +445,7 @@ TEST_F(SlotTest, SaveWritesTheStationOnScreen) {
   const QStringList shown{u"BN-PN"_s, u"DI8"_s};
   ASSERT_EQ(station(), shown);
 
-  clear();
+  ui.clear();
   ui.answerSave(true, [](ScriptedUserInterface::SaveDialog& d) { d.ticked[2] = true; });
   doc->FileSave1Execute();
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
