@@ -13,14 +13,13 @@ void StationDocument::drawNewStation(Draft& d) {
   configs::emptyStation(d.station);
   draw(d);
   configs::afterNewRedraw(d.view, d.panel);
+  d.composed = false;
 }
 
 void StationDocument::ToolButton9Click() {
   runCommand([this] {
     zoomToFull();
-    Draft d = draft(SysInfo());
-    drawNewStation(d);
-    commit(std::move(d));
+    complete(draft(SysInfo()), [this](Draft& d) { drawNewStation(d); });
   });
 }
 
@@ -70,11 +69,11 @@ void StationDocument::ToolButton5Click() {
       return;
     }
     zoomToFull();
-    Draft d = draft(SysInfo());
-    drawNewStation(d);
-    d.station = std::move(planned);
-    draw(d);
-    commit(std::move(d));
+    complete(draft(SysInfo()), [this, &planned](Draft& d) {
+      drawNewStation(d);
+      d.station = std::move(planned);
+      draw(d);
+    });
   });
 }
 

@@ -22,6 +22,15 @@ using editing::EditMode;
 
 namespace {
 
+// The top-left of the picture at that size, without a copy: its pixels are the source's, kept
+// alive with it, and read only (a drawing on it copies them first).
+QImage topLeftView(const QImage& source, QSize size) {
+  auto* keep = new QImage(source);
+  return QImage(
+      keep->constBits(), size.width(), size.height(), keep->bytesPerLine(), keep->format(),
+      [](void* held) { delete static_cast<QImage*>(held); }, keep);
+}
+
 QString disclaimerText() {
   return QStringList{
       QStringLiteral("The Velta Tavrix configurator is a standalone edition."),
@@ -74,6 +83,7 @@ void StationDocument::FormActivate() {
       return;
     }
     try {
+      pictureComposed_ = false;
       drawEmptyBackground(store_, view_);
       Q_EMIT pictureChanged();
       station::load(store_, sysInfo_);
@@ -111,12 +121,19 @@ void StationDocument::zoomToFull() {
   Q_EMIT pictureChanged();
 }
 
-StationDocument::Draft StationDocument::draft(SysInfo station) const {
-  return {std::move(station), view_, panel_};
+StationDocument::Draft StationDocument::draft(SysInfo station) {
+  Draft d{std::move(station), view_, panel_};
+  const QImage& source = view_.zoomSource;
+  const QSize size = view_.picture.size();
+  if (pictureComposed_ && !source.isNull() && size.width() <= source.width() &&
+      size.height() <= source.height())
+    view_.picture = size == source.size() ? source : topLeftView(source, size);
+  return d;
 }
 
 void StationDocument::draw(Draft& d) {
   drawStation(store_, d.station, d.view, d.panel);
+  d.composed = true;
 }
 
 void StationDocument::commit(Draft d) {
@@ -124,15 +141,27 @@ void StationDocument::commit(Draft d) {
   sysInfo_ = std::move(d.station);
   view_ = std::move(d.view);
   panel_ = std::move(d.panel);
+  pictureComposed_ = d.composed;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
 }
 
-void StationDocument::changeStation(SysInfo station) {
+void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawing) {
+  try {
+    drawing(d);
+    commit(std::move(d));
+  } catch (...) {
+    Q_EMIT pictureChanged();  // the markers of the clicks are gone
+    throw;
+  }
+}
+
+void StationDocument::changeStation(SysInfo station, bool placePowerModules) {
   zoomToFull();
-  Draft d = draft(std::move(station));
-  draw(d);
-  commit(std::move(d));
+  complete(draft(std::move(station)), [this, placePowerModules](Draft& d) {
+    if (placePowerModules) BerekenVoeding(store_, d.station);
+    draw(d);
+  });
 }
 
 void StationDocument::ReImage() {
@@ -142,7 +171,7 @@ void StationDocument::ReImage() {
 // There is no earlier station to go back to: the station is the one the file holds, and what
 // could be drawn and calculated of it is shown, also when a picture or the calculation fails.
 void StationDocument::startRedraw() {
-  Draft d = draft(sysInfo_);
+  Draft d{sysInfo_, view_, panel_};
   std::exception_ptr failure;
   try {
     draw(d);
@@ -151,6 +180,7 @@ void StationDocument::startRedraw() {
   }
   view_ = std::move(d.view);
   panel_ = std::move(d.panel);
+  pictureComposed_ = !failure;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
   if (failure) std::rethrow_exception(failure);
@@ -169,6 +199,7 @@ void StationDocument::MsliderChange(int percent) {
 // working configuration keep the station, and the next redraw shows it again.
 void StationDocument::FileNew1Execute() {
   runCommand([this] {
+    pictureComposed_ = false;
     drawEmptyBackground(store_, view_);
     Q_EMIT pictureChanged();
   });
@@ -196,8 +227,7 @@ void StationDocument::CatalogusDblClick(const QString& nodeText) {
     if (result == catalogus::AddResult::NotFound) return;
     if (result == catalogus::AddResult::NoBusNode) Q_EMIT busNodeGroupRequested();
     if (const QString text = catalogus::message(result); !text.isEmpty()) ui_.message(text);
-    BerekenVoeding(store_, next);
-    changeStation(std::move(next));
+    changeStation(std::move(next), true);
   });
 }
 
@@ -245,8 +275,7 @@ void StationDocument::completeMode(int x) {
     editMode_ = EditMode::None;
     hideEditingText();
     if (!result.message.isEmpty()) ui_.message(result.message);
-    BerekenVoeding(store_, next);
-    changeStation(std::move(next));
+    changeStation(std::move(next), true);
     return;
   }
   hideEditingText();
@@ -254,8 +283,7 @@ void StationDocument::completeMode(int x) {
       editing::completeMode(next, editMode_, sourcePos_, geometry::PositionAtX(x));
   editMode_ = EditMode::None;
   if (!result.message.isEmpty()) ui_.message(result.message);
-  if (result.applied) BerekenVoeding(store_, next);
-  changeStation(std::move(next));
+  changeStation(std::move(next), result.applied);
 }
 
 void StationDocument::startMode(EditMode mode) {

@@ -149,9 +149,12 @@ class StationDocument : public QObject {
     SysInfo station;
     StationView view;
     InfoPanel panel;
+    bool composed = false;  // the picture is the zoom source's top-left (see pictureComposed_)
   };
-  // The station given over the current picture and panel, not drawn yet.
-  Draft draft(SysInfo station) const;
+  // The station given over the current picture and panel, not drawn yet. A picture that the
+  // zoom source can give again goes to the draft, whose drawing reuses its memory, and the
+  // document shows the zoom source's view of it meanwhile (without the scissors markers).
+  Draft draft(SysInfo station);
   // Composes the draft's picture and runs Bereken into its panel. Throws what fails; the
   // document is not touched.
   void draw(Draft& d);
@@ -160,8 +163,12 @@ class StationDocument : public QObject {
   // picture and the panel become the draft's, and the windows are told. A store that fails
   // throws and leaves the document, the screen and the file as they were.
   void commit(Draft d);
-  // The common case: the zoom back to 100, the station drawn aside, committed.
-  void changeStation(SysInfo station);
+  // Runs the drawing on the draft and commits it; what fails on the way leaves the document as
+  // it was, the picture as its last drawing showed it, and is thrown.
+  void complete(Draft d, const std::function<void(Draft&)>& drawing);
+  // The common case: the zoom back to 100, the power modules placed (BerekenVoeding) when
+  // asked, the station drawn aside, committed.
+  void changeStation(SysInfo station, bool placePowerModules = false);
   // The start's redraw of the station loaded from the file.
   void startRedraw();
 
@@ -177,6 +184,9 @@ class StationDocument : public QObject {
   Store store_;
   SysInfo sysInfo_;
   StationView view_;
+  // The picture is the zoom source's top-left at the picture's size, apart from the scissors
+  // markers: a drawing of the station, not the empty background or New's cut picture.
+  bool pictureComposed_ = false;
   InfoPanel panel_;
   QImage wiringBitmap_;
   int zoomPercent_ = 100;

@@ -74,8 +74,10 @@ int xOf(int k) {
 
 using Step = std::function<void(StationDocument&, ScriptedUserInterface&)>;
 
-// A command as the user gives it: prepare runs before the state is taken (the left click and
-// the mode command of the editing menu), run is the step that changes the station.
+// A command as the user gives it: prepare opens it (the left click, which marks the module on
+// the picture, and the mode command of the editing menu), run is the step that changes the
+// station. A command that fails leaves everything as it was before the left click: the marker
+// goes with the failed redraw as it would with a good one.
 struct Command {
   const char* name;
   Step prepare;
@@ -298,6 +300,26 @@ class OnDataFileTest : public ::testing::Test {
     return fields;
   }
 
+  void startWith(Trouble trouble) {
+    datafile::Contents data = testdata::catalogue();
+    data.working = {kStation};
+    data.slots[2].fields = kSlot3;
+    for (datafile::CatalogueRow& row : data.catalogue) {
+      if (trouble == Trouble::Placement && (row.type == u"DI8"_s || row.type == u"AO2_U"_s))
+        row.levnr = u"63x57"_s;
+      if (trouble == Trouble::Picture && (row.type == u"DI8"_s || row.type == u"BN-MB"_s))
+        row.afb0 = QByteArray("not a picture");
+    }
+    write(data);
+    ui.answer({true});
+    doc->FormCreate();
+    doc->FormActivate();
+    ASSERT_TRUE(doc->store().isOpen());
+    ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+    ASSERT_EQ(station(), kStation);
+    ui.clear();
+  }
+
   ScriptedUserInterface ui;
   std::unique_ptr<StationDocument> doc;
 
@@ -322,26 +344,6 @@ class WholeCommandTest : public OnDataFileTest, public ::testing::WithParamInter
     filetroubles::permissionsBind(false);
     chmod(QFile::encodeName(dir()).constData(), 0700);
     OnDataFileTest::TearDown();
-  }
-
-  void startWith(Trouble trouble) {
-    datafile::Contents data = testdata::catalogue();
-    data.working = {kStation};
-    data.slots[2].fields = kSlot3;
-    for (datafile::CatalogueRow& row : data.catalogue) {
-      if (trouble == Trouble::Placement && (row.type == u"DI8"_s || row.type == u"AO2_U"_s))
-        row.levnr = u"63x57"_s;
-      if (trouble == Trouble::Picture && (row.type == u"DI8"_s || row.type == u"BN-MB"_s))
-        row.afb0 = QByteArray("not a picture");
-    }
-    write(data);
-    ui.answer({true});
-    doc->FormCreate();
-    doc->FormActivate();
-    ASSERT_TRUE(doc->store().isOpen());
-    ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
-    ASSERT_EQ(station(), kStation);
-    ui.clear();
   }
 
   State state() const {
@@ -408,9 +410,9 @@ TEST_P(WholeCommandTest, CompletesOrChangesNothing) {
   const Command c = commands()[GetParam().command];
   const Trouble trouble = GetParam().trouble;
   startWith(trouble);
+  const State before = state();
   c.prepare(*doc, ui);
   ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
-  const State before = state();
   ui.clear();
 
   runWith(trouble, c.run);
@@ -450,4 +452,17 @@ TEST_F(OnDataFileTest, SaveWritesTheStationOnScreen) {
   doc->FileSave1Execute();
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
   EXPECT_EQ(slot3(), padded(shown));
+}
+
+// After New the picture is cut to 150 pixels: a command that fails then leaves that picture.
+TEST_F(OnDataFileTest, AFailingCommandAfterNewKeepsItsPicture) {
+  startWith(Trouble::Picture);
+  doc->ToolButton9Click();
+  ASSERT_EQ(doc->view().picture.width(), 150);
+  const QImage cut = doc->view().picture;
+  doc->CatalogusDblClick(u"BN-MB Modbus TCP bus node"_s);
+  EXPECT_EQ(ui.errors().size(), 1);
+  EXPECT_EQ(station(), QStringList());
+  EXPECT_TRUE(doc->view().picture == cut);
+  EXPECT_EQ(storedFields(), padded({}));
 }
