@@ -24,8 +24,11 @@ class UserInterface;
 // UserInterface it is given.
 //
 // Every command runs inside runCommand, the one place where a failure (a CommandError) ends a
-// command and its text is shown in an error box. Commands that change the station end in
-// ReImage, which draws, stores and calculates.
+// command and its text is shown in an error box. A command that changes the station works the
+// new station out aside, draws and calculates it aside, and hands it to commit, which stores it
+// and only then makes it the document's: a command either completes (the station, the picture,
+// the working configuration and the info panel all hold the new station) or leaves all four as
+// they were.
 class StationDocument : public QObject {
   Q_OBJECT
 
@@ -73,8 +76,9 @@ class StationDocument : public QObject {
   void FormActivate();  // the start sequence, once per run
   void FormClose();     // the shutdown: the station stored, the data file closed
 
-  // The redraw with everything around it: the zoom back to 100, the picture composed, the
-  // station stored, Bereken, and the picture and the panel signalled. Throws what fails.
+  // The redraw of the station as it stands, as a command: the zoom back to 100, the picture
+  // composed, Bereken, the station stored, and the picture and the panel signalled. Throws what
+  // fails; the document then stays as it was.
   void ReImage();
   // Brings a zoomed picture back to full size (nothing at 100).
   void zoomToFull();
@@ -162,13 +166,43 @@ class StationDocument : public QObject {
   void closeSoonRequested();
 
  private:
+  // A station worked out aside, with its picture and its info panel: what a command builds
+  // before anything of the document changes.
+  struct Draft {
+    SysInfo station;
+    StationView view;
+    InfoPanel panel;
+    bool composed = false;  // the picture is the zoom source's top-left (see pictureComposed_)
+  };
+  // The station given over the current picture and panel, not drawn yet. A picture that the
+  // zoom source can give again goes to the draft, whose drawing reuses its memory, and the
+  // document shows the zoom source's view of it meanwhile (without the scissors markers).
+  Draft draft(SysInfo station);
+  // Composes the draft's picture and runs Bereken into its panel. Throws what fails; the
+  // document is not touched.
+  void draw(Draft& d);
+  // The one place where a command's station becomes the document's: the draft's station is
+  // stored into the working configuration, and only when that succeeds do the station, the
+  // picture and the panel become the draft's, and the windows are told. A store that fails
+  // throws and leaves the document, the screen and the file as they were.
+  void commit(Draft d);
+  // Runs the drawing on the draft and commits it; what fails on the way leaves the document as
+  // it was, the picture as its last drawing showed it, and is thrown.
+  void complete(Draft d, const std::function<void(Draft&)>& drawing);
+  // The common case: the zoom back to 100, the power modules placed (BerekenVoeding) when
+  // asked, the station drawn aside, committed.
+  void changeStation(SysInfo station, bool placePowerModules = false);
+  // The start's redraw of the station loaded from the file.
+  void startRedraw();
+
   void startMode(editing::EditMode mode);
   void completeMode(int x);
   void hideEditingText();
   // Opens a web page; an address that is not http, https or mailto fails the command.
   void openWebAddress(const QString& address);
-  // New's steps inside a running command, for New and the wizard: document/configcommands.cpp.
-  void newStation();
+  // New's drawing, for New and the wizard: the empty station drawn into the draft, the picture
+  // cut and the panel zeroed after it (document/configcommands.cpp).
+  void drawNewStation(Draft& d);
   // Asks where to write the order list and writes it there whole: document/ordercommands.cpp.
   void writeOrderList(const bom::OrderList& list, const QString& caption);
 
@@ -177,6 +211,9 @@ class StationDocument : public QObject {
   Store store_;
   SysInfo sysInfo_;
   StationView view_;
+  // The picture is the zoom source's top-left at the picture's size, apart from the scissors
+  // markers: a drawing of the station, not the empty background or New's cut picture.
+  bool pictureComposed_ = false;
   InfoPanel panel_;
   QImage wiringBitmap_;
   int zoomPercent_ = 100;
