@@ -18,5 +18,8 @@ inline constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedS
 void centreOnScreen(QWidget* window);
 QLabel* label(QWidget* parent, const char* objectName, const QString& text, const QRect& at);
 QPushButton* button(QWidget* parent, const char* objectName, const QString& text, const QRect& at);
+// Enter and Return press the focused push button of a dialog whose buttons are no defaults (so
+// that Enter in an edit closes nothing); elsewhere they do what they did.
+void enterPressesFocusedButton(QDialog* dialog);
 
 }  // namespace dialogframe

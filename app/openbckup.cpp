@@ -37,6 +37,7 @@ TOpenBckUp::TOpenBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
   load->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(load, &QPushButton::clicked, this, &QDialog::accept);
+  dialogframe::enterPressesFocusedButton(this);
 }
 
 std::optional<int> TOpenBckUp::choose(const QStringList& slotNames) {
