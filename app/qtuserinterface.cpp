@@ -31,6 +31,9 @@ class ScreenCentredBox : public QMessageBox {
 }  // namespace
 
 QWidget* QtUserInterface::parentForBox() const {
+  // A box asked for from a modal dialog (the options dialog's "Reset All") stands over that
+  // dialog: over the main window it would bring the window up in front of the dialog.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
   // A box over a hidden window would be placed by the hidden geometry; without a parent Qt
   // centres it on the screen.
   return window_ && window_->isVisible() ? window_ : nullptr;
