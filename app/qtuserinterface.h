@@ -40,7 +40,7 @@ class QtUserInterface : public UserInterface {
   void setReportWindows(TBomOpt* bomOpt, TPrjInfo* prjInfo, QImage firmLogo, QImage makerLogo);
   bool bomOptions(bom::Selection& selection) override;
   void projectInformation(bom::ProjectInfo& project) override;
-  bool printReport(const std::function<bom::ReportLayout(int)>& layout) override;
+  bool printReport(const ReportJob& layout) override;
 
  private:
   QWidget* parentForBox() const;

@@ -61,8 +61,11 @@ class UserInterface {
   // The project information dialog over the three texts; they keep what was typed, whichever
   // button closes it.
   virtual void projectInformation(bom::ProjectInfo& project) = 0;
-  // The print dialog, then one page in portrait whatever the dialog chose: layout is asked for
-  // the printable width in device pixels, and what it answers is painted. False when the user
-  // cancels the dialog (nothing is printed).
-  virtual bool printReport(const std::function<bom::ReportLayout(int printableWidth)>& layout) = 0;
+  // The print dialog, then the report in portrait whatever the dialog chose: layout is asked
+  // for the printable width in device pixels and given the width of a text in the report's face
+  // on that printer, and what it answers is painted, page by page. False when the user cancels
+  // the dialog (nothing is printed).
+  using ReportJob = std::function<bom::ReportLayout(
+      int printableWidth, const std::function<double(const QString&, int pointSize)>& textWidth)>;
+  virtual bool printReport(const ReportJob& layout) = 0;
 };
