@@ -28,6 +28,15 @@ class ScreenCentredBox : public QMessageBox {
   }
 };
 
+QString cannotOpenMessage(const QString& name, bool missing) {
+  if (missing)
+    return QStringLiteral("\"%1\" could not be opened: there is no such file.").arg(name);
+  return QStringLiteral(
+             "\"%1\" could not be opened: the desktop has no program for it.\n"
+             "(On Linux the package xdg-utils provides one.)")
+      .arg(name);
+}
+
 }  // namespace
 
 QWidget* QtUserInterface::parentForBox() const {
@@ -66,7 +75,12 @@ void QtUserInterface::openWithShell(const QString& documentOrUrl) {
     url = QUrl::fromLocalFile(QDir::current().absoluteFilePath(documentOrUrl));
   else
     url = QUrl::fromUserInput(documentOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
-  if (url.isValid()) QDesktopServices::openUrl(url);
+  // A failure is said, with the file or address named: a file that is not there (which the
+  // desktop's opener would not say), or nothing on the desktop that opens it.
+  const QString name = url.isValid() ? url.toDisplayString(QUrl::PreferLocalFile) : documentOrUrl;
+  const bool missing = url.isLocalFile() && !QFileInfo::exists(url.toLocalFile());
+  if (missing || !url.isValid() || !QDesktopServices::openUrl(url))
+    message(cannotOpenMessage(name, missing));
 }
 
 // ---------------------------------------------------------------------------------------------

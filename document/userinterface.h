@@ -28,8 +28,9 @@ class UserInterface {
   virtual void error(const QString& text) = 0;
   // A modal confirmation box with Yes and No, Yes the default; true for Yes.
   virtual bool confirm(const QString& text) = 0;
-  // Opens a document or a web address with the desktop's handler; the outcome is ignored. A
-  // bare file name is taken relative to the process's current directory.
+  // Opens a document or a web address with the desktop's handler. A bare file name is taken
+  // relative to the process's current directory. When the desktop cannot open it, a message
+  // names it.
   virtual void openWithShell(const QString& documentOrUrl) = 0;
 
   // The dialogs of the saved configurations and the wizards. Each is one dialog for the whole

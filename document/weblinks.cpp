@@ -36,7 +36,7 @@ QString productPageAddress(const AppSettings& settings) {
 }
 
 QString helpFileName() {
-  return QStringLiteral("help.mht");
+  return QStringLiteral("help.html");
 }
 
 QString itemInformation(const QString& levnr, const QString& type, const QString& omsch) {

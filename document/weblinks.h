@@ -28,7 +28,8 @@ QString makerAddress(const AppSettings& settings);
 // A click on the logo Image3: the firm's product page of the station.
 QString productPageAddress(const AppSettings& settings);
 
-// The help file, opened by its bare name so that it is looked for in the work directory.
+// The help file, opened by its bare name so that it is looked for in the work directory: the
+// HTML page with its pictures embedded, which any browser opens.
 QString helpFileName();
 
 // The message of "Information on item": Levnr, " / ", Type, CR LF, Omsch.

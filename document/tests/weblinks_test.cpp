@@ -45,7 +45,7 @@ TEST(WebLinksTest, WebPagesFromTheSettings) {
   EXPECT_EQ(weblinks::productPageAddress(s),
             QStringLiteral("https://info.example.org/index.php/industrie/remote-io/"
                            "200-industrie/remote-io/399-kest-tavrix"));
-  EXPECT_EQ(weblinks::helpFileName(), QStringLiteral("help.mht"));
+  EXPECT_EQ(weblinks::helpFileName(), QStringLiteral("help.html"));
 }
 
 TEST(WebLinksTest, ItemInformation) {
