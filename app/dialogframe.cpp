@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace dialogframe {
 
@@ -31,14 +30,6 @@ class EnterPressesFocusedButton : public QObject {
 void enterPressesFocusedButton(QDialog* dialog) {
   auto* filter = new EnterPressesFocusedButton(dialog);
   for (QPushButton* b : dialog->findChildren<QPushButton*>()) b->installEventFilter(filter);
-}
-
-void centreOnScreen(QWidget* window) {
-  if (const QScreen* s = window->screen()) {
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    window->move(frame.topLeft());
-  }
 }
 
 QLabel* label(QWidget* parent, const char* objectName, const QString& text, const QRect& at) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/dialogframe.h"
+#include "app/screencentre.h"
 
 namespace {
 
@@ -50,6 +51,6 @@ std::optional<int> TOpenBckUp::choose(const QStringList& slotNames) {
 }
 
 void TOpenBckUp::showEvent(QShowEvent* event) {
-  dialogframe::centreOnScreen(this);
+  screencentre::centre(this);
   QDialog::showEvent(event);
 }

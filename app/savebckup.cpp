@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/dialogframe.h"
+#include "app/screencentre.h"
 
 namespace {
 
@@ -82,6 +83,6 @@ std::optional<configs::SaveChoice> TSaveBckUp::choose(const configs::SlotNames& 
 }
 
 void TSaveBckUp::showEvent(QShowEvent* event) {
-  dialogframe::centreOnScreen(this);
+  screencentre::centre(this);
   QDialog::showEvent(event);
 }
