@@ -57,11 +57,11 @@ void StationDocument::PrintRep() {
                        settings_.techMailAddress, settings_.techWebAddress};
     input.stationPicture = view_.picture.size();
     const QImage picture = view_.picture;
-    ui_.printReport([&input, &picture](int printableWidth) {
+    ui_.printReport([&input, &picture](int printableWidth, const bom::TextWidth& textWidth) {
       const QDateTime now = QDateTime::currentDateTime();
       input.date = bom::reportDate(now.date());
       input.time = bom::reportTime(now.time());
-      bom::ReportLayout page = bom::reportLayout(input, printableWidth);
+      bom::ReportLayout page = bom::reportLayout(input, printableWidth, textWidth);
       page.stationPicture = picture;
       return page;
     });

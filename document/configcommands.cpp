@@ -77,11 +77,11 @@ void StationDocument::ToolButton5Click() {
   });
 }
 
-// The modules go behind the last one; a station without a bus node gets none, and one that
-// would pass 64 modules is refused before anything changes.
+// The modules go behind the last one; a station whose first entry is no bus node of the
+// catalogue gets none, and one that would pass 64 modules is refused before anything changes.
 void StationDocument::ToevoegenClick() {
   runCommand([this] {
-    if (sysInfo_.count() == 0 || sysInfo_.get(0).isEmpty()) {
+    if (!catalogus::hasBusNode(store_, sysInfo_)) {
       Q_EMIT busNodeGroupRequested();
       ui_.message(catalogus::message(catalogus::AddResult::NoBusNode));
       return;

@@ -82,7 +82,8 @@ void StationDocument::FormActivate() {
   started_ = true;
   workDir_ = currentWorkDir();
   runCommand([this] {
-    if (store_.Open(workDir_, settings_.databasePassword) == Store::OpenResult::FileMissing) {
+    if (store_.Open(workDir_, settings_.databasePassword, busyTimeoutMs_) ==
+        Store::OpenResult::FileMissing) {
       ui_.message(missingFileMessage_);
       return;
     }

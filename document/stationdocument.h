@@ -50,6 +50,9 @@ class StationDocument : public QObject {
   const StationView& view() const { return view_; }
   const InfoPanel& infoPanel() const { return panel_; }
   const AppSettings& settings() const { return settings_; }
+  // How long the store, opened by the start sequence, waits for another program's lock on the
+  // data file; set before the start.
+  void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
   UserInterface& ui() { return ui_; }
   int zoomPercent() const { return zoomPercent_; }
   editing::EditMode editMode() const { return editMode_; }
@@ -208,6 +211,7 @@ class StationDocument : public QObject {
 
   UserInterface& ui_;
   AppSettings settings_;
+  int busyTimeoutMs_ = Store::kDefaultBusyTimeoutMs;
   Store store_;
   SysInfo sysInfo_;
   StationView view_;

@@ -23,7 +23,8 @@ for f in /usr/bin/tavrix-configurator /usr/bin/tavrix-make-catalogue \
   /usr/share/icons/hicolor/scalable/apps/$id.svg \
   /usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
   /usr/share/man/man1/tavrix-configurator.1.gz /usr/share/man/man1/tavrix-make-catalogue.1.gz \
-  /usr/share/tavrix-configurator/Tavrix.dat /usr/share/tavrix-configurator/help.mht \
+  /usr/share/tavrix-configurator/Tavrix.dat /usr/share/tavrix-configurator/help.html \
+  /usr/share/tavrix-configurator/help.mht \
   /usr/share/doc/tavrix-configurator/copyright /usr/share/doc/tavrix-configurator/changelog.gz; do
   grep -qx "$f" "$tmp/files" || fail "the package lacks $f"
 done

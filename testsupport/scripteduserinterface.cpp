@@ -36,7 +36,7 @@ std::optional<configs::SaveChoice> ScriptedUserInterface::saveBackUp(
     const configs::SlotNames& storedNames) {
   dialogsShown_ << QStringLiteral("SaveBckUp");
   for (std::size_t i = 0; i < storedNames.size(); ++i)
-    if (storedNames[i]) saveDialog_.names[i] = storedNames[i]->left(configs::kNameLength);
+    if (storedNames[i]) saveDialog_.names[i] = *storedNames[i];
   if (!take(saveAnswers_, saveDialog_)) return std::nullopt;
   return configs::SaveChoice{saveDialog_.ticked, saveDialog_.names};
 }

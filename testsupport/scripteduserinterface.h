@@ -65,12 +65,13 @@ class ScriptedUserInterface : public UserInterface {
   // (testsupport/scriptedbomdialogs.cpp). Each dialog shown is counted; the test's hand in it is
   // a function over what the dialog holds. The options dialog answers "OK" unless told
   // otherwise. The print dialog answers "Print" unless told otherwise; the printer lays out a
-  // page of the printable width below and keeps it, or is a function of the test's own.
+  // report of the printable width below (no text measured, so none is cut) and keeps it, or is
+  // a function of the test's own.
   bool bomOptions(bom::Selection& selection) override;
   void projectInformation(bom::ProjectInfo& project) override;
-  bool printReport(const std::function<bom::ReportLayout(int)>& layout) override;
+  bool printReport(const ReportJob& layout) override;
 
-  using PrintJob = std::function<bom::ReportLayout(int printableWidth)>;
+  using PrintJob = ReportJob;
   std::function<void(bom::Selection&)> bomOptionsHand;
   bool bomOptionsOk = true;
   int bomOptionsShown = 0;

@@ -505,6 +505,9 @@ class BadDataFileTest : public QObject {
                0);
     }
 
+    // A file held by another program is waited for a short time only: the same paths as the
+    // default wait, sooner.
+    f_.busyTimeoutMs = holder ? 200 : -1;
     TTavrix& w = f_.start();
     if (c.anyStartErrors) {
       for (const QString& e : f_.ui.errors()) QVERIFY(!e.isEmpty());
