@@ -45,7 +45,7 @@ bool CliUserInterface::bomOptions(bom::Selection& selection) {
   return true;
 }
 
-bool CliUserInterface::printReport(const std::function<bom::ReportLayout(int)>& layout) {
+bool CliUserInterface::printReport(const ReportJob& layout) {
   QPdfWriter writer(answers_.pdfPath);
   // As the program's printer prints into a PDF file: A4 at 1200 dpi, its default margins.
   writer.setPageSize(QPageSize(QPageSize::A4));

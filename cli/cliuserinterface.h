@@ -21,8 +21,9 @@ class CliUserInterface : public UserInterface {
     QStringList optionIds;
     QStringList specials;  // "QTY;ARTICLE;DESCRIPTION;PRICE"
     bool noSpecials = false;
-    // The report goes into this PDF file.
+    // The report goes into this PDF file; a file dialog answers outPath.
     QString pdfPath;
+    QString outPath;
   };
 
   explicit CliUserInterface(Answers answers) : answers_(std::move(answers)) {}
@@ -41,7 +42,12 @@ class CliUserInterface : public UserInterface {
   std::optional<wizards::ChannelCounts> toAddNew() override { return answers_.bulkAdd; }
   bool bomOptions(bom::Selection& selection) override;
   void projectInformation(bom::ProjectInfo&) override {}
-  bool printReport(const std::function<bom::ReportLayout(int)>& layout) override;
+  bool printReport(const ReportJob& layout) override;
+  // The file dialog answers the --out path of the command.
+  std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override {
+    if (answers_.outPath.isEmpty()) return std::nullopt;
+    return answers_.outPath;
+  }
 
   // What the boxes would have said since the last take, errors first.
   QStringList takeTexts();

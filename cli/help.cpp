@@ -68,6 +68,7 @@ QString overallHelp() {
       "            print its module types\n"
       "  bom       the bill of material, byte for byte as the program writes Tavrix.csv\n"
       "  report    the printed report as a PDF file\n"
+      "  order     the order list: each article with its quantity and prices, and the total\n"
       "  picture   the station picture as a PNG file\n"
       "  price     the station's list price\n"
       "  panel     the info panel's five lists as tab-separated text\n"
@@ -111,6 +112,13 @@ QString commandHelp(Command command) {
                                   "Writes the printed report's pages into a PDF file, laid out as "
                                   "the program\n"
                                   "prints them.\n"),
+                   station, selection, changes, QStringLiteral("Common:\n") + common});
+    case Command::Order:
+      return join({QStringLiteral("usage: tavrix-cli order [STATION] --out FILE [--option ID]...\n"
+                                  "\n"
+                                  "Writes the order list as the program's Report menu does: an "
+                                  "Excel workbook,\n"
+                                  "or CSV for spreadsheets when FILE ends in .csv.\n"),
                    station, selection, changes, QStringLiteral("Common:\n") + common});
     case Command::Picture:
       return join({QStringLiteral("usage: tavrix-cli picture [STATION] --png FILE [--zoom P]\n"

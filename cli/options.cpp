@@ -10,10 +10,11 @@ struct CommandWord {
   Command command;
   const char* word;
 };
-constexpr std::array<CommandWord, 9> kCommands = {{
+constexpr std::array<CommandWord, 10> kCommands = {{
     {Command::Wizard, "wizard"},
     {Command::Bom, "bom"},
     {Command::Report, "report"},
+    {Command::Order, "order"},
     {Command::Picture, "picture"},
     {Command::Price, "price"},
     {Command::Panel, "panel"},
@@ -23,7 +24,7 @@ constexpr std::array<CommandWord, 9> kCommands = {{
 }};
 
 bool takesStation(Command c) {
-  return c == Command::Wizard || c == Command::Bom || c == Command::Report ||
+  return c == Command::Wizard || c == Command::Bom || c == Command::Report || c == Command::Order ||
          c == Command::Picture || c == Command::Price || c == Command::Panel ||
          c == Command::BatchRow;
 }
@@ -205,7 +206,8 @@ Parsed parse(const QStringList& args) {
         continue;
       }
     }
-    const bool selection = o.command == Command::Bom || o.command == Command::Report;
+    const bool selection =
+        o.command == Command::Bom || o.command == Command::Report || o.command == Command::Order;
     if (selection && word == QLatin1String("--option")) {
       QString v;
       if (!needValue(v)) return result;
@@ -226,8 +228,9 @@ Parsed parse(const QStringList& args) {
       o.noSpecials = true;
       continue;
     }
-    const bool outFile = o.command == Command::Bom || o.command == Command::Panel ||
-                         o.command == Command::Batch || o.command == Command::BatchRow;
+    const bool outFile = o.command == Command::Bom || o.command == Command::Order ||
+                         o.command == Command::Panel || o.command == Command::Batch ||
+                         o.command == Command::BatchRow;
     if ((outFile && word == QLatin1String("--out")) ||
         (o.command == Command::Report && word == QLatin1String("--pdf")) ||
         (o.command == Command::Picture && word == QLatin1String("--png"))) {
@@ -285,6 +288,8 @@ Parsed parse(const QStringList& args) {
   }
   if (!o.saveName.isEmpty() && !o.saveSlot)
     return fail(QStringLiteral("--name goes with --save-slot"));
+  if (o.command == Command::Order && o.out.isEmpty())
+    return fail(QStringLiteral("order needs --out FILE (.xlsx or .csv)"));
   if (o.command == Command::Report && o.out.isEmpty())
     return fail(QStringLiteral("report needs --pdf FILE"));
   if (o.command == Command::Picture && o.out.isEmpty())

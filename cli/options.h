@@ -12,7 +12,7 @@
 // slot's row, the types) is checked when the command runs.
 namespace cli {
 
-enum class Command { Wizard, Bom, Report, Picture, Price, Panel, Slots, Batch, BatchRow };
+enum class Command { Wizard, Bom, Report, Order, Picture, Price, Panel, Slots, Batch, BatchRow };
 
 // Where the station of a command comes from.
 struct StationSource {
@@ -35,7 +35,7 @@ struct Options {
   std::optional<int> saveSlot;
   QString saveName;
   bool store = false;
-  // Outputs: bom --out, report --pdf, picture --png, batch --out (a folder).
+  // Outputs: bom and order --out, report --pdf, picture --png, batch --out (a folder).
   QString out;
   std::optional<int> zoom;
   QStringList optionIds;  // --option, in the order given

@@ -69,7 +69,8 @@ class Session {
     a.optionIds = o.optionIds;
     a.specials = o.specials;
     a.noSpecials = o.noSpecials;
-    a.pdfPath = absolute(o.out);
+    if (o.command == Command::Report) a.pdfPath = absolute(o.out);
+    if (o.command == Command::Order) a.outPath = absolute(o.out);
     return a;
   }
   // Ends the command when a box would have been shown.
@@ -246,6 +247,10 @@ QByteArray Session::output() {
       doc_->PrintsystemClick();
       check();
       if (!ui_.printed()) throw Failure{{QStringLiteral("The report was not printed.")}};
+      return {};
+    case Command::Order:
+      doc_->ExportOrderList1Click();
+      check();
       return {};
     case Command::Picture:
       if (options_.zoom) doc_->MsliderChange(*options_.zoom);

@@ -16,7 +16,7 @@ install(CODE "
                       COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")
-install(FILES ${TAVRIX_SAMPLE_DATA_FILE} ${PROJECT_SOURCE_DIR}/data/help/help.mht
+install(FILES ${TAVRIX_SAMPLE_DATA_FILE} ${TAVRIX_HELP_HTML} ${PROJECT_SOURCE_DIR}/data/help/help.mht
         DESTINATION ${TAVRIX_INSTALL_DATA_DIR})
 install(DIRECTORY ${TAVRIX_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/${TAVRIX_APP_ID}.desktop

@@ -210,6 +210,37 @@ TEST_F(CliTest, ReportHoldsTheProgramsPage) {
   p->doc->FormClose();
 }
 
+// The order list of the working configuration with options and a special row, as the Report
+// menu writes it: the CSV byte for byte, and a workbook.
+TEST_F(CliTest, OrderListAsTheProgramWritesIt) {
+  std::unique_ptr<Program> p = program({});
+  const QString programCsv = p->dir.filePath(u"order.csv"_s);
+  p->ui.fileAnswers.push_back(programCsv);
+  p->ui.bomOptionsHand = [](bom::Selection& s) {
+    ASSERT_TRUE(s.tick(u"NSW5"_s));
+    s.specials[0] = {true, u"2"_s, u"RAIL35X7.5"_s, u"Mounting rail 35 x 7.5 mm"_s, u"9,40"_s};
+    s.specials[1] = {true, u"3"_s, u"RJ45-FC"_s, u"Field plug"_s, u"12,50"_s};
+  };
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(p->dir.path());
+  p->doc->ExportOrderList1Click();
+  QDir::setCurrent(before);
+  ASSERT_TRUE(p->ui.errors().isEmpty());
+  p->doc->FormClose();
+
+  const QString csv = dir.filePath(u"order.csv"_s);
+  const CliRun r = cliOnData({u"order"_s, u"--out"_s, csv, u"--option"_s, u"NSW5"_s, u"--special"_s,
+                              u"2;RAIL35X7.5;Mounting rail 35 x 7.5 mm;9,40"_s, u"--special"_s,
+                              u"3;RJ45-FC;Field plug;12,50"_s});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(readAll(csv), readAll(programCsv));
+
+  const QString xlsx = dir.filePath(u"order.xlsx"_s);
+  const CliRun w = cliOnData({u"order"_s, u"--out"_s, xlsx});
+  ASSERT_EQ(w.exitCode, 0) << w.err.toStdString();
+  EXPECT_TRUE(readAll(xlsx).startsWith("PK"));
+}
+
 TEST_F(CliTest, WizardPrintsTypesAndRefusesPast64) {
   const CliRun ok = cliOnData(
       {u"wizard"_s, u"--network"_s, u"Profinet"_s, u"--di-u"_s, u"16"_s, u"--do-2a"_s, u"8"_s});
