@@ -12,7 +12,7 @@ build="$top/build-release"
 jobs=${JOBS:-6}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 2
 ninja -C "$build" -j "$jobs" picture_bench app_startup_bench app_peak_memory calc_bench store_bench \
-  data_bench make-catalogue \
+  data_bench make-catalogue tavrix-cli \
   >/dev/null || { ninja -C "$build" -j "$jobs"; exit 2; }
 
 logs=$(mktemp -d)
@@ -49,11 +49,13 @@ fi
 run calc "$build/calc/bench/calc_bench"
 run store "$build/store/bench/store_bench"
 run data "$build/data/data_bench"
+mkdir -p "$logs/cli" && "$build/data/make-catalogue" "$logs/cli/Tavrix.dat" >/dev/null || exit 2
+run cli bash "$top/cli/bench/batch_bench.sh" "$build/cli/tavrix-cli" "$logs/cli/Tavrix.dat"
 
 {
   echo "measure|figure|target|"
   echo "---|---|---|---"
-  for name in picture startup railband memory memory-x calc store data; do
+  for name in picture startup railband memory memory-x calc store data cli; do
     [ -f "$logs/$name.log" ] && cat "$logs/$name.log"
   done | sed 's/\x1b\[[0-9;]*m//g' |
     sed -n 's/^RESULT | \(.*\) | \(.*\) | \(.*\) | \(.*\)$/\1|\2|\3|\4/p'
