@@ -241,11 +241,20 @@ std::optional<QImage> decodeFast(const QByteArray& bytes, pngrows::Simd simd) {
   const auto stride = static_cast<std::size_t>(image.bytesPerLine());
   const int width = int(h.width);
   bool opaque = true;
+  const std::size_t lineBytes = static_cast<std::size_t>(rowBytes) + 1;
+  bool aheadDone = false;  // the row y was unfiltered with the one before it
   for (quint32 y = 0; y < h.height; ++y) {
-    uchar* line = rows.get() + std::size_t{y} * (rowBytes + 1);
+    uchar* line = rows.get() + std::size_t{y} * lineBytes;
     uchar* row = line + 1;
-    const uchar* prev = y == 0 ? zeros.data() : row - (rowBytes + 1);
-    if (!pngrows::unfilter(line[0], row, prev, rowBytes, bpp, simd)) return std::nullopt;
+    const uchar* prev = y == 0 ? zeros.data() : row - lineBytes;
+    if (!aheadDone) {
+      aheadDone = y + 1 < h.height && line[0] == 4 && line[lineBytes] == 4 &&
+                  pngrows::unfilterPaethPair(row, row + lineBytes, prev, rowBytes, bpp, simd);
+      if (!aheadDone && !pngrows::unfilter(line[0], row, prev, rowBytes, bpp, simd))
+        return std::nullopt;
+    } else {
+      aheadDone = false;
+    }
     auto* out = reinterpret_cast<QRgb*>(bits + stride * y);
     switch (h.colour) {
       case 6:

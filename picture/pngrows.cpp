@@ -110,6 +110,22 @@ inline __m128i select(__m128i mask, __m128i yes, __m128i no) {
   return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
 
+// One Paeth pixel: x, the filtered channels, plus the nearest of a (left), b (above) and c
+// (above left).
+inline __m128i paethPixel(__m128i x, __m128i a, __m128i b, __m128i c) {
+  // With p = a + b - c: |p - a| = |b - c|, |p - b| = |a - c|, |p - c| = |(b - c) + (a - c)|.
+  __m128i pa = _mm_sub_epi16(b, c);
+  __m128i pb = _mm_sub_epi16(a, c);
+  __m128i pc = _mm_add_epi16(pa, pb);
+  pa = absolute(pa);
+  pb = absolute(pb);
+  pc = absolute(pc);
+  const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+  const __m128i nearest =
+      select(_mm_cmpeq_epi16(smallest, pa), a, select(_mm_cmpeq_epi16(smallest, pb), b, c));
+  return _mm_add_epi8(x, nearest);  // the high bytes stay 0
+}
+
 template <int Bpp>
 void paethSse2(uchar* row, const uchar* prev, std::size_t n) {
   const __m128i zero = _mm_setzero_si128();
@@ -117,21 +133,37 @@ void paethSse2(uchar* row, const uchar* prev, std::size_t n) {
   __m128i c = zero;  // above left
   for (std::size_t i = 0; i < n; i += Bpp) {
     const __m128i b = _mm_unpacklo_epi8(load<Bpp>(prev + i), zero);
-    const __m128i x = _mm_unpacklo_epi8(load<Bpp>(row + i), zero);
-    // With p = a + b - c: |p - a| = |b - c|, |p - b| = |a - c|, |p - c| = |(b - c) + (a - c)|.
-    __m128i pa = _mm_sub_epi16(b, c);
-    __m128i pb = _mm_sub_epi16(a, c);
-    __m128i pc = _mm_add_epi16(pa, pb);
-    pa = absolute(pa);
-    pb = absolute(pb);
-    pc = absolute(pc);
-    const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
-    const __m128i nearest =
-        select(_mm_cmpeq_epi16(smallest, pa), a, select(_mm_cmpeq_epi16(smallest, pb), b, c));
-    a = _mm_add_epi8(x, nearest);  // the high bytes stay 0
+    a = paethPixel(_mm_unpacklo_epi8(load<Bpp>(row + i), zero), a, b, c);
     c = b;
     store<Bpp>(row + i, _mm_packus_epi16(a, a));
   }
+}
+
+// Two Paeth rows at once, the second a pixel behind the first: a pixel hangs on the one to its
+// left, so one row is a chain of dependent steps, and two chains side by side take little more
+// time than one. The pixel above and the one above left of the second row are the first row's
+// last two, still in registers.
+template <int Bpp>
+void paethTwoRowsSse2(uchar* first, uchar* second, const uchar* prev, std::size_t n) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i a0 = zero;  // the first row's left, then its pixel just done
+  __m128i c0 = zero;
+  __m128i a1 = zero;
+  __m128i c1 = zero;
+  for (std::size_t i = 0; i < n; i += Bpp) {
+    const __m128i b0 = _mm_unpacklo_epi8(load<Bpp>(prev + i), zero);
+    const __m128i p0 = paethPixel(_mm_unpacklo_epi8(load<Bpp>(first + i), zero), a0, b0, c0);
+    c0 = b0;
+    store<Bpp>(first + i, _mm_packus_epi16(p0, p0));
+    if (i > 0) {
+      a1 = paethPixel(_mm_unpacklo_epi8(load<Bpp>(second + i - Bpp), zero), a1, a0, c1);
+      c1 = a0;
+      store<Bpp>(second + i - Bpp, _mm_packus_epi16(a1, a1));
+    }
+    a0 = p0;
+  }
+  a1 = paethPixel(_mm_unpacklo_epi8(load<Bpp>(second + n - Bpp), zero), a1, a0, c1);
+  store<Bpp>(second + n - Bpp, _mm_packus_epi16(a1, a1));
 }
 
 bool unfilterSse2(int filter, uchar* row, const uchar* prev, std::size_t n, int bpp) {
@@ -265,6 +297,24 @@ bool unfilter(int filter, uchar* row, const uchar* prev, std::size_t n, int bpp,
 #endif
   unfilterScalar(filter, row, prev, n, std::size_t(bpp));
   return true;
+}
+
+bool unfilterPaethPair(uchar* first, uchar* second, const uchar* prev, std::size_t n, int bpp,
+                       Simd simd) {
+#if defined(TAVRIX_PNG_X86)
+  if (simd == Simd::Scalar || n == 0) return false;
+  if (bpp == 4) {
+    paethTwoRowsSse2<4>(first, second, prev, n);
+    return true;
+  }
+  if (bpp == 3) {
+    paethTwoRowsSse2<3>(first, second, prev, n);
+    return true;
+  }
+#else
+  (void)first, (void)second, (void)prev, (void)n, (void)bpp, (void)simd;
+#endif
+  return false;
 }
 
 bool fromRgba(const uchar* src, QRgb* dst, int width, Simd simd) {

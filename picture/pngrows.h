@@ -21,6 +21,12 @@ Simd bestSimd();
 // type other than 0 to 4.
 bool unfilter(int filter, uchar* row, const uchar* prev, std::size_t n, int bpp, Simd simd);
 
+// Two rows one after the other, both filtered with Paeth, undone together: first (whose row
+// above is prev) and second (whose row above is first). Answers false, having done nothing,
+// where this level has no such form; unfilter then does them one by one.
+bool unfilterPaethPair(uchar* first, uchar* second, const uchar* prev, std::size_t n, int bpp,
+                       Simd simd);
+
 // Rows of width pixels into dst; each answers whether every pixel it wrote is fully opaque.
 // 8-bit R, G, B, A, premultiplied.
 bool fromRgba(const uchar* src, QRgb* dst, int width, Simd simd);
