@@ -279,12 +279,15 @@ __attribute__((target("ssse3"))) int fromRgbSsse3(const uchar* src, QRgb* dst, i
 }  // namespace
 
 Simd bestSimd() {
+  static const Simd best = [] {
 #if defined(TAVRIX_PNG_X86)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("ssse3")) return Simd::Ssse3;
-  if (__builtin_cpu_supports("sse2")) return Simd::Sse2;
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("ssse3")) return Simd::Ssse3;
+    if (__builtin_cpu_supports("sse2")) return Simd::Sse2;
 #endif
-  return Simd::Scalar;
+    return Simd::Scalar;
+  }();
+  return best;
 }
 
 bool unfilter(int filter, uchar* row, const uchar* prev, std::size_t n, int bpp, Simd simd) {
