@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -207,17 +208,27 @@ std::optional<QImage> decodeFast(const QByteArray& bytes, pngrows::Simd simd) {
   const Deflater deflater;
   if (!deflater.d) return std::nullopt;
   const auto rawSize = static_cast<std::size_t>(raw);
-  const std::unique_ptr<uchar[]> rows = std::make_unique_for_overwrite<uchar[]>(rawSize);
+  // RGBA rows become the picture's pixels in the very memory they are inflated into: a row's
+  // pixels move its number of bytes plus one towards the start, behind what is being read, so
+  // the picture needs no second buffer. Other kinds are converted into an image of their own.
+  const bool inPlace = h.colour == 6;
+  std::unique_ptr<uchar, decltype(&std::free)> memory(static_cast<uchar*>(std::malloc(rawSize)),
+                                                      &std::free);
+  if (!memory) return std::nullopt;
+  uchar* rows = memory.get();
   std::size_t usedIn = 0;
   std::size_t madeOut = 0;
   // The stream's own Adler-32 checksum is not compared: libpng is told to ignore it as well.
-  if (libdeflate_deflate_decompress_ex(deflater.d, stream + 2, idatTotal - 2, rows.get(), rawSize,
+  if (libdeflate_deflate_decompress_ex(deflater.d, stream + 2, idatTotal - 2, rows, rawSize,
                                        &usedIn, &madeOut) != LIBDEFLATE_SUCCESS ||
       madeOut != rawSize || idatTotal - 2 - usedIn != 4)
     return std::nullopt;
 
-  QImage image(int(h.width), int(h.height), QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return std::nullopt;
+  QImage image;
+  if (!inPlace) {
+    image = QImage(int(h.width), int(h.height), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return std::nullopt;
+  }
 
   // Grey and palette samples go through a table of the finished pixels.
   std::array<QRgb, 256> table{};
@@ -237,43 +248,57 @@ std::optional<QImage> decodeFast(const QByteArray& bytes, pngrows::Simd simd) {
 
   const int bpp = std::max(1, channels * h.depth / 8);
   const std::vector<uchar> zeros(static_cast<std::size_t>(rowBytes), 0);
-  uchar* bits = image.bits();
-  const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+  const std::size_t lineBytes = static_cast<std::size_t>(rowBytes) + 1;
+  const std::size_t outStride =
+      inPlace ? std::size_t{h.width} * 4 : static_cast<std::size_t>(image.bytesPerLine());
+  uchar* outBits = inPlace ? rows : image.bits();
   const int width = int(h.width);
   bool opaque = true;
-  const std::size_t lineBytes = static_cast<std::size_t>(rowBytes) + 1;
-  bool aheadDone = false;  // the row y was unfiltered with the one before it
-  for (quint32 y = 0; y < h.height; ++y) {
-    uchar* line = rows.get() + std::size_t{y} * lineBytes;
+  // A row is converted once the row below it is unfiltered: nothing reads it any more.
+  std::size_t converted = 0;
+  const auto convertUpTo = [&](std::size_t end) {
+    for (; converted < end; ++converted) {
+      const uchar* row = rows + converted * lineBytes + 1;
+      auto* out = reinterpret_cast<QRgb*>(outBits + outStride * converted);
+      switch (h.colour) {
+        case 6:
+          opaque &= pngrows::fromRgba(row, out, width, simd);
+          break;
+        case 2:
+          if (transparentSize > 0)
+            opaque &=
+                pngrows::fromRgbKeyed(row, out, width, uchar(key[0]), uchar(key[1]), uchar(key[2]));
+          else
+            pngrows::fromRgb(row, out, width, simd);
+          break;
+        case 4:
+          opaque &= pngrows::fromGreyAlpha(row, out, width);
+          break;
+        default:
+          opaque &= pngrows::fromTable(row, out, width, h.depth, table.data());
+          break;
+      }
+    }
+  };
+  for (std::size_t y = 0; y < h.height;) {
+    uchar* line = rows + y * lineBytes;
     uchar* row = line + 1;
     const uchar* prev = y == 0 ? zeros.data() : row - lineBytes;
-    if (!aheadDone) {
-      aheadDone = y + 1 < h.height && line[0] == 4 && line[lineBytes] == 4 &&
-                  pngrows::unfilterPaethPair(row, row + lineBytes, prev, rowBytes, bpp, simd);
-      if (!aheadDone && !pngrows::unfilter(line[0], row, prev, rowBytes, bpp, simd))
-        return std::nullopt;
-    } else {
-      aheadDone = false;
-    }
-    auto* out = reinterpret_cast<QRgb*>(bits + stride * y);
-    switch (h.colour) {
-      case 6:
-        opaque &= pngrows::fromRgba(row, out, width, simd);
-        break;
-      case 2:
-        if (transparentSize > 0)
-          opaque &=
-              pngrows::fromRgbKeyed(row, out, width, uchar(key[0]), uchar(key[1]), uchar(key[2]));
-        else
-          pngrows::fromRgb(row, out, width, simd);
-        break;
-      case 4:
-        opaque &= pngrows::fromGreyAlpha(row, out, width);
-        break;
-      default:
-        opaque &= pngrows::fromTable(row, out, width, h.depth, table.data());
-        break;
-    }
+    std::size_t next = y + 1;
+    if (next < h.height && line[0] == 4 && line[lineBytes] == 4 &&
+        pngrows::unfilterPaethPair(row, row + lineBytes, prev, rowBytes, bpp, simd))
+      next = y + 2;
+    else if (!pngrows::unfilter(line[0], row, prev, rowBytes, bpp, simd))
+      return std::nullopt;
+    convertUpTo(next - 1);
+    y = next;
+  }
+  convertUpTo(h.height);
+  if (inPlace) {
+    image = QImage(rows, width, int(h.height), qsizetype(outStride),
+                   QImage::Format_ARGB32_Premultiplied, &std::free, rows);
+    if (image.isNull()) return std::nullopt;
+    memory.release();  // the image's now, freed with it
   }
   if (opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;
