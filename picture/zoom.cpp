@@ -124,7 +124,7 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
         const QRect clip = r.intersected(rows);
         if (clip.isEmpty()) continue;
         painter.setClipRect(clip);
-        tiles::draw(painter, tile, tiles::kZoomLimit);
+        tiles::draw(painter, tile, tiles::kZoomLimit, clip);
       }
     }
     const QRect part = shown.intersected(rows);
