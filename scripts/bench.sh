@@ -14,7 +14,7 @@ build="$top/build-release"
 jobs=${JOBS:-6}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 2
 ninja -C "$build" -j "$jobs" picture_bench app_startup_bench app_peak_memory calc_bench store_bench \
-  data_bench make-catalogue tavrix-cli \
+  data_bench make-catalogue tavrix-cli app_railband_bench \
   >/dev/null || { ninja -C "$build" -j "$jobs"; exit 2; }
 
 logs=$(mktemp -d)
