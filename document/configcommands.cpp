@@ -47,7 +47,7 @@ void StationDocument::FileSave1Execute() {
       return;
     }
     slot.after = store_.slotValues(columns);
-    pushStep(new StationStep(steptext::save(*nr), StationStep::Side{sysInfo_, newStation_},
+    pushStep(new StationStep(steptext::save(*nr), StationStep::Side{sysInfo_, newStation_, panel_},
                              std::move(slot)));
   });
 }

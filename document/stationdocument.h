@@ -230,8 +230,9 @@ class StationDocument : public QObject {
   struct Shown {
     SysInfo station;
     bool newStation = false;
+    InfoPanel panel;
   };
-  Shown shown() const { return {sysInfo_, newStation_}; }
+  Shown shown() const { return {sysInfo_, newStation_, panel_}; }
   void recordStep(const QString& text, const Shown& before);
   void pushStep(StationStep* step);
   void applyStep(const StationStep& step, bool backwards);

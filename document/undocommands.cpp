@@ -6,8 +6,8 @@
 
 void StationDocument::recordStep(const QString& text, const Shown& before) {
   if (sysInfo_ == before.station) return;  // nothing changed: no step
-  pushStep(new StationStep(text, StationStep::Side{before.station, before.newStation},
-                           StationStep::Side{sysInfo_, newStation_}));
+  pushStep(new StationStep(text, StationStep::Side{before.station, before.newStation, before.panel},
+                           StationStep::Side{sysInfo_, newStation_, panel_}));
 }
 
 void StationDocument::pushStep(StationStep* step) {
@@ -27,11 +27,13 @@ void StationDocument::applyStep(const StationStep& step, bool backwards) {
   }
   const StationStep::Side& side = backwards ? step.before() : step.after();
   zoomToFull();
-  if (side.newStation) {
-    complete(draft(SysInfo()), [this](Draft& d) { drawNewStation(d); });
-  } else {
-    complete(draft(side.station), [this](Draft& d) { draw(d); });
-  }
+  complete(draft(side.newStation ? SysInfo() : side.station), [this, &side](Draft& d) {
+    if (side.newStation)
+      drawNewStation(d);
+    else
+      draw(d);
+    d.panel = side.panel;
+  });
 }
 
 void StationDocument::cancelPendingMode() {

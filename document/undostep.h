@@ -4,21 +4,26 @@
 #include <QUndoCommand>
 #include <optional>
 
+#include "calc/infopanel.h"
 #include "editing/editops.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
 #include "wizards/network.h"
 
-// One step of the document's history: the station before and after a command, and for a Save
+// One step of the document's history: the station before and after a command (with its info
+// panel, never its picture), and for a Save
 // the slot's row before and after it. The step itself does nothing when the stack moves over
 // it: the document applies it first, through its own commit, and moves the stack only once
 // that succeeded, so a step that cannot be applied leaves the history where it was.
 class StationStep : public QUndoCommand {
  public:
-  // A station as the document showed it: New draws the empty station in a form of its own.
+  // A station as the document showed it: New draws the empty station in a form of its own, and
+  // the panel is kept as shown (a station without a bus node of the catalogue is calculated
+  // from whatever row the catalogue's last lookup left current).
   struct Side {
     SysInfo station;
     bool newStation = false;
+    InfoPanel panel;
   };
   // A Save's slot: its Id and its fields (Naam, BN and the 64 positions) as the file held them.
   struct Slot {

@@ -191,9 +191,14 @@ class UndoTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     saved_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    startWith(kStation);
+  }
+  // A fresh run on a file whose working configuration holds the station.
+  void startWith(const QStringList& working) {
+    doc.reset();
     datafile::Contents data = testdata::catalogue();
     data.password = kPassword;
-    data.working = {kStation};
+    data.working = {working};
     data.slots[3].naam = u"Hall B"_s;
     data.slots[3].fields = kSlot4;
     datafile::write(QDir(dir_.path()).filePath(Store::dataFileName()), data);
@@ -204,7 +209,7 @@ class UndoTest : public ::testing::Test {
     doc->FormCreate();
     doc->FormActivate();
     ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
-    ASSERT_EQ(station(), kStation);
+    ASSERT_EQ(station(), working);
     ui.clear();
   }
   void TearDown() override {
@@ -281,6 +286,18 @@ TEST_F(UndoTest, UndoKeepsThePowerModulesWhereTheyStood) {
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DO8"_s, u"AI4_U"_s, u"DI2"_s, u"DI8"_s}));
   doc->undo();
   EXPECT_EQ(station(), kStation);
+}
+
+// The first run's empty station has no bus node of the catalogue: its panel is what the start
+// showed, also after the wizard's drawing.
+TEST_F(UndoTest, UndoGivesThePanelBackAsShown) {
+  startWith({});
+  const State before = state();
+  wizard(16)(*doc, ui);
+  ASSERT_EQ(history().count(), 1);
+  doc->undo();
+  EXPECT_EQ(state(), before);
+  expectNoErrors();
 }
 
 // Nothing completed with a change: no step.
