@@ -146,6 +146,7 @@ void TTavrix::buildMenus() {
 
   Edit1 = bar->addMenu(tr("&Edit"));
   Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setAccessibleName(tr("Edit"));
   Edit1->menuAction()->setStatusTip(tr("Undo and redo the changes of the system"));
   Edit1->addAction(EditUndo1);
   Edit1->addAction(EditRedo1);

@@ -69,7 +69,7 @@ class UndoUiTest : public QObject {
     for (QAction* a : w.menuBar()->actions()) menus << a->text();
     QCOMPARE(menus, (QStringList{u"&File"_s, u"&Edit"_s, u"&Report"_s, u"&View"_s, u"&Help"_s}));
     auto* edit = f_.control<QMenu>("Edit1");
-    QVERIFY(edit);
+    QVERIFY(edit && !edit->accessibleName().isEmpty());
     QCOMPARE(edit->actions(), (QList<QAction*>{undo(), redo()}));
     QCOMPARE(undo()->shortcut(), QKeySequence(u"Ctrl+Z"_s));
     QCOMPARE(redo()->shortcuts(),
