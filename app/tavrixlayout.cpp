@@ -116,6 +116,16 @@ void TTavrix::buildActions() {
   BudgetAlongTheRail1->setCheckable(true);
   BudgetAlongTheRail1->setChecked(RailBand::shownSetting());
   connect(BudgetAlongTheRail1, &QAction::toggled, this, &TTavrix::BudgetAlongTheRail1Click);
+
+  EditUndo1 = makeAction(this, "EditUndo1", tr("&Undo"));
+  EditUndo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EditUndo1->setIcon(toolIcon(ToolIcon::Undo));
+  connect(EditUndo1, &QAction::triggered, doc_.get(), &StationDocument::undo);
+  EditRedo1 = makeAction(this, "EditRedo1", tr("&Redo"));
+  EditRedo1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  EditRedo1->setIcon(toolIcon(ToolIcon::Redo));
+  connect(EditRedo1, &QAction::triggered, doc_.get(), &StationDocument::redo);
 }
 
 void TTavrix::buildMenus() {
@@ -133,6 +143,13 @@ void TTavrix::buildMenus() {
              &TTavrix::CompareWithSaved1Click);
   File1->addSeparator();
   File1->addAction(FileExit1);
+
+  Edit1 = bar->addMenu(tr("&Edit"));
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setAccessibleName(tr("Edit"));
+  Edit1->menuAction()->setStatusTip(tr("Undo and redo the changes of the system"));
+  Edit1->addAction(EditUndo1);
+  Edit1->addAction(EditRedo1);
 
   Print = bar->addMenu(tr("&Report"));
   Print->setObjectName(QStringLiteral("Print"));
@@ -287,6 +304,15 @@ void TTavrix::buildToolBar() {
   TopText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   TopText->hide();
   ToolBar1->addWidget(topTextBox);
+
+  // Undo and Redo at the end: each button shows its action, its text, icon and state.
+  ToolBar1->addSeparator();
+  UndoButton = makeToolButton(ToolBar1, "UndoButton", ToolIcon::Undo, tr("Undo"), {});
+  UndoButton->setDefaultAction(EditUndo1);
+  ToolBar1->addWidget(UndoButton);
+  RedoButton = makeToolButton(ToolBar1, "RedoButton", ToolIcon::Redo, tr("Redo"), {});
+  RedoButton->setDefaultAction(EditRedo1);
+  ToolBar1->addWidget(RedoButton);
 }
 
 void TTavrix::buildPanels() {

@@ -1,5 +1,6 @@
 #include "app/tavrixmain.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
@@ -77,6 +78,8 @@ void TTavrix::connectDocument() {
           [this] { Catalogus->setGroups(doc_->catalogueTree()); });
   connect(d, &StationDocument::wiringDiagramReady, this, &TTavrix::showWiringDiagram);
   connect(d, &StationDocument::closeSoonRequested, Timer1, qOverload<>(&QTimer::start));
+  connect(d, &StationDocument::undoHistoryChanged, this, &TTavrix::showUndoHistory);
+  showUndoHistory();
 
   connect(Mslider, &QSlider::valueChanged, d, &StationDocument::MsliderChange);
   connect(Image1, &StationImage::mousePressed, d,
@@ -112,6 +115,20 @@ void TTavrix::closeEvent(QCloseEvent* event) {
   Timer1->stop();
   doc_->FormClose();
   event->accept();
+}
+
+void TTavrix::showUndoHistory() {
+  const QUndoStack& history = doc_->undoStack();
+  const auto show = [](QAction* action, bool can, const QString& caption, const QString& step,
+                       const QString& nothing) {
+    action->setEnabled(can);
+    action->setText(can ? caption + QLatin1Char(' ') + step : caption);
+    const QString plain = QString(caption).remove(QLatin1Char('&'));
+    action->setToolTip(can ? plain + QLatin1Char(' ') + step : nothing);
+    action->setStatusTip(action->toolTip());
+  };
+  show(EditUndo1, history.canUndo(), tr("&Undo"), history.undoText(), tr("Nothing to undo"));
+  show(EditRedo1, history.canRedo(), tr("&Redo"), history.redoText(), tr("Nothing to redo"));
 }
 
 void TTavrix::showZoomAtFull() {

@@ -82,6 +82,9 @@ class TTavrix : public QMainWindow {
   void showZoomAtFull();
   void openPopup(StationDocument::Popup popup);
   void showWiringDiagram();
+  // The Edit menu's and the tool bar's Undo and Redo: their texts name the steps, and they are
+  // disabled when there is nothing to undo or redo.
+  void showUndoHistory();
   // The budget band below the picture: shown or hidden by its View menu entry, its figures
   // computed afresh after each calculation and placed at the picture's zoom.
   void BudgetAlongTheRail1Click(bool shown);
@@ -105,6 +108,8 @@ class TTavrix : public QMainWindow {
   QToolButton* ToolButton11 = nullptr;
   QToolButton* ToolButton5 = nullptr;
   QToolButton* Toevoegen = nullptr;
+  QToolButton* UndoButton = nullptr;
+  QToolButton* RedoButton = nullptr;
   QSlider* Mslider = nullptr;
   QLabel* TopText = nullptr;
   QStatusBar* StatusBar = nullptr;
@@ -131,8 +136,11 @@ class TTavrix : public QMainWindow {
   QAction* FileExit1 = nullptr;
   QAction* HelpAbout1 = nullptr;
   QAction* BudgetAlongTheRail1 = nullptr;
+  QAction* EditUndo1 = nullptr;
+  QAction* EditRedo1 = nullptr;
 
   QMenu* File1 = nullptr;
+  QMenu* Edit1 = nullptr;
   QMenu* Print = nullptr;
   QMenu* View1 = nullptr;
   QMenu* Help1 = nullptr;

@@ -135,6 +135,32 @@ void drawAddIO(QPainter& p) {
   p.drawLine(QPointF(9, 9), QPointF(15.5, 9));
 }
 
+// A curved arrow, pointing left for Undo and right for Redo.
+void drawTurnArrow(QPainter& p, bool right) {
+  if (right) {
+    p.translate(kSize, 0);
+    p.scale(-1, 1);
+  }
+  p.setPen(QPen(kAccent, 2, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath curve;
+  curve.moveTo(4, 7);
+  curve.cubicTo(QPointF(8, 3.5), QPointF(14, 5), QPointF(13.5, 10));
+  curve.cubicTo(QPointF(13, 13), QPointF(10, 14), QPointF(8, 14));
+  p.drawPath(curve);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kAccent);
+  p.drawPolygon(QPolygonF({QPointF(1.5, 8.5), QPointF(3.5, 2.5), QPointF(7.5, 7)}));
+}
+
+void drawUndo(QPainter& p) {
+  drawTurnArrow(p, false);
+}
+
+void drawRedo(QPainter& p) {
+  drawTurnArrow(p, true);
+}
+
 // Draws the icon for every size and device pixel ratio it is asked for, so it is crisp on any
 // screen; a disabled icon is the style's greyed form of the drawing.
 class DrawnIconEngine : public QIconEngine {
@@ -200,6 +226,10 @@ QIcon drawnToolIcon(ToolIcon which) {
       return drawn(drawWizard);
     case ToolIcon::AddIO:
       return drawn(drawAddIO);
+    case ToolIcon::Undo:
+      return drawn(drawUndo);
+    case ToolIcon::Redo:
+      return drawn(drawRedo);
   }
   return {};
 }
@@ -221,6 +251,12 @@ QIcon toolIcon(ToolIcon which) {
       break;
     case ToolIcon::ProjectName:
       themeName = "document-properties";
+      break;
+    case ToolIcon::Undo:
+      themeName = "edit-undo";
+      break;
+    case ToolIcon::Redo:
+      themeName = "edit-redo";
       break;
     case ToolIcon::ListPrice:
     case ToolIcon::Wizard:

@@ -4,7 +4,7 @@
 
 // The 16 x 16 icons of the tool bar: from the desktop's icon theme where it has them, else drawn
 // here, so the tool bar looks the same on a bare system.
-enum class ToolIcon { New, Open, Save, Print, ProjectName, ListPrice, Wizard, AddIO };
+enum class ToolIcon { New, Open, Save, Print, ProjectName, ListPrice, Wizard, AddIO, Undo, Redo };
 
 QIcon toolIcon(ToolIcon which);
 

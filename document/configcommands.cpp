@@ -5,8 +5,10 @@
 #include "configs/backup.h"
 #include "configs/newstation.h"
 #include "document/stationdocument.h"
+#include "document/undostep.h"
 #include "document/userinterface.h"
 #include "editing/catalogus.h"
+#include "store/schema.h"
 #include "wizards/plannedstation.h"
 
 void StationDocument::drawNewStation(Draft& d) {
@@ -14,12 +16,15 @@ void StationDocument::drawNewStation(Draft& d) {
   draw(d);
   configs::afterNewRedraw(d.view, d.panel);
   d.composed = false;
+  d.newStation = true;
 }
 
 void StationDocument::ToolButton9Click() {
   runCommand([this] {
     zoomToFull();
+    const Shown before = shown();
     complete(draft(SysInfo()), [this](Draft& d) { drawNewStation(d); });
+    recordStep(steptext::newSystem(), before);
   });
 }
 
@@ -33,9 +38,17 @@ void StationDocument::FileSave1Execute() {
     if (!choice) return;
     const std::optional<int> nr = configs::lowestTicked(*choice);
     if (!nr) return;
+    StationStep::Slot slot{*nr, {}, {}};
+    const QStringList columns = QStringList{QStringLiteral("Naam")} + schema::configFieldNames();
+    if (store_.findSlot(*nr)) slot.before = store_.slotValues(columns);
     if (!configs::CopyToBackUp(store_, *nr, choice->names[static_cast<std::size_t>(*nr - 1)],
-                               sysInfo_))
+                               sysInfo_)) {
       ui_.message(configs::missingSlotMessage(*nr));
+      return;
+    }
+    slot.after = store_.slotValues(columns);
+    pushStep(new StationStep(steptext::save(*nr), StationStep::Side{sysInfo_, newStation_, panel_},
+                             std::move(slot)));
   });
 }
 
@@ -49,8 +62,11 @@ void StationDocument::FileOpenItemClick() {
     if (!item) return;
     const std::optional<qint64> nr = configs::slotOfItem(items, *item);
     if (!nr) return;
+    const Shown before = shown();
     std::optional<SysInfo> slot = configs::CopyFromBackUp(store_, *nr);
-    if (slot) changeStation(std::move(*slot));
+    if (!slot) return;
+    changeStation(std::move(*slot));
+    recordStep(steptext::open(*nr, items.names.value(*item)), before);
   });
 }
 
@@ -69,11 +85,14 @@ void StationDocument::ToolButton5Click() {
       return;
     }
     zoomToFull();
+    const Shown before = shown();
+    const QString text = steptext::wizard(choice->network, wizards::moduleCount(planned));
     complete(draft(SysInfo()), [this, &planned](Draft& d) {
       drawNewStation(d);
       d.station = std::move(planned);
       draw(d);
     });
+    recordStep(text, before);
   });
 }
 
@@ -95,6 +114,8 @@ void StationDocument::ToevoegenClick() {
                                                   std::max(0, wizards::kMaxModules - current)));
       return;
     }
+    const Shown before = shown();
     changeStation(std::move(planned));
+    recordStep(steptext::bulkAdd(), before);
   });
 }

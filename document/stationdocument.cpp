@@ -7,6 +7,7 @@
 
 #include "calc/berekenvoeding.h"
 #include "document/reimage.h"
+#include "document/undostep.h"
 #include "document/userinterface.h"
 #include "document/weblinks.h"
 #include "editing/catalogus.h"
@@ -50,7 +51,9 @@ StationDocument::StationDocument(UserInterface& ui, AppSettings settings, QObjec
     : QObject(parent),
       ui_(ui),
       settings_(std::move(settings)),
-      catalogueTree_(catalogus::groups()) {}
+      catalogueTree_(catalogus::groups()) {
+  undoStack_.setUndoLimit(kUndoLimit);
+}
 
 StationDocument::~StationDocument() {
   store_.Close();
@@ -145,6 +148,7 @@ StationDocument::Draft StationDocument::draft(SysInfo station) {
 void StationDocument::draw(Draft& d) {
   drawStation(store_, d.station, d.view, d.panel);
   d.composed = true;
+  d.newStation = false;
 }
 
 void StationDocument::commit(Draft d) {
@@ -153,6 +157,7 @@ void StationDocument::commit(Draft d) {
   view_ = std::move(d.view);
   panel_ = std::move(d.panel);
   pictureComposed_ = d.composed;
+  newStation_ = d.newStation;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
 }
@@ -192,6 +197,7 @@ void StationDocument::startRedraw() {
   view_ = std::move(d.view);
   panel_ = std::move(d.panel);
   pictureComposed_ = !failure;
+  newStation_ = false;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
   if (failure) std::rethrow_exception(failure);
@@ -233,12 +239,16 @@ void StationDocument::CatalogusDblClick(const QString& nodeText) {
   if (nodeText.isEmpty()) return;
   runCommand([this, &nodeText] {
     zoomToFull();
+    const Shown before = shown();
     SysInfo next = sysInfo_;
     const catalogus::AddResult result = catalogus::addNode(store_, next, nodeText);
     if (result == catalogus::AddResult::NotFound) return;
+    // The type as the catalogue spells it, read before the drawing moves the lookup on.
+    const QString added = store_.text(schema::Field::Type);
     if (result == catalogus::AddResult::NoBusNode) Q_EMIT busNodeGroupRequested();
     if (const QString text = catalogus::message(result); !text.isEmpty()) ui_.message(text);
     changeStation(std::move(next), true);
+    recordStep(steptext::add(added), before);
   });
 }
 
@@ -278,6 +288,8 @@ void StationDocument::Image1MouseDown(Qt::MouseButton button, int x) {
 // The mode ends with the completing click, also when the change then fails.
 void StationDocument::completeMode(int x) {
   if (!editing::completesAt(editMode_, x)) return;  // the mode stays pending
+  const Shown before = shown();
+  const QString text = steptext::editMode(editMode_, sourcePos_, geometry::PositionAtX(x));
   SysInfo next = sysInfo_;
   if (editMode_ == EditMode::RemoveRange) {
     editing::EditResult result;
@@ -287,6 +299,7 @@ void StationDocument::completeMode(int x) {
     hideEditingText();
     if (!result.message.isEmpty()) ui_.message(result.message);
     changeStation(std::move(next), true);
+    recordStep(text, before);
     return;
   }
   hideEditingText();
@@ -295,6 +308,7 @@ void StationDocument::completeMode(int x) {
   editMode_ = EditMode::None;
   if (!result.message.isEmpty()) ui_.message(result.message);
   changeStation(std::move(next), result.applied);
+  recordStep(text, before);
 }
 
 void StationDocument::startMode(EditMode mode) {
@@ -317,12 +331,14 @@ void StationDocument::startMode(EditMode mode) {
 
 void StationDocument::Removemodulefromsystem1Click() {
   runCommand([this] {
+    const Shown before = shown();
     SysInfo next = sysInfo_;
     const editing::EditResult result = editing::removeModule(next, clickX_);
     if (!result.message.isEmpty()) ui_.message(result.message);
     if (!result.applied) return;
     hideEditingText();
     changeStation(std::move(next));  // no power module placement after a single removal
+    recordStep(steptext::removeModule(geometry::PositionAtX(clickX_)), before);
   });
 }
 

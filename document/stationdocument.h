@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 #include <functional>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "store/store.h"
 #include "store/sysinfo.h"
 
+class StationStep;
 class UserInterface;
 
 // The station document: the one owner of the program's state (the data file, the station
@@ -69,6 +71,17 @@ class StationDocument : public QObject {
   void setMissingFileMessage(const QString& text) { missingFileMessage_ = text; }
   // The bitmap of the wiring window: null until the first diagram, then painted over.
   const QImage& wiringBitmap() const { return wiringBitmap_; }
+
+  // The history of the run: every completed command that changed the station, and every Save
+  // into a slot, is one step (at most kUndoLimit, the oldest going first).
+  static constexpr int kUndoLimit = 200;
+  const QUndoStack& undoStack() const { return undoStack_; }
+  // Edit > Undo and Redo: a pending editing mode is cancelled, then the step's earlier (or
+  // later) station is drawn, stored and shown as any command's, without a placement of power
+  // modules; a Save's slot gets its earlier (or later) row back. What fails leaves the
+  // document and the history as they were.
+  void undo();
+  void redo();
 
   // Runs one command: a CommandError (or any other std::exception) ends it, and its text is
   // shown in an error box.
@@ -167,6 +180,8 @@ class StationDocument : public QObject {
   void wiringDiagramReady();
   // The disclaimer was declined: the window closes about one second after the start.
   void closeSoonRequested();
+  // The history moved or grew: what Undo and Redo would do changed.
+  void undoHistoryChanged();
 
  private:
   // A station worked out aside, with its picture and its info panel: what a command builds
@@ -175,7 +190,8 @@ class StationDocument : public QObject {
     SysInfo station;
     StationView view;
     InfoPanel panel;
-    bool composed = false;  // the picture is the zoom source's top-left (see pictureComposed_)
+    bool composed = false;    // the picture is the zoom source's top-left (see pictureComposed_)
+    bool newStation = false;  // drawn by New: the picture cut and the panel zeroed
   };
   // The station given over the current picture and panel, not drawn yet. A picture that the
   // zoom source can give again goes to the draft, whose drawing reuses its memory, and the
@@ -209,6 +225,19 @@ class StationDocument : public QObject {
   // Asks where to write the order list and writes it there whole: document/ordercommands.cpp.
   void writeOrderList(const bom::OrderList& list, const QString& caption);
 
+  // The history: the station as shown now, a step recorded after a command that changed it
+  // from before (none when it did not), and a step applied in one direction.
+  struct Shown {
+    SysInfo station;
+    bool newStation = false;
+    InfoPanel panel;
+  };
+  Shown shown() const { return {sysInfo_, newStation_, panel_}; }
+  void recordStep(const QString& text, const Shown& before);
+  void pushStep(StationStep* step);
+  void applyStep(const StationStep& step, bool backwards);
+  void cancelPendingMode();
+
   UserInterface& ui_;
   AppSettings settings_;
   int busyTimeoutMs_ = Store::kDefaultBusyTimeoutMs;
@@ -218,6 +247,8 @@ class StationDocument : public QObject {
   // The picture is the zoom source's top-left at the picture's size, apart from the scissors
   // markers: a drawing of the station, not the empty background or New's cut picture.
   bool pictureComposed_ = false;
+  // The station on screen was drawn by New (the cut picture, the panel zeroed).
+  bool newStation_ = false;
   InfoPanel panel_;
   QImage wiringBitmap_;
   int zoomPercent_ = 100;
@@ -235,4 +266,5 @@ class StationDocument : public QObject {
   bom::Selection bomSelection_ = bom::Selection::defaults();
   bom::ProjectInfo projectInfo_;
   cataloguelists::Tree catalogueTree_;
+  QUndoStack undoStack_;
 };

@@ -58,6 +58,13 @@ QImage workingInPlace(QImage& picture, int width, QSize hidden) {
   const int hiddenHeight = std::clamp(hidden.height(), 0, kHeight);
   uchar* bits = holder->bits();  // held by nobody else: no copy
   const qsizetype stride = holder->bytesPerLine();
+  // A picture over pixels it may only read (a view of the zoom source) is copied by bits(), in
+  // rows of its own width: too narrow for a wider canvas, which is then made anew.
+  if (static_cast<qsizetype>(width) * 4 > stride || holder->height() < kHeight) {
+    const QImage copy = std::move(*holder);
+    delete holder;
+    return working(copy, width, hidden);
+  }
   inBands(kHeight, [&](QRect rows) {
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
       auto* out = reinterpret_cast<QRgb*>(bits + y * stride);

@@ -163,7 +163,29 @@ void Store::storeSlot(const Pairs& pairs) {
   storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true);
 }
 
+Store::Values Store::slotValues(const QStringList& names) const {
+  requireOpen();
+  if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
+  Values values;
+  for (const QString& name : names)
+    values.emplace_back(name, slots_.value(currentSlot_, slots_.requireColumn(name)));
+  return values;
+}
+
+void Store::storeSlotValues(const Values& values) {
+  if (!isOpen()) return;
+  if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
+  storeRow(schema::kSlotTable, slots_, currentSlot_, values, true);
+}
+
 void Store::storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot) {
+  Values values;
+  values.reserve(pairs.size());
+  for (const auto& [name, text] : pairs) values.emplace_back(name, QVariant(text));
+  storeRow(table, copy, row, values, slot);
+}
+
+void Store::storeRow(const char* table, MemTable& copy, int row, const Values& pairs, bool slot) {
   if (pairs.empty()) return;
   // Column names come only from the program's own list; every value is a bound parameter.
   QByteArray columns;
@@ -191,13 +213,12 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Pairs& pa
   db_.transaction([&] {
     SqliteDb::Statement stmt(db_, sql.constData());
     int k = 1;
-    for (const auto& [name, text] : pairs) stmt.bind(k++, QVariant(text));
+    for (const auto& [name, value] : pairs) stmt.bind(k++, value);
     if (row >= 0) stmt.bind(k, QVariant(rowId));
     stmt.step();
     if (row < 0) rowId = db_.lastInsertRowId();
   });
   // The file holds the change: bring the client-side copy up to date.
   if (row < 0) row = copy.appendRow(rowId);
-  for (const auto& [name, text] : pairs)
-    copy.setValue(row, copy.requireColumn(name), QVariant(text));
+  for (const auto& [name, value] : pairs) copy.setValue(row, copy.requireColumn(name), value);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <optional>
@@ -83,11 +84,17 @@ class Store {
   bool findSlot(qint64 id);
   QString slotField(const QString& name) const;
   void storeSlot(const Pairs& pairs);
+  // The current slot's columns as the file holds them (an empty field and NULL stay apart), and
+  // such values written back in one committed store.
+  using Values = std::vector<std::pair<QString, QVariant>>;
+  Values slotValues(const QStringList& names) const;
+  void storeSlotValues(const Values& values);
 
  private:
   const QVariant& cell(schema::Field f) const;
   void requireOpen() const;
   void storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot);
+  void storeRow(const char* table, MemTable& copy, int row, const Values& values, bool slot);
   void loadLists();
 
   SqliteDb db_;

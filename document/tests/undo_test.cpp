@@ -1,0 +1,448 @@
+// Undo and redo of every command that changes the station or a slot: each step gives back the
+// station exactly as it was (its power modules where they stood), with its picture, its info
+// panel and the working configuration in the file, and redo the station after the step. A
+// command that completes without a change, fails or is refused leaves no step, and an undo that
+// cannot store changes nothing, the history included.
+//
+// The catalogue's modules draw no current, so every placement of power modules takes the PM
+// of the station out: a PM that comes back shows that no placement ran.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cctype>
+#include <memory>
+#include <random>
+
+#include "data/datafile.h"
+#include "document/stationdocument.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "testsupport/scripteduserinterface.h"
+#include "testsupport/testcatalogue.h"
+#include "wizards/channelcounts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kStation{u"BN-PN"_s, u"DO8"_s, u"PM"_s, u"AI4_U"_s, u"DI2"_s};
+const QStringList kSlot4{u"BN-MB"_s, u"AI4_U"_s, u"DI8"_s};
+const QString kPassword = u"x'6A3F0C5E91B24D7788A1C3E5F70912345678ABCDEF0123456789ABCDEF012345'"_s;
+
+// The middle of module k on the picture.
+int xOf(int k) {
+  return 375 + 102 * (k - 1) + 50;
+}
+
+// While it lives, no file of this process can grow, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, saved_.rlim_max};
+    set_ = setrlimit(RLIMIT_FSIZE, &none) == 0;
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldHandler_ = SIG_DFL;
+  bool set_ = false;
+};
+
+// What a step may change, the file read by a store of its own: the slot rows raw, so that a
+// NULL that came back as an empty text would show.
+struct State {
+  QStringList station;
+  int pictureWidth = 0;
+  QImage picture;
+  InfoPanel panel;
+  QStringList working;
+  std::vector<Store::Values> slots;
+  bool operator==(const State&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const State& s) {
+  return os << s.station.join(u", "_s).toStdString() << " (" << s.pictureWidth << " wide)";
+}
+
+using Step = std::function<void(StationDocument&, ScriptedUserInterface&)>;
+
+Step clickOn(int k) {
+  return [k](StationDocument& doc, ScriptedUserInterface&) {
+    doc.Image1MouseDown(Qt::LeftButton, xOf(k));
+  };
+}
+
+// A left click on module s, the mode command, and the click on module t.
+Step mode(int s, void (StationDocument::*command)(), int t) {
+  return [s, command, t](StationDocument& doc, ScriptedUserInterface& ui) {
+    clickOn(s)(doc, ui);
+    (doc.*command)();
+    clickOn(t)(doc, ui);
+  };
+}
+
+Step add(const QString& node) {
+  return [node](StationDocument& doc, ScriptedUserInterface&) { doc.CatalogusDblClick(node); };
+}
+
+Step wizard(int inputs) {
+  return [inputs](StationDocument& doc, ScriptedUserInterface& ui) {
+    ui.answerWizard(true, [inputs](ScriptedUserInterface::WizardDialog& d) {
+      d.network = wizards::Network::Profinet;
+      d.counts = wizards::ChannelCounts{};
+      d.counts.DI_U = inputs;
+    });
+    doc.ToolButton5Click();
+  };
+}
+
+Step bulkAdd(int inputs, int outputs = 0) {
+  return [inputs, outputs](StationDocument& doc, ScriptedUserInterface& ui) {
+    ui.answerAdd(true, [inputs, outputs](wizards::ChannelCounts& c) {
+      c = wizards::ChannelCounts{};
+      c.DI_U = inputs;
+      c.DO_U = outputs;
+    });
+    doc.ToevoegenClick();
+  };
+}
+
+Step openItem(int item) {
+  return [item](StationDocument& doc, ScriptedUserInterface& ui) {
+    ui.answerOpen(true, item);
+    doc.FileOpenItemClick();
+  };
+}
+
+Step saveInto(int nr, const QString& name = {}) {
+  return [nr, name](StationDocument& doc, ScriptedUserInterface& ui) {
+    ui.answerSave(true, [nr, name](ScriptedUserInterface::SaveDialog& d) {
+      d.ticked[static_cast<std::size_t>(nr - 1)] = true;
+      if (!name.isEmpty()) d.names[static_cast<std::size_t>(nr - 1)] = name;
+    });
+    doc.FileSave1Execute();
+  };
+}
+
+Step newSystem() {
+  return [](StationDocument& doc, ScriptedUserInterface&) { doc.ToolButton9Click(); };
+}
+
+struct StepCase {
+  const char* name;
+  Step run;
+  QString text;  // what the Edit menu names
+};
+
+std::vector<StepCase> stepCases() {
+  return {
+      {"add a module", add(u"DI8 Digital input module"_s), u"add DI8"_s},
+      {"add a bus node", add(u"BN-MB Modbus TCP bus node"_s), u"add BN-MB"_s},
+      {"remove a module",
+       [](StationDocument& doc, ScriptedUserInterface& ui) {
+         clickOn(4)(doc, ui);
+         doc.Removemodulefromsystem1Click();
+       },
+       u"remove position 4"_s},
+      {"remove a range",
+       [](StationDocument& doc, ScriptedUserInterface& ui) {
+         ui.answer({true});
+         mode(3, &StationDocument::Removearangefromthesystem1Click, 1)(doc, ui);
+       },
+       u"remove positions 1 to 3"_s},
+      {"exchange", mode(1, &StationDocument::MenuItem5Click, 4),
+       u"exchange of positions 1 and 4"_s},
+      {"cut and insert before", mode(4, &StationDocument::Insertmodulebefore1Click, 1),
+       u"move of position 4 before position 1"_s},
+      {"cut and insert after", mode(1, &StationDocument::Cutmoduleandinsertafter1Click, 3),
+       u"move of position 1 after position 3"_s},
+      {"copy and insert before",
+       mode(3, &StationDocument::Copymoduleandinsertmodulebefore1Click, 1),
+       u"copy of position 3 before position 1"_s},
+      {"copy and insert after", mode(1, &StationDocument::Copymoduleandinsertmoduleafter1Click, 4),
+       u"copy of position 1 after position 4"_s},
+      {"the wizard", wizard(16), u"wizard (Profinet, 2 modules)"_s},
+      {"the bulk add", bulkAdd(8), u"bulk add"_s},
+      {"New", newSystem(), u"new system"_s},
+      {"Open", openItem(3), u"open of slot 4 \"Hall B\""_s},
+      {"Save", saveInto(3, u"Hall C"_s), u"save into slot 3"_s},
+  };
+}
+
+}  // namespace
+
+class UndoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(dir_.isValid());
+    saved_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    startWith(kStation);
+  }
+  // A fresh run on a file whose working configuration holds the station.
+  void startWith(const QStringList& working) {
+    doc.reset();
+    datafile::Contents data = testdata::catalogue();
+    data.password = kPassword;
+    data.working = {working};
+    data.slots[3].naam = u"Hall B"_s;
+    data.slots[3].fields = kSlot4;
+    datafile::write(QDir(dir_.path()).filePath(Store::dataFileName()), data);
+    AppSettings settings = AppSettings::load();
+    settings.databasePassword = kPassword;
+    doc = std::make_unique<StationDocument>(ui, settings);
+    ui.answer({true});
+    doc->FormCreate();
+    doc->FormActivate();
+    ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+    ASSERT_EQ(station(), working);
+    ui.clear();
+  }
+  void TearDown() override {
+    doc.reset();
+    QDir::setCurrent(saved_);
+  }
+
+  QStringList station() const {
+    return QStringList(doc->sysInfo().entries().begin(), doc->sysInfo().entries().end());
+  }
+  State state() const {
+    State s{station(), doc->view().picture.width(), doc->view().picture, doc->infoPanel(), {}, {}};
+    Store file;
+    if (file.Open(dir_.path(), kPassword) != Store::OpenResult::Opened) return s;
+    for (const QString& name : schema::configFieldNames()) s.working << file.workingField(name);
+    const QStringList columns = QStringList{u"Naam"_s} + schema::configFieldNames();
+    for (qint64 id = 1; id <= 10; ++id)
+      if (file.findSlot(id)) s.slots.push_back(file.slotValues(columns));
+    return s;
+  }
+  const QUndoStack& history() const { return doc->undoStack(); }
+  void expectNoErrors() {
+    EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+  }
+
+  ScriptedUserInterface ui;
+  std::unique_ptr<StationDocument> doc;
+
+ private:
+  QTemporaryDir dir_;
+  QString saved_;
+};
+
+class UndoStepTest : public UndoTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(UndoStepTest, UndoesAndRedoes) {
+  const StepCase c = stepCases()[GetParam()];
+  const State before = state();
+  c.run(*doc, ui);
+  expectNoErrors();
+  const State after = state();
+  ASSERT_NE(after, before) << "the command changed nothing";
+  ASSERT_EQ(history().count(), 1);
+  EXPECT_EQ(history().undoText(), c.text);
+  EXPECT_FALSE(history().canRedo());
+
+  doc->undo();
+  expectNoErrors();
+  EXPECT_EQ(state(), before);
+  EXPECT_FALSE(history().canUndo());
+  EXPECT_EQ(history().redoText(), c.text);
+
+  doc->redo();
+  expectNoErrors();
+  EXPECT_EQ(state(), after);
+  EXPECT_EQ(history().undoText(), c.text);
+
+  doc->undo();
+  EXPECT_EQ(state(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, UndoStepTest,
+                         ::testing::Range<std::size_t>(0, stepCases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& p) {
+                           std::string name = stepCases()[p.param].name;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+// The placement ran for the add and took the PM out; the undo puts it back where it stood.
+TEST_F(UndoTest, UndoKeepsThePowerModulesWhereTheyStood) {
+  add(u"DI8 Digital input module"_s)(*doc, ui);
+  EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DO8"_s, u"AI4_U"_s, u"DI2"_s, u"DI8"_s}));
+  doc->undo();
+  EXPECT_EQ(station(), kStation);
+}
+
+// The first run's empty station has no bus node of the catalogue: its panel is what the start
+// showed, also after the wizard's drawing.
+TEST_F(UndoTest, UndoGivesThePanelBackAsShown) {
+  startWith({});
+  const State before = state();
+  wizard(16)(*doc, ui);
+  ASSERT_EQ(history().count(), 1);
+  doc->undo();
+  EXPECT_EQ(state(), before);
+  expectNoErrors();
+}
+
+// Nothing completed with a change: no step.
+TEST_F(UndoTest, NoStepForWhatChangedNothing) {
+  const Step cases[] = {
+      add(u"XYZ no such module"_s),
+      [](StationDocument& d, ScriptedUserInterface& u) {
+        u.answerWizard(false);
+        d.ToolButton5Click();
+      },
+      [](StationDocument& d, ScriptedUserInterface& u) {
+        u.answerOpen(false);
+        d.FileOpenItemClick();
+      },
+      [](StationDocument& d, ScriptedUserInterface& u) {
+        u.answerSave(true);  // no box ticked
+        d.FileSave1Execute();
+      },
+      bulkAdd(256, 256),  // refused: 64 modules more
+      [](StationDocument& d, ScriptedUserInterface&) { d.Cancel3Click(); },
+  };
+  for (const Step& run : cases) {
+    run(*doc, ui);
+    doc->ReImage();
+  }
+  EXPECT_EQ(station(), kStation);
+  EXPECT_EQ(history().count(), 0);
+  // A command that fails on a full disk leaves no step either.
+  {
+    FullDisk full;
+    ASSERT_TRUE(full.set());
+    add(u"DI8 Digital input module"_s)(*doc, ui);
+    saveInto(2)(*doc, ui);
+  }
+  EXPECT_EQ(ui.errors().size(), 2);
+  EXPECT_EQ(station(), kStation);
+  EXPECT_EQ(history().count(), 0);
+}
+
+// An undo or redo that cannot store shows the error and changes nothing: the station, the
+// picture, the panel, the file and the history's place; once the disk has room again it runs.
+TEST_F(UndoTest, UndoOrRedoThatFailsChangesNothing) {
+  // The states after no step, the add, the Save and the Open.
+  std::vector<State> states{state()};
+  for (const Step& run : {add(u"DI8 Digital input module"_s), saveInto(3), openItem(3)}) {
+    run(*doc, ui);
+    states.push_back(state());
+  }
+  expectNoErrors();
+  ASSERT_EQ(history().count(), 3);
+  const auto failsOnAFullDisk = [this](bool backwards) {
+    ui.clear();
+    const int index = history().index();
+    const State before = state();
+    {
+      FullDisk full;
+      ASSERT_TRUE(full.set());
+      backwards ? doc->undo() : doc->redo();
+    }
+    EXPECT_EQ(ui.errors().size(), 1);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(history().index(), index);
+    ui.clear();
+  };
+  // Each step, the Open's and the add's stations and the Save's slot, fails once on its way
+  // back and forth; the next try draws and stores it whole.
+  for (const int index : {3, 2, 1}) {
+    if (index != 1) failsOnAFullDisk(true);
+    doc->undo();
+    EXPECT_EQ(state(), states[static_cast<std::size_t>(index - 1)]);
+  }
+  for (const int index : {1, 2, 3}) {
+    if (index != 3) failsOnAFullDisk(false);
+    doc->redo();
+    EXPECT_EQ(state(), states[static_cast<std::size_t>(index)]);
+  }
+  expectNoErrors();
+  EXPECT_EQ(history().index(), 3);
+}
+
+// A pending editing mode ends before the undo: the next click on the picture is no target.
+TEST_F(UndoTest, UndoCancelsAPendingMode) {
+  add(u"DI8 Digital input module"_s)(*doc, ui);
+  clickOn(1)(*doc, ui);
+  doc->MenuItem5Click();
+  ASSERT_EQ(doc->editMode(), editing::EditMode::Exchange);
+  doc->undo();
+  EXPECT_EQ(doc->editMode(), editing::EditMode::None);
+  EXPECT_EQ(station(), kStation);
+  EXPECT_EQ(history().index(), 0);
+}
+
+// Commands drawn at random, then as many undos as steps give back the first station and file,
+// and as many redos the last.
+TEST_F(UndoTest, RandomSequenceUndoneAndRedone) {
+  std::mt19937 random(20261220);
+  const auto pick = [&random](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(random);
+  };
+  const QStringList nodes{u"DI2"_s, u"DI8 Digital input module"_s, u"DO8"_s, u"AI4_U"_s,
+                          u"PM"_s,  u"BN-MB Modbus TCP bus node"_s};
+  const State first = state();
+  for (int i = 0; i < 40; ++i) {
+    const int modules = std::max(1, doc->sysInfo().count() - 1);
+    switch (pick(0, 8)) {
+      case 0:
+      case 1:
+        add(nodes[pick(0, static_cast<int>(nodes.size()) - 1)])(*doc, ui);
+        break;
+      case 2:
+        mode(pick(1, modules), &StationDocument::MenuItem5Click, pick(1, modules))(*doc, ui);
+        break;
+      case 3:
+        mode(pick(1, modules), &StationDocument::Copymoduleandinsertmoduleafter1Click,
+             pick(1, modules))(*doc, ui);
+        break;
+      case 4:
+        clickOn(pick(1, modules))(*doc, ui);
+        doc->Removemodulefromsystem1Click();
+        break;
+      case 5:
+        bulkAdd(pick(1, 16))(*doc, ui);
+        break;
+      case 6:
+        openItem(pick(0, 9))(*doc, ui);
+        break;
+      case 7:
+        saveInto(pick(1, 10))(*doc, ui);
+        break;
+      case 8:
+        pick(0, 3) == 0 ? newSystem()(*doc, ui) : wizard(pick(1, 24))(*doc, ui);
+        break;
+    }
+  }
+  const State last = state();
+  const int steps = history().count();
+  ASSERT_GT(steps, 10);
+  ASSERT_NE(last, first);
+  ui.clear();
+  for (int i = 0; i < steps; ++i) doc->undo();
+  expectNoErrors();
+  EXPECT_FALSE(history().canUndo());
+  EXPECT_EQ(state(), first);
+  for (int i = 0; i < steps; ++i) doc->redo();
+  expectNoErrors();
+  EXPECT_FALSE(history().canRedo());
+  EXPECT_EQ(state(), last);
+}
