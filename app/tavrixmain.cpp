@@ -67,6 +67,7 @@ void TTavrix::connectDocument() {
   connect(d, &StationDocument::busNodeGroupRequested, Catalogus, &CatalogusTree::expandFirstGroup);
   connect(d, &StationDocument::wiringDiagramReady, this, &TTavrix::showWiringDiagram);
   connect(d, &StationDocument::closeSoonRequested, Timer1, qOverload<>(&QTimer::start));
+  connect(d, &StationDocument::quitRequested, this, &QWidget::close, Qt::QueuedConnection);
 
   connect(Mslider, &QSlider::valueChanged, d, &StationDocument::MsliderChange);
   connect(Image1, &StationImage::mousePressed, d,

@@ -9,6 +9,7 @@
 #include "calc/infopanel.h"
 #include "editing/editops.h"
 #include "picture/compose.h"
+#include "store/datafilelock.h"
 #include "store/settings.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
@@ -137,16 +138,22 @@ class StationDocument : public QObject {
   void wiringDiagramReady();
   // The disclaimer was declined: the window closes about one second after the start.
   void closeSoonRequested();
+  // The user chose not to open a data file that another program has open: the program quits.
+  void quitRequested();
 
  private:
   void startMode(editing::EditMode mode);
   void completeMode(int x);
   void hideEditingText();
+  // The lock beside the data file; false when another program holds it and the user chose not
+  // to open the file all the same.
+  bool lockDataFile();
   // New's steps inside a running command, for New and the wizard: document/configcommands.cpp.
   void newStation();
 
   UserInterface& ui_;
   AppSettings settings_;
+  DataFileLock lock_;
   Store store_;
   SysInfo sysInfo_;
   StationView view_;

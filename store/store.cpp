@@ -130,6 +130,14 @@ std::vector<Store::SlotInfo> Store::listSlots() const {
   return list;
 }
 
+void Store::reloadSlots() {
+  requireOpen();
+  MemTable fresh;
+  fresh.load(db_, schema::kSlotTable);
+  slots_ = std::move(fresh);
+  currentSlot_ = -1;
+}
+
 bool Store::findSlot(qint64 id) {
   requireOpen();
   const int idColumn = slots_.requireColumn(QStringLiteral("Id"));

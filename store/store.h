@@ -67,8 +67,12 @@ class Store {
   QString workingField(const QString& name) const;
   void storeWorking(const Pairs& pairs);
 
-  // The slots, in table order.
+  // The slots, in table order, as the last Open or reloadSlots read them.
   std::vector<SlotInfo> listSlots() const;
+  // Reads the slot table from the file anew, so that slots another program saved meanwhile are
+  // seen; no slot is current afterwards. A read that fails throws the database's message and
+  // leaves the copy as it was.
+  void reloadSlots();
   bool findSlot(qint64 id);
   QString slotField(const QString& name) const;
   void storeSlot(const Pairs& pairs);
