@@ -188,14 +188,21 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Pairs& pa
     sql += ")";
   }
   qint64 rowId = row >= 0 ? copy.rowId(row) : 0;
-  db_.transaction([&] {
-    SqliteDb::Statement stmt(db_, sql.constData());
-    int k = 1;
-    for (const auto& [name, text] : pairs) stmt.bind(k++, QVariant(text));
-    if (row >= 0) stmt.bind(k, QVariant(rowId));
-    stmt.step();
-    if (row < 0) rowId = db_.lastInsertRowId();
-  });
+  if (watch_) watch_->storing(table, rowId, pairs);
+  try {
+    db_.transaction([&] {
+      SqliteDb::Statement stmt(db_, sql.constData());
+      int k = 1;
+      for (const auto& [name, text] : pairs) stmt.bind(k++, QVariant(text));
+      if (row >= 0) stmt.bind(k, QVariant(rowId));
+      stmt.step();
+      if (row < 0) rowId = db_.lastInsertRowId();
+    });
+  } catch (...) {
+    if (watch_) watch_->stored(false);
+    throw;
+  }
+  if (watch_) watch_->stored(true);
   // The file holds the change: bring the client-side copy up to date.
   if (row < 0) row = copy.appendRow(rowId);
   for (const auto& [name, text] : pairs)

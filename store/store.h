@@ -77,6 +77,18 @@ class Store {
   QString slotField(const QString& name) const;
   void storeSlot(const Pairs& pairs);
 
+  // Told of every store of a row: what it is about to write, before anything reaches the file,
+  // and whether it ended committed or failed. The kill test logs this, to know what the file
+  // may hold after a kill; the program sets none.
+  class StoreWatch {
+   public:
+    virtual ~StoreWatch() = default;
+    // rowId 0: a new row.
+    virtual void storing(const char* table, qint64 rowId, const Pairs& pairs) = 0;
+    virtual void stored(bool committed) = 0;
+  };
+  void setStoreWatch(StoreWatch* watch) { watch_ = watch; }
+
  private:
   const QVariant& cell(schema::Field f) const;
   void requireOpen() const;
@@ -92,4 +104,5 @@ class Store {
   std::array<int, schema::kFieldCount> fieldColumn_{};
   int current_ = -1;
   int currentSlot_ = -1;
+  StoreWatch* watch_ = nullptr;
 };

@@ -52,7 +52,7 @@ pid_t startDriver(const QString& work, const QString& home, const QString& log, 
   return pid;
 }
 
-// Waits until the log shows a store (a "W" line) or an export (a "V" line) begun after `from`
+// Waits until the log shows a store (an "S" line) or an export (a "V" line) begun after `from`
 // bytes, at most a second; true when one did.
 bool waitForLine(const QString& log, qint64 from, const char* prefix) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -98,7 +98,7 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     if (k % 2 == 1) {
       const qint64 from = QFileInfo(log).size();
-      if (waitForLine(log, from, k % 4 == 3 ? "V " : "W "))
+      if (waitForLine(log, from, k % 4 == 3 ? "V " : "S "))
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
     }
@@ -149,10 +149,11 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
             << failures << "; CSV exports finished " << exports << ", kills during an export "
             << exportsInFlight << "\n";
   // What a kill during an export may leave beside the files: the export's unfinished temporary.
+  // The lock file of the killed program is taken over by the next start.
   const QStringList left = QDir(work.path())
                                .entryList(QDir::Files)
                                .filter(QRegularExpression(QStringLiteral(
-                                   "^(?!Tavrix\\.dat(-journal)?$|Tavrix\\.csv$|stores-)")));
+                                   "^(?!Tavrix\\.dat(-journal|\\.lock)?$|Tavrix\\.csv$|stores-)")));
   std::cout << "[crash] other files left in the work directory: " << left.size()
             << (left.isEmpty() ? "" : " (") << left.join(u", ").toStdString()
             << (left.isEmpty() ? "" : ")") << "\n";
