@@ -213,7 +213,9 @@ TEST_F(CsvExport, AFileThatCannotBeReplacedLeavesWhatWasThere) {
   EXPECT_GT(ui.errors()[0].size(), (u"Cannot create file \""_s + csvPath() + u"\". "_s).size());
   EXPECT_TRUE(QFileInfo(csvPath() + u"/inside"_s).isDir());
   EXPECT_TRUE(ui.opened().isEmpty());
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Tavrix.dat"_s});  // no leftovers
+  // No leftovers: the data file and, while the program runs, its lock.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+            (QStringList{u"Tavrix.dat"_s, u"Tavrix.dat.lock"_s}));
 }
 
 using Report = BomFlow;
