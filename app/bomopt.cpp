@@ -40,6 +40,25 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
   return b;
 }
 
+// The rows of a check list, all unticked.
+void fillList(QListWidget* list, const QStringList& texts) {
+  list->clear();
+  for (const QString& text : texts) {
+    auto* item = new QListWidgetItem(text, list);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    item->setSizeHint(QSize(0, kRowHeight));
+  }
+}
+
+// Whether the list shows exactly these rows.
+bool showsRows(const QListWidget* list, const std::vector<bom::OptionRow>& rows) {
+  if (static_cast<std::size_t>(list->count()) != rows.size()) return false;
+  for (int row = 0; row < list->count(); ++row)
+    if (list->item(row)->text() != rows[static_cast<std::size_t>(row)].text) return false;
+  return true;
+}
+
 }  // namespace
 
 TBomOpt::TBomOpt(UserInterface& ui, QWidget* parent)
@@ -80,12 +99,7 @@ TBomOpt::TBomOpt(UserInterface& ui, QWidget* parent)
       list->setGeometry(3, 32, 678, 329);
     else
       list->setGeometry(20, 32, 645, 329);
-    for (const QString& text : texts[i]) {
-      auto* item = new QListWidgetItem(text, list);
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-      item->setCheckState(Qt::Unchecked);
-      item->setSizeHint(QSize(0, kRowHeight));
-    }
+    fillList(list, texts[i]);
     lists_[i] = list;
     PageControl1->addTab(page, names[i].caption);
   }
@@ -140,12 +154,19 @@ void TBomOpt::buildSpecials(QWidget* page) {
 }
 
 void TBomOpt::load(const bom::Selection& selection) {
-  for (std::size_t l = 0; l < lists_.size(); ++l)
+  for (std::size_t l = 0; l < lists_.size(); ++l) {
+    // The data file's own option lists replace the fixed rows the dialog was built with.
+    if (!showsRows(lists_[l], selection.lists[l])) {
+      QStringList texts;
+      for (const bom::OptionRow& r : selection.lists[l]) texts << r.text;
+      fillList(lists_[l], texts);
+    }
     for (int row = 0; row < lists_[l]->count(); ++row) {
       const auto r = static_cast<std::size_t>(row);
       const bool ticked = r < selection.lists[l].size() && selection.lists[l][r].ticked;
       lists_[l]->item(row)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
+  }
   for (std::size_t r = 0; r < specials_.size(); ++r) {
     const bom::SpecialRow& s = selection.specials[r];
     specials_[r].selected->setChecked(s.selected);

@@ -26,7 +26,12 @@ CatalogusTree::CatalogusTree(QWidget* parent) : QTreeWidget(parent) {
              p.color(QPalette::Active, QPalette::HighlightedText));
   setPalette(p);
 
-  for (const catalogus::Group& group : catalogus::groups()) {
+  setGroups(catalogus::groups());
+}
+
+void CatalogusTree::setGroups(const cataloguelists::Tree& groups) {
+  clear();
+  for (const catalogus::Group& group : groups) {
     auto* groupItem = new QTreeWidgetItem(this, QStringList(group.text));
     for (const QString& node : group.nodes) new QTreeWidgetItem(groupItem, QStringList(node));
   }

@@ -28,6 +28,14 @@ class ScreenCentredBox : public QMessageBox {
   }
 };
 
+// Every box shows its text as typed: texts quote the data file, and a box that guessed rich
+// text would render markup, pictures and links from it.
+void showPlain(QMessageBox::Icon icon, const QString& text, QWidget* parent) {
+  QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 }  // namespace
 
 QWidget* QtUserInterface::parentForBox() const {
@@ -37,17 +45,18 @@ QWidget* QtUserInterface::parentForBox() const {
 }
 
 void QtUserInterface::message(const QString& text) {
-  QMessageBox::information(parentForBox(), QApplication::applicationName(), text);
+  showPlain(QMessageBox::Information, text, parentForBox());
 }
 
 void QtUserInterface::error(const QString& text) {
-  QMessageBox::critical(parentForBox(), QApplication::applicationName(), text);
+  showPlain(QMessageBox::Critical, text, parentForBox());
 }
 
 // The disclaimer and the range question are centred on the screen.
 bool QtUserInterface::confirm(const QString& text) {
   ScreenCentredBox box(QMessageBox::Question, QApplication::applicationName(), text,
                        QMessageBox::Yes | QMessageBox::No, parentForBox());
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }

@@ -65,6 +65,8 @@ void TTavrix::connectDocument() {
   connect(d, &StationDocument::statusTextChanged, StatusBar,
           [this](const QString& text) { StatusBar->showMessage(text); });
   connect(d, &StationDocument::busNodeGroupRequested, Catalogus, &CatalogusTree::expandFirstGroup);
+  connect(d, &StationDocument::catalogueTreeChanged, Catalogus,
+          [this] { Catalogus->setGroups(doc_->catalogueTree()); });
   connect(d, &StationDocument::wiringDiagramReady, this, &TTavrix::showWiringDiagram);
   connect(d, &StationDocument::closeSoonRequested, Timer1, qOverload<>(&QTimer::start));
   connect(d, &StationDocument::quitRequested, this, &QWidget::close, Qt::QueuedConnection);

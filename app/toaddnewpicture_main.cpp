@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "data/pictures/pictures.h"
 #include "store/commanderror.h"
+#include "store/wholefile.h"
 
 namespace {
 
@@ -46,10 +46,9 @@ int main(int argc, char** argv) {
   char* qargv[] = {argv[0], platform, offscreen, nullptr};
   QGuiApplication app(qargc, qargv);
   try {
-    QSaveFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(pictures::encodeJpeg(moduleHead())) < 0 ||
-        !out.commit())
-      throw CommandError(out.fileName() + QStringLiteral(": ") + out.errorString());
+    const QString out = QFile::decodeName(argv[1]);
+    const QString failure = writeWholeFile(out, pictures::encodeJpeg(moduleHead()));
+    if (!failure.isNull()) throw CommandError(out + QStringLiteral(": ") + failure);
   } catch (const CommandError& e) {
     std::fprintf(stderr, "%s\n", e.text().toLocal8Bit().constData());
     return 1;

@@ -18,11 +18,32 @@ QString priceText(const QString& amountText) {
   return QStringLiteral("\u20AC ") + amountText;
 }
 
+namespace {
+
+// A control character that a spreadsheet would not show as text; the tab and the line breaks
+// stay (a line break is kept inside quotes).
+bool writtenAsSpace(char16_t c) {
+  if (c == u'\t' || c == u'\r' || c == u'\n') return false;
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+}  // namespace
+
 QString csvField(const QString& text) {
-  if (!text.contains(u';') && !text.contains(u'"')) return text;
-  QString quoted = text;
-  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return u'"' + quoted + u'"';
+  bool quote = false, controls = false;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    quote = quote || u == u';' || u == u'"' || u == u'\r' || u == u'\n';
+    controls = controls || writtenAsSpace(u);
+  }
+  if (!quote && !controls) return text;
+  QString written = text;
+  if (controls)
+    for (QChar& c : written)
+      if (writtenAsSpace(c.unicode())) c = u' ';
+  if (!quote) return written;
+  written.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+  return u'"' + written + u'"';
 }
 
 namespace {

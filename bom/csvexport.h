@@ -32,8 +32,10 @@ QString notFoundMessage(const QString& typeOrArticle);
 // "€ " and the amount in its shortest form with the locale's decimal separator.
 QString priceText(const QString& amountText);
 
-// One field as written: as the catalogue holds it, except that a text holding ";" or a double
-// quote is put in double quotes with its inner quotes doubled, so that it stays one column.
+// One field as written: as the catalogue holds it, except that a text holding ";", a double
+// quote, a CR or an LF is put in double quotes with its inner quotes doubled, so that it stays
+// one column of one line, and that a control character other than tab, CR and LF is written
+// as a blank.
 QString csvField(const QString& text);
 
 // The lines, or the message that stops the export (an empty station, one of 64 entries or

@@ -4,11 +4,13 @@
 #include <QStringList>
 #include <array>
 
+#include "store/cataloguelists.h"
+
 // The six option lists of the BOM options in their fixed order (the option list order, in which
 // the dialog shows them and the bill of material writes them), and the default of special row 1.
 namespace bom {
 
-inline constexpr int kOptionListCount = 6;
+inline constexpr int kOptionListCount = cataloguelists::kOptionListCount;
 inline constexpr int kSpecialRowCount = 10;
 
 struct OptionListName {
@@ -17,8 +19,9 @@ struct OptionListName {
 };
 const std::array<OptionListName, kOptionListCount>& optionListNames();
 
-// The row texts of each list, "article id, a space, a description": 21, 15, 17, 17, 19 and 15
-// rows. Each article id is the Type of an accessory of the catalogue.
+// The fixed row texts of each list, "article id, a space, a description": 21, 15, 17, 17, 19
+// and 15 rows. Each article id is the Type of an accessory of the catalogue. A data file may
+// hold lists of its own, shown instead.
 const std::array<QStringList, kOptionListCount>& optionRowTexts();
 
 // The mounting rail 35 x 7.5 mm that special row 1 holds at start.

@@ -18,6 +18,13 @@ Selection Selection::defaults() {
   return s;
 }
 
+void Selection::setLists(const cataloguelists::OptionLists& texts) {
+  for (std::size_t l = 0; l < lists.size(); ++l) {
+    lists[l].clear();
+    for (const QString& text : texts[l]) lists[l].push_back({text, false});
+  }
+}
+
 void Selection::resetAll() {
   for (auto& list : lists)
     for (OptionRow& row : list) row.ticked = false;

@@ -45,6 +45,8 @@ struct Selection {
   // Every row unticked; special row 1 selected with quantity "2" and the mounting rail at
   // "9,40"; rows 2 to 10 not selected, quantity "0", each other edit holding its control name.
   static Selection defaults();
+  // The option lists replaced by these rows, all unticked; the special rows stay.
+  void setLists(const cataloguelists::OptionLists& texts);
 
   // "Reset All": unticks every row of the six lists; the special rows stay as they are.
   void resetAll();

@@ -144,6 +144,44 @@ QVariant configValue(const QStringList& fields, const QString& column) {
   return i < fields.size() ? fields.at(i) : QString(QLatin1String(""));
 }
 
+// A table of the program's own names: an Id in row order and two more columns.
+void writeListTable(SqliteDb& db, const char* table, const char* first, const char* firstType,
+                    const char* second, const std::vector<std::pair<QVariant, QVariant>>& rows) {
+  const QString t = QString::fromLatin1(table), a = QString::fromLatin1(first),
+                b = QString::fromLatin1(second);
+  db.exec(QStringLiteral("CREATE TABLE \"%1\" (\"Id\" INTEGER PRIMARY KEY, \"%2\" %3, \"%4\" TEXT)")
+              .arg(t, a, QString::fromLatin1(firstType), b)
+              .toUtf8()
+              .constData());
+  const QByteArray insert =
+      QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"%3\") VALUES (?, ?)").arg(t, a, b).toUtf8();
+  SqliteDb::Statement stmt(db, insert.constData());
+  for (const auto& [x, y] : rows) {
+    stmt.reset();
+    stmt.bind(1, x);
+    stmt.bind(2, y);
+    stmt.step();
+  }
+}
+
+void writeTree(SqliteDb& db, const cataloguelists::Tree& tree) {
+  std::vector<std::pair<QVariant, QVariant>> rows;
+  for (const cataloguelists::Group& g : tree) {
+    if (g.nodes.isEmpty()) rows.emplace_back(g.text, QVariant());
+    for (const QString& node : g.nodes) rows.emplace_back(g.text, node);
+  }
+  writeListTable(db, schema::kTreeTable, schema::kTreeGroupColumn, "TEXT", schema::kTreeNodeColumn,
+                 rows);
+}
+
+void writeOptions(SqliteDb& db, const cataloguelists::OptionLists& lists) {
+  std::vector<std::pair<QVariant, QVariant>> rows;
+  for (std::size_t l = 0; l < lists.size(); ++l)
+    for (const QString& text : lists[l]) rows.emplace_back(static_cast<int>(l) + 1, text);
+  writeListTable(db, schema::kOptionTable, schema::kOptionListColumn, "INTEGER",
+                 schema::kOptionTextColumn, rows);
+}
+
 }  // namespace
 
 void write(const QString& path, const Contents& contents) {
@@ -183,6 +221,8 @@ void write(const QString& path, const Contents& contents) {
                      return configValue(s.fields, c);
                    });
       }
+      if (contents.tree) writeTree(db, *contents.tree);
+      if (contents.options) writeOptions(db, *contents.options);
     });
   }
   QFile::remove(path);

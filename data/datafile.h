@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <optional>
 #include <vector>
+
+#include "store/cataloguelists.h"
 
 // Writes a fresh data file "Tavrix.dat": the catalogue, the working configuration and the ten
 // slots. Used by make-catalogue for the sample file and by the tests for data files of their own.
@@ -51,6 +54,9 @@ struct Contents {
   QStringList omitTables;                  // e.g. "BackUp"
   QMap<QString, QStringList> omitColumns;  // table -> columns left out
   QString password = QStringLiteral("72908");
+  // The catalogue tree and the BOM option lists in tables of their own; none by default.
+  std::optional<cataloguelists::Tree> tree;
+  std::optional<cataloguelists::OptionLists> options;
 
   static std::vector<SlotRow> defaultSlots();
 };

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +13,7 @@
 #include "document/userinterface.h"
 #include "picture/clipboard.h"
 #include "store/commanderror.h"
+#include "store/wholefile.h"
 
 namespace {
 
@@ -29,14 +29,8 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
   const QFileInfo existing(path);
   if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
     throw cannotCreate(path, QString::fromLocal8Bit(std::strerror(EACCES)));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw cannotCreate(path, file.errorString());
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    throw cannotCreate(path, reason);
-  }
-  if (!file.commit()) throw cannotCreate(path, file.errorString());
+  const QString failure = writeWholeFile(path, bytes);
+  if (!failure.isNull()) throw cannotCreate(path, failure);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "store/geometry.h"
 #include "store/schema.h"
 #include "store/station.h"
+#include "store/workdir.h"
 
 using editing::EditMode;
 
@@ -37,7 +38,10 @@ QString disclaimerText() {
 }  // namespace
 
 StationDocument::StationDocument(UserInterface& ui, AppSettings settings, QObject* parent)
-    : QObject(parent), ui_(ui), settings_(std::move(settings)) {}
+    : QObject(parent),
+      ui_(ui),
+      settings_(std::move(settings)),
+      catalogueTree_(catalogus::groups()) {}
 
 StationDocument::~StationDocument() {
   store_.Close();
@@ -67,7 +71,7 @@ void StationDocument::FormCreate() {
 void StationDocument::FormActivate() {
   if (started_) return;
   started_ = true;
-  workDir_ = QDir::currentPath();
+  workDir_ = currentWorkDir();
   runCommand([this] {
     if (!lockDataFile()) {
       Q_EMIT quitRequested();
@@ -77,6 +81,12 @@ void StationDocument::FormActivate() {
       ui_.message(Store::missingFileMessage());
       return;
     }
+    // A file with a tree or option lists of its own shows them instead of the fixed ones.
+    if (const auto& tree = store_.catalogueTree()) {
+      catalogueTree_ = *tree;
+      Q_EMIT catalogueTreeChanged();
+    }
+    if (const auto& lists = store_.optionLists()) bomSelection_.setLists(*lists);
     try {
       drawEmptyBackground(store_, view_);
       Q_EMIT pictureChanged();
@@ -342,8 +352,14 @@ void StationDocument::WebTechnicaldocs1Click() {
     if (!store_.LookupType(sysInfo_.get(*position))) return;
     const std::optional<QString> address =
         weblinks::technicalDocsAddress(settings_.makerShopSite, store_.text(schema::Field::Levnr));
-    if (address) ui_.openWithShell(*address);
+    if (address) openWebAddress(*address);
   });
+}
+
+void StationDocument::openWebAddress(const QString& address) {
+  if (const QString refusal = weblinks::refusedWebAddress(address); !refusal.isNull())
+    throw CommandError(refusal);
+  ui_.openWithShell(address);
 }
 
 void StationDocument::Specifications1Click() {
@@ -351,17 +367,17 @@ void StationDocument::Specifications1Click() {
 }
 
 void StationDocument::GotoVeltawebsite1Click() {
-  ui_.openWithShell(weblinks::firmInfoAddress(settings_));
+  runCommand([this] { openWebAddress(weblinks::firmInfoAddress(settings_)); });
 }
 
 void StationDocument::GotoVeltaForum1Click() {
-  ui_.openWithShell(weblinks::firmShopAddress(settings_));
+  runCommand([this] { openWebAddress(weblinks::firmShopAddress(settings_)); });
 }
 
 void StationDocument::GotoKestwebsite1Click() {
-  ui_.openWithShell(weblinks::makerAddress(settings_));
+  runCommand([this] { openWebAddress(weblinks::makerAddress(settings_)); });
 }
 
 void StationDocument::Image3Click() {
-  ui_.openWithShell(weblinks::productPageAddress(settings_));
+  runCommand([this] { openWebAddress(weblinks::productPageAddress(settings_)); });
 }

@@ -55,6 +55,8 @@ class StationDocument : public QObject {
   bool disclaimerAccepted() const { return disclaimerAccepted_; }
   bool started() const { return started_; }
   const QString& workDir() const { return workDir_; }
+  // The catalogue tree shown: the fixed one, or the data file's own once the start opened it.
+  const cataloguelists::Tree& catalogueTree() const { return catalogueTree_; }
   // The bitmap of the wiring window: null until the first diagram, then painted over.
   const QImage& wiringBitmap() const { return wiringBitmap_; }
 
@@ -134,6 +136,8 @@ class StationDocument : public QObject {
   void statusTextChanged(const QString& text);
   // A module was added to a station without a bus node: the tree opens its first group.
   void busNodeGroupRequested();
+  // The data file holds a catalogue tree of its own: the window shows catalogueTree().
+  void catalogueTreeChanged();
   // The wiring bitmap was painted: the wiring window shows it modally.
   void wiringDiagramReady();
   // The disclaimer was declined: the window closes about one second after the start.
@@ -148,6 +152,8 @@ class StationDocument : public QObject {
   // The lock beside the data file; false when another program holds it and the user chose not
   // to open the file all the same.
   bool lockDataFile();
+  // Opens a web page; an address that is not http, https or mailto fails the command.
+  void openWebAddress(const QString& address);
   // New's steps inside a running command, for New and the wizard: document/configcommands.cpp.
   void newStation();
 
@@ -172,4 +178,5 @@ class StationDocument : public QObject {
   // What the BOM options and the project information dialogs hold for the run.
   bom::Selection bomSelection_ = bom::Selection::defaults();
   bom::ProjectInfo projectInfo_;
+  cataloguelists::Tree catalogueTree_;
 };

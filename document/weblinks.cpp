@@ -35,6 +35,21 @@ QString productPageAddress(const AppSettings& settings) {
          QStringLiteral("/index.php/industrie/remote-io/200-industrie/remote-io/399-kest-tavrix");
 }
 
+QString refusedWebAddress(const QString& address) {
+  const QUrl url(address, QUrl::StrictMode);
+  const QString scheme = url.scheme();  // lower case
+  if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                        scheme == QLatin1String("mailto")))
+    return {};
+  const QString why = !url.isValid() ? QStringLiteral("it is not a valid address")
+                      : scheme.isEmpty()
+                          ? QStringLiteral("it has no scheme")
+                          : QStringLiteral("its scheme \"%1:\" is not a web address").arg(scheme);
+  return QStringLiteral(
+             "The address \"%1\" is not opened: %2. Only http, https and mailto addresses open.")
+      .arg(address, why);
+}
+
 QString helpFileName() {
   return QStringLiteral("help.mht");
 }

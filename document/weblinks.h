@@ -28,6 +28,10 @@ QString makerAddress(const AppSettings& settings);
 // A click on the logo Image3: the firm's product page of the station.
 QString productPageAddress(const AppSettings& settings);
 
+// Web pages open only at http, https and mailto addresses. The refusal of any other address
+// (a file, a script, one without a scheme), naming its scheme; a null string when it opens.
+QString refusedWebAddress(const QString& address);
+
 // The help file, opened by its bare name so that it is looked for in the work directory.
 QString helpFileName();
 

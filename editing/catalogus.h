@@ -4,20 +4,19 @@
 #include <QStringList>
 #include <vector>
 
+#include "store/cataloguelists.h"
+
 class Store;
 class SysInfo;
 
 // The catalogue tree of the main window as data: six fixed groups of node texts, each text a
 // module type, one blank and a description. The group texts follow the same rule, but their
-// first word is no catalogue type.
+// first word is no catalogue type. A data file may hold a tree of its own, shown instead.
 namespace catalogus {
 
-struct Group {
-  QString text;
-  QStringList nodes;
-};
+using Group = cataloguelists::Group;
 
-// The groups in display order, "Bus Nodes" first.
+// The fixed groups in display order, "Bus Nodes" first.
 const std::vector<Group>& groups();
 
 // What adding a node to the station did.

@@ -10,6 +10,16 @@ namespace schema {
 inline constexpr const char* kCatalogueTable = "Tavrix";
 inline constexpr const char* kWorkingTable = "SysSetup";
 inline constexpr const char* kSlotTable = "BackUp";
+// Two tables a data file may hold besides these, each row in the order of its rowid: the
+// catalogue tree (a group text, and a node text under it or NULL for a group without nodes;
+// the groups in the order in which they first appear) and the BOM option lists (the list's
+// number 1 to 6 and the row text).
+inline constexpr const char* kTreeTable = "CatalogueTree";
+inline constexpr const char* kTreeGroupColumn = "GroupText";
+inline constexpr const char* kTreeNodeColumn = "NodeText";
+inline constexpr const char* kOptionTable = "BomOptions";
+inline constexpr const char* kOptionListColumn = "List";
+inline constexpr const char* kOptionTextColumn = "RowText";
 
 // The catalogue columns that the program reads.
 enum class Field {

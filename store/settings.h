@@ -3,8 +3,9 @@
 #include <QString>
 
 // The program's settings, read from the user's standard configuration location
-// (…/Velta/Tavrix.conf, an INI file); each absent setting takes its default. The password is
-// never logged or shown.
+// (…/Velta/Tavrix.conf, an INI file); each absent setting takes its default. Every value is
+// the text written in the file (no lists, no variants, no escapes). The password is never
+// logged or shown.
 struct AppSettings {
   QString databasePassword;
   QString firmInfoSite;

@@ -61,7 +61,7 @@ void SqliteDb::open(const QString& path, const QString& password, bool create) {
 void SqliteDb::openKeyed(const QString& path, const QByteArray& key, bool create) {
   close();
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-  const QByteArray file = path.toUtf8();
+  const QByteArray file = QFile::encodeName(path);
   if (sqlite3_open_v2(file.constData(), &db_, flags, nullptr) != SQLITE_OK) {
     const QString message =
         db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");

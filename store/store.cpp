@@ -30,6 +30,7 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password) {
     catalogue_.load(db_, schema::kCatalogueTable);
     working_.load(db_, schema::kWorkingTable);
     slots_.load(db_, schema::kSlotTable);
+    loadLists();
   } catch (...) {
     Close();
     throw;
@@ -61,12 +62,19 @@ void Store::Close() {
   catalogue_.clear();
   working_.clear();
   slots_.clear();
+  tree_.reset();
+  options_.reset();
   byType_.clear();
   sortedTypes_.clear();
   fieldColumn_.fill(-1);
   current_ = -1;
   currentSlot_ = -1;
   path_.clear();
+}
+
+void Store::loadLists() {
+  tree_ = cataloguelists::readTree(db_);
+  options_ = cataloguelists::readOptionLists(db_);
 }
 
 void Store::requireOpen() const {

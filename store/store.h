@@ -4,10 +4,12 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "store/amount.h"
+#include "store/cataloguelists.h"
 #include "store/memtable.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"
@@ -63,6 +65,11 @@ class Store {
   QVariant value(const QString& column) const;
   int catalogueSize() const;
 
+  // The catalogue tree and the BOM option lists of the file's own tables, read at Open; none
+  // when the file holds no such table (the program then shows its fixed tree and lists).
+  const std::optional<cataloguelists::Tree>& catalogueTree() const { return tree_; }
+  const std::optional<cataloguelists::OptionLists>& optionLists() const { return options_; }
+
   // The working configuration: the first row of SysSetup (none yet: every field reads empty).
   QString workingField(const QString& name) const;
   void storeWorking(const Pairs& pairs);
@@ -93,12 +100,15 @@ class Store {
   const QVariant& cell(schema::Field f) const;
   void requireOpen() const;
   void storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot);
+  void loadLists();
 
   SqliteDb db_;
   QString path_;
   MemTable catalogue_;
   MemTable working_;
   MemTable slots_;
+  std::optional<cataloguelists::Tree> tree_;
+  std::optional<cataloguelists::OptionLists> options_;
   std::vector<int> byType_;  // catalogue rows in ascending order of Type
   std::vector<QString> sortedTypes_;
   std::array<int, schema::kFieldCount> fieldColumn_{};

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
                  "usage: app_peak_memory WORKDIR (holding Tavrix.dat with a full station)\n");
     return 2;
   }
-  QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+  QDir::setCurrent(QFile::decodeName(argv[1]));
   step("the application");
   {
     ScriptedUserInterface ui;

@@ -2,7 +2,6 @@
 // rail tile of the catalogue source TSV and packs them into the bundle OUT. Run by the build.
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -10,6 +9,7 @@
 #include "data/picturebundle.h"
 #include "data/pictures/pictures.h"
 #include "store/commanderror.h"
+#include "store/wholefile.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   char* qargv[] = {argv[0], platform, offscreen, nullptr};
   QGuiApplication app(qargc, qargv);
   try {
-    QFile source(QString::fromLocal8Bit(argv[1]));
+    QFile source(QFile::decodeName(argv[1]));
     if (!source.open(QIODevice::ReadOnly))
       throw CommandError(source.fileName() + QStringLiteral(": ") + source.errorString());
     sample::PictureBundle bundle;
@@ -41,10 +41,9 @@ int main(int argc, char** argv) {
         set.wire = pictures::encodeJpeg(pictures::wiringDiagram(m, a.row.omsch));
       bundle.insert(a.row.type, set);
     }
-    QSaveFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(sample::packPictures(bundle)) < 0 ||
-        !out.commit())
-      throw CommandError(out.fileName() + QStringLiteral(": ") + out.errorString());
+    const QString out = QFile::decodeName(argv[2]);
+    const QString failure = writeWholeFile(out, sample::packPictures(bundle));
+    if (!failure.isNull()) throw CommandError(out + QStringLiteral(": ") + failure);
   } catch (const CommandError& e) {
     std::fprintf(stderr, "%s\n", e.text().toLocal8Bit().constData());
     return 1;

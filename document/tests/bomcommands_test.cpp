@@ -7,7 +7,16 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "bom/tests/csvreader.h"
 #include "document/tests/bom_fixture.h"
@@ -216,6 +225,164 @@ TEST_F(CsvExport, AFileThatCannotBeReplacedLeavesWhatWasThere) {
   // No leftovers: the data file and, while the program runs, its lock.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
             (QStringList{u"Tavrix.dat"_s, u"Tavrix.dat.lock"_s}));
+}
+
+// A file that cannot grow past a few bytes, as on a full disk: the export fails with the
+// system's reason, the earlier file stays byte for byte, nothing is handed to the desktop, and
+// no temporary file is left. The limit is set in a child process, so that nothing else of the
+// test run is bound by it; SIGXFSZ is ignored there, so writes fail with EFBIG.
+struct ChildResult {
+  QStringList errors, messages, opened;
+};
+ChildResult exportUnderFileSizeLimit(StationDocument& doc, ScriptedUserInterface& ui,
+                                     rlim_t limit) {
+  int out[2];
+  if (::pipe(out) != 0) throw std::runtime_error("pipe");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = limit;
+    if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(3);
+    doc.GenerateBOMinaCSVfile1Click();
+    const QByteArray report = (ui.errors().join(u'\x1e') + u'\x1f' + ui.messages().join(u'\x1e') +
+                               u'\x1f' + ui.opened().join(u'\x1e'))
+                                  .toUtf8();
+    const bool sent = ::write(out[1], report.constData(), static_cast<size_t>(report.size())) ==
+                      static_cast<ssize_t>(report.size());
+    ::_exit(sent ? 0 : 4);
+  }
+  ::close(out[1]);
+  QByteArray report;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const QStringList parts = QString::fromUtf8(report).split(u'\x1f');
+  if (parts.size() != 3) return {};
+  auto list = [](const QString& s) { return s.isEmpty() ? QStringList() : s.split(u'\x1e'); };
+  return {list(parts[0]), list(parts[1]), list(parts[2])};
+}
+
+TEST_F(CsvExport, AFileThatCannotGrowKeepsTheEarlierFile) {
+  const QByteArray earlier = "Pos;Velta;Supplier;Type;Discription;Listprice\r\n1;kept;;;;\r\n";
+  writeEarlierCsv(earlier);
+  start({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
+  // 0 bytes: no write succeeds; 100 bytes: the first lines are written, the rest fail.
+  for (const rlim_t limit : {rlim_t(0), rlim_t(100)}) {
+    SCOPED_TRACE(limit);
+    const ChildResult r = exportUnderFileSizeLimit(*doc, ui, limit);
+    ASSERT_EQ(r.errors.size(), 1);
+    EXPECT_EQ(r.errors[0].toStdString(),
+              (u"Cannot create file \""_s + csvPath() + u"\". File too large"_s).toStdString());
+    EXPECT_TRUE(r.messages.isEmpty());
+    EXPECT_TRUE(r.opened.isEmpty());
+    EXPECT_EQ(csv(), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{u"Tavrix.csv"_s, u"Tavrix.dat"_s, u"Tavrix.dat.lock"_s}));
+  }
+}
+
+// A small file system filled to its last byte. Mounting needs root; elsewhere the test is
+// skipped.
+TEST_F(CsvExport, AFullDiskKeepsTheEarlierFile) {
+  const QString mountPoint = dir.filePath(u"full"_s);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(u"full"_s));
+  const QByteArray target = QFile::encodeName(mountPoint);
+  if (::mount("tmpfs", target.constData(), "tmpfs", 0, "size=16m") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  struct Unmount {
+    QByteArray at;
+    ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+  } unmount{target};
+  // The work directory on the small file system, the data file in it.
+  ASSERT_TRUE(QDir::setCurrent(mountPoint));
+  datafile::Contents c = sample::contents();
+  c.working = {{u"BN-PN"_s, u"DI8"_s, u"DO8"_s}};
+  datafile::write(QDir(mountPoint).filePath(Store::dataFileName()), c);
+  const QByteArray earlier = "1;kept;;;;\r\n";
+  const QString csvFile = QDir(mountPoint).filePath(u"Tavrix.csv"_s);
+  {
+    QFile f(csvFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(earlier);
+  }
+  doc = std::make_unique<StationDocument>(ui, settings());
+  doc->FormActivate();
+  ASSERT_TRUE(doc->store().isOpen());
+  ui.clear();
+  {
+    QFile filler(QDir(mountPoint).filePath(u"filler"_s));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+  }
+  doc->GenerateBOMinaCSVfile1Click();
+  ASSERT_EQ(ui.errors().size(), 1);
+  EXPECT_EQ(
+      ui.errors()[0].toStdString(),
+      (u"Cannot create file \""_s + csvFile + u"\". No space left on device"_s).toStdString());
+  EXPECT_TRUE(ui.opened().isEmpty());
+  QFile kept(csvFile);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), earlier);
+  EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files),
+            (QStringList{u"filler"_s, u"Tavrix.csv"_s, u"Tavrix.dat"_s, u"Tavrix.dat.lock"_s}));
+  doc.reset();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+}
+
+// A work directory whose name is not in the system's encoding (Latin-1 bytes on a UTF-8
+// system, where Qt cannot name it without loss): the data file is found, the station loads,
+// and the export and the exit store write into that directory.
+TEST_F(CsvExport, AWorkDirectoryWhoseNameIsNotUtf8) {
+  const QByteArray work = QFile::encodeName(dir.path()) + "/caf\xe9 dir";
+  const QByteArray plain = QFile::encodeName(dir.path() + u"/plain"_s);
+  ASSERT_EQ(::mkdir(work.constData(), 0700), 0);
+  // Back in the test's directory, the work directory renamed to a name Qt can remove.
+  struct Leave {
+    QByteArray back, from, to;
+    ~Leave() {
+      EXPECT_EQ(::chdir(back.constData()), 0);
+      EXPECT_EQ(::rename(from.constData(), to.constData()), 0);
+    }
+  } leave{QFile::encodeName(dir.path()), work, plain};
+  ASSERT_EQ(::chdir(work.constData()), 0);
+  datafile::Contents c = sample::contents();
+  c.working = {{u"BN-PN"_s, u"DI8"_s}};
+  datafile::write(u"./Tavrix.dat"_s, c);
+  doc = std::make_unique<StationDocument>(ui, settings());
+  doc->FormActivate();
+  EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'|').toStdString();
+  ASSERT_TRUE(doc->store().isOpen());
+  ASSERT_EQ(doc->sysInfo().count(), 2);
+  EXPECT_EQ(doc->sysInfo().get(1), u"DI8"_s);
+
+  ui.clear();
+  doc->GenerateBOMinaCSVfile1Click();
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'|').toStdString();
+  EXPECT_EQ(ui.opened(), QStringList{u"Tavrix.csv"_s});
+  struct stat written {};
+  EXPECT_EQ(::stat((work + "/Tavrix.csv").constData(), &written), 0);
+  EXPECT_GT(written.st_size, 0);
+  doc->CatalogusDblClick(u"DO8 Tavrix DO8"_s);
+  ASSERT_EQ(doc->sysInfo().count(), 3);
+  doc->FormClose();
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'|').toStdString();
+  doc.reset();
+
+  // The stored station.
+  Store store;
+  ASSERT_EQ(store.Open(u"."_s, u"72908"_s), Store::OpenResult::Opened);
+  EXPECT_EQ(store.workingField(u"pos2"_s), u"DO8"_s);
 }
 
 using Report = BomFlow;

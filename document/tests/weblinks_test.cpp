@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "document/stationdocument.h"
 #include "document/weblinks.h"
 #include "store/settings.h"
+#include "testsupport/scripteduserinterface.h"
 
 namespace {
 const QString kShop = QStringLiteral("https://shop.maker.example.com");
@@ -69,4 +71,55 @@ TEST(WebLinksTest, ItemInformation) {
       EXPECT_FALSE(f.has_value());
     }
   }
+}
+
+// The web links open only http, https and mailto addresses; any other is refused in an error
+// box that names it. The help file, one of our own, still opens.
+TEST(WebLinks, OnlyWebAddressesOpen) {
+  const struct {
+    const char* site;
+    const char* opened;  // nullptr: refused
+    const char* named;   // in the refusal
+  } cases[] = {
+      {"https://a.example.com/?q=1,2", "https://a.example.com/?q=1,2/industrie", nullptr},
+      {"HTTP://info.example.org", "HTTP://info.example.org/industrie", nullptr},
+      {"mailto:info@example.org?subject=", "mailto:info@example.org?subject=/industrie", nullptr},
+      {"file://", nullptr, "\"file:\""},
+      {"javascript:alert(1)//", nullptr, "\"javascript:\""},
+      {"", nullptr, "no scheme"},
+      {"www.example.org", nullptr, "no scheme"},
+      {"@Variant(\\0\\0\\0\\x7f)", nullptr, "not a valid address"},
+      {"https://a b.example.org", nullptr, "not a valid address"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.site);
+    ScriptedUserInterface ui;
+    AppSettings s;
+    s.firmInfoSite = QString::fromUtf8(c.site);
+    StationDocument doc(ui, s);
+    doc.GotoVeltawebsite1Click();
+    if (c.opened) {
+      EXPECT_EQ(ui.opened(), QStringList{QString::fromUtf8(c.opened)});
+      EXPECT_TRUE(ui.errors().isEmpty());
+    } else {
+      EXPECT_TRUE(ui.opened().isEmpty());
+      ASSERT_EQ(ui.errors().size(), 1);
+      EXPECT_TRUE(ui.errors()[0].startsWith(QStringLiteral("The address \"") + s.firmInfoSite +
+                                            QStringLiteral("/industrie\"")))
+          << ui.errors()[0].toStdString();
+      EXPECT_TRUE(ui.errors()[0].contains(QString::fromUtf8(c.named)))
+          << ui.errors()[0].toStdString();
+    }
+  }
+  // Each of the other links goes the same way; the help file opens as before.
+  ScriptedUserInterface ui;
+  AppSettings s;
+  s.firmInfoSite = s.firmShopSite = s.makerSite = s.makerShopSite = QStringLiteral("file:///x");
+  StationDocument doc(ui, s);
+  doc.GotoVeltaForum1Click();
+  doc.GotoKestwebsite1Click();
+  doc.Image3Click();
+  doc.Specifications1Click();
+  EXPECT_EQ(ui.errors().size(), 3);
+  EXPECT_EQ(ui.opened(), QStringList{QStringLiteral("help.mht")});
 }

@@ -1,6 +1,7 @@
 // full_station_snapshot PATH [PERCENT]: composes a full station (a bus node and 64 modules)
 // from the sample catalogue, as the program draws it after the start, zooms it to PERCENT
 // (default 100) and saves the picture as PNG.
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     drawEmptyBackground(store, view);
     ReImage(store, sysInfo, view, panel);
     if (argc == 3) zoomPicture(store, view, std::atoi(argv[2]));
-    if (!view.picture.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!view.picture.save(QFile::decodeName(argv[1]), "PNG")) {
       std::fprintf(stderr, "full_station_snapshot: cannot write %s\n", argv[1]);
       return 1;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,4 +48,38 @@ TEST_F(SettingsTest, AnEmptyPasswordSettingStaysEmpty) {
     s.setValue(QStringLiteral("DatabasePassword"), QString());
   }
   EXPECT_EQ(AppSettings::load().databasePassword, QString());
+}
+
+// Each value is the text the file holds: a comma makes no list, a broken or a well-formed
+// variant is its text, a backslash is a backslash; one pair of enclosing quotes (as QSettings
+// itself writes a text with a comma) is taken off; other sections are not the program's.
+TEST_F(SettingsTest, EveryValueIsTheTextWrittenInTheFile) {
+  {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(AppSettings::filePath()).path()));
+    QFile f(AppSettings::filePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "; comment\r\n"
+        "[General]\r\n"
+        "FirmInfoSite=https://a.example.com/?q=1,2\r\n"
+        "DatabasePassword=72908, 1\r\n"
+        "MakerSite=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\r\n"
+        "MakerShopSite=@ByteArray(https://shop.example.com)\r\n"
+        "FirmShopSite = \"https://shop.example.com/a,b\" \r\n"
+        "SalesMailAddress=sales\\\\x@example.com\n"
+        "TechMailAddress=\n"
+        "# TechWebAddress=https://commented.example.com\n"
+        "[Other]\n"
+        "SalesWebAddress=https://other.example.com\n");
+  }
+  const AppSettings a = AppSettings::load();
+  EXPECT_EQ(a.firmInfoSite.toStdString(), "https://a.example.com/?q=1,2");
+  EXPECT_EQ(a.databasePassword.toStdString(), "72908, 1");
+  EXPECT_EQ(a.makerSite.toStdString(), "@Variant(\\0\\0\\0\\x7f\\0\\0\\0");
+  EXPECT_EQ(a.makerShopSite.toStdString(), "@ByteArray(https://shop.example.com)");
+  EXPECT_EQ(a.firmShopSite.toStdString(), "https://shop.example.com/a,b");
+  EXPECT_EQ(a.salesMailAddress.toStdString(), "sales\\\\x@example.com");
+  EXPECT_TRUE(a.techMailAddress.isEmpty() && !a.techMailAddress.isNull());
+  EXPECT_EQ(a.techWebAddress.toStdString(), "https://www.example.com/support");  // the default
+  EXPECT_EQ(a.salesWebAddress.toStdString(), "https://www.example.com/sales");   // the default
 }
