@@ -7,6 +7,7 @@
 #include "app/qtuserinterface.h"
 #include "app/savebckup.h"
 #include "app/tavrixmain.h"
+#include "app/tcompare.h"
 #include "app/toaddnew.h"
 #include "app/twire.h"
 #include "app/wiznew.h"
@@ -34,6 +35,8 @@ AppWindows::AppWindows(UserInterface* ui) : tavrix_(std::make_unique<TTavrix>(ui
     qtUi->setSaveBckUp(saveBckUp_.get());
     qtUi->setToAddNew(toAddNew_.get());
   }
+  compare_ = std::make_unique<TCompare>(tavrix_->document());
+  tavrix_->setCompare(compare_.get());
 }
 
 AppWindows::~AppWindows() {
@@ -44,6 +47,8 @@ AppWindows::~AppWindows() {
     qtUi->setSaveBckUp(nullptr);
     qtUi->setToAddNew(nullptr);
   }
+  tavrix_->setCompare(nullptr);
+  compare_.reset();
   toAddNew_.reset();
   saveBckUp_.reset();
   openBckUp_.reset();

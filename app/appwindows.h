@@ -11,6 +11,7 @@ class TBomOpt;
 class TPrjInfo;
 class TTavrix;
 class TWire;
+class TCompare;
 class UserInterface;
 
 // The windows of one run, created once at start in their fixed order: the main window first
@@ -29,6 +30,7 @@ class AppWindows {
   TOpenBckUp& openBckUp() { return *openBckUp_; }
   TSaveBckUp& saveBckUp() { return *saveBckUp_; }
   TToAddNew& toAddNew() { return *toAddNew_; }
+  TCompare& compare() { return *compare_; }
 
  private:
   std::unique_ptr<TTavrix> tavrix_;
@@ -40,4 +42,5 @@ class AppWindows {
   std::unique_ptr<TOpenBckUp> openBckUp_;
   std::unique_ptr<TSaveBckUp> saveBckUp_;
   std::unique_ptr<TToAddNew> toAddNew_;
+  std::unique_ptr<TCompare> compare_;
 };

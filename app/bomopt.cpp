@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "app/screencentre.h"
 #include "bom/selection.h"
 #include "document/userinterface.h"
 
@@ -212,11 +212,6 @@ void TBomOpt::ResAllClick() {
 }
 
 void TBomOpt::showEvent(QShowEvent* event) {
-  // Centred on the screen.
-  if (const QScreen* s = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  screencentre::centre(this);
   QDialog::showEvent(event);
 }

@@ -1,17 +1,35 @@
 #include "app/dialogframe.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace dialogframe {
 
-void centreOnScreen(QWidget* window) {
-  if (const QScreen* s = window->screen()) {
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    window->move(frame.topLeft());
+namespace {
+
+class EnterPressesFocusedButton : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || !button->isEnabled()) return false;
+    button->click();
+    return true;
   }
+};
+
+}  // namespace
+
+void enterPressesFocusedButton(QDialog* dialog) {
+  auto* filter = new EnterPressesFocusedButton(dialog);
+  for (QPushButton* b : dialog->findChildren<QPushButton*>()) b->installEventFilter(filter);
 }
 
 QLabel* label(QWidget* parent, const char* objectName, const QString& text, const QRect& at) {

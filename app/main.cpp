@@ -1,16 +1,24 @@
-// The program entry: the application, then the windows in their order (the main window first,
+// The program entry: the command line first (--help and --version answer without a window),
+// the application, the work directory, then the windows in their order (the main window first,
 // whose creation asks the disclaimer), then the message loop until the main window has closed.
 #include <QApplication>
+#include <iostream>
 
 #include "app/appsetup.h"
 #include "app/appwindows.h"
+#include "app/commandline.h"
 #include "app/tavrixmain.h"
+#include "app/workdirectory.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto exitCode = handleCommandLine(argc, argv, std::cout, std::cerr)) return *exitCode;
   QApplication app(argc, argv);
   setUpApplication(app);
+  const datafilelocation::Choice place = enterWorkDirectory();
 
   AppWindows windows;
+  if (!place.missingMessage.isEmpty())
+    windows.main().document().setMissingFileMessage(place.missingMessage);
   windows.main().show();
   return app.exec();
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/dialogframe.h"
+#include "app/screencentre.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ TOpenBckUp::TOpenBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
   load->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(load, &QPushButton::clicked, this, &QDialog::accept);
+  dialogframe::enterPressesFocusedButton(this);
 }
 
 std::optional<int> TOpenBckUp::choose(const QStringList& slotNames) {
@@ -49,6 +51,6 @@ std::optional<int> TOpenBckUp::choose(const QStringList& slotNames) {
 }
 
 void TOpenBckUp::showEvent(QShowEvent* event) {
-  dialogframe::centreOnScreen(this);
+  screencentre::centre(this);
   QDialog::showEvent(event);
 }

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
+#include "app/screencentre.h"
 #include "bom/selection.h"
 
 namespace {
@@ -86,10 +86,6 @@ void TPrjInfo::edit(bom::ProjectInfo& project) {
 }
 
 void TPrjInfo::showEvent(QShowEvent* event) {
-  if (const QScreen* s = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  screencentre::centre(this);
   QDialog::showEvent(event);
 }

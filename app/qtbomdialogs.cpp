@@ -25,7 +25,7 @@ void QtUserInterface::projectInformation(bom::ProjectInfo& project) {
   if (prjInfo_) prjInfo_->edit(project);
 }
 
-bool QtUserInterface::printReport(const std::function<bom::ReportLayout(int)>& layout) {
+bool QtUserInterface::printReport(const ReportJob& layout) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parentForBox());
   if (dialog.exec() != QDialog::Accepted) return false;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
@@ -12,6 +13,7 @@
 #include "app/screencentre.h"
 #include "app/toaddnew.h"
 #include "app/wiznew.h"
+#include "app/workdirectory.h"
 
 namespace {
 
@@ -36,9 +38,21 @@ void showPlain(QMessageBox::Icon icon, const QString& text, QWidget* parent) {
   box.exec();
 }
 
+QString cannotOpenMessage(const QString& name, bool missing) {
+  if (missing)
+    return QStringLiteral("\"%1\" could not be opened: there is no such file.").arg(name);
+  return QStringLiteral(
+             "\"%1\" could not be opened: the desktop has no program for it.\n"
+             "(On Linux the package xdg-utils provides one.)")
+      .arg(name);
+}
+
 }  // namespace
 
 QWidget* QtUserInterface::parentForBox() const {
+  // A box asked for from a modal dialog (the options dialog's "Reset All") stands over that
+  // dialog: over the main window it would bring the window up in front of the dialog.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
   // A box over a hidden window would be placed by the hidden geometry; without a parent Qt
   // centres it on the screen.
   return window_ && window_->isVisible() ? window_ : nullptr;
@@ -63,16 +77,26 @@ bool QtUserInterface::confirm(const QString& text) {
 
 void QtUserInterface::openWithShell(const QString& documentOrUrl) {
   // A web address opens as it is; a bare or relative file name is resolved against the
-  // current directory. Nothing is ever handed to a command line.
+  // current directory, else against the installed data directory (the help document of an
+  // installed program). Nothing is ever handed to a command line.
   QUrl url;
   const QUrl asUrl(documentOrUrl, QUrl::StrictMode);
+  const QString installed = installedDataDirectory();
   if (asUrl.isValid() && asUrl.scheme().size() > 1)
     url = asUrl;
   else if (QFileInfo::exists(QDir::current().absoluteFilePath(documentOrUrl)))
     url = QUrl::fromLocalFile(QDir::current().absoluteFilePath(documentOrUrl));
+  else if (!installed.isEmpty() &&
+           QFileInfo::exists(QDir(installed).absoluteFilePath(documentOrUrl)))
+    url = QUrl::fromLocalFile(QDir(installed).absoluteFilePath(documentOrUrl));
   else
     url = QUrl::fromUserInput(documentOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
-  if (url.isValid()) QDesktopServices::openUrl(url);
+  // A failure is said, with the file or address named: a file that is not there (which the
+  // desktop's opener would not say), or nothing on the desktop that opens it.
+  const QString name = url.isValid() ? url.toDisplayString(QUrl::PreferLocalFile) : documentOrUrl;
+  const bool missing = url.isLocalFile() && !QFileInfo::exists(url.toLocalFile());
+  if (missing || !url.isValid() || !QDesktopServices::openUrl(url))
+    message(cannotOpenMessage(name, missing));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -97,4 +121,16 @@ std::optional<UserInterface::WizardChoice> QtUserInterface::wizNew() {
 std::optional<wizards::ChannelCounts> QtUserInterface::toAddNew() {
   if (!toAddNew_) return std::nullopt;
   return toAddNew_->choose();
+}
+
+std::optional<QString> QtUserInterface::saveFileName(const QString& caption,
+                                                     const QString& proposed,
+                                                     const QString& filter) {
+  // Over the window that is waiting for it: a modal one (the comparison window) or the main
+  // window.
+  QWidget* over = QApplication::activeModalWidget();
+  const QString chosen =
+      QFileDialog::getSaveFileName(over ? over : parentForBox(), caption, proposed, filter);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
 }

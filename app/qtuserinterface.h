@@ -14,7 +14,8 @@ class TPrjInfo;
 
 // The real boxes: QMessageBox, modal over the main window and titled with the application's
 // title; the messages and errors over the window (on the screen while it is not shown yet), the
-// confirmations always centred on the screen; QDesktopServices for "open".
+// confirmations always centred on the screen; QDesktopServices for "open", with a message
+// when it fails.
 class QtUserInterface : public UserInterface {
  public:
   explicit QtUserInterface(QWidget* window = nullptr) : window_(window) {}
@@ -40,7 +41,9 @@ class QtUserInterface : public UserInterface {
   void setReportWindows(TBomOpt* bomOpt, TPrjInfo* prjInfo, QImage firmLogo, QImage makerLogo);
   bool bomOptions(bom::Selection& selection) override;
   void projectInformation(bom::ProjectInfo& project) override;
-  bool printReport(const std::function<bom::ReportLayout(int)>& layout) override;
+  bool printReport(const ReportJob& layout) override;
+  std::optional<QString> saveFileName(const QString& caption, const QString& proposed,
+                                      const QString& filter) override;
 
  private:
   QWidget* parentForBox() const;

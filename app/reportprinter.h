@@ -1,24 +1,36 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <functional>
 
+#include "bom/reportlayout.h"
+
+class QPaintDevice;
 class QPainter;
 class QPrinter;
-namespace bom {
-struct ReportLayout;
-}
 
 // Paints the report's layout: every picture stretched into its rectangle, every rule with the
-// default pen and every text with its top-left corner at its point, in the application's
-// default face at its point size and colour. Nothing else.
+// default pen and every text with its top-left corner at its point, in the report's face at its
+// point size and colour. Nothing else.
 struct ReportLogos {
   QImage firm;   // ProgramIcon of the about box
   QImage maker;  // IconKest of the about box
 };
-void paintReport(QPainter& painter, const bom::ReportLayout& page, const ReportLogos& logos);
 
-// One page on the printer, in portrait whatever was chosen before: the layout is asked for the
-// printer's printable width in device pixels. False when the printer cannot begin.
-bool printReportOn(QPrinter& printer, const std::function<bom::ReportLayout(int)>& layout,
+// The report's face: Liberation Sans, whose widths are those of the face the layout was made
+// for, at a point size.
+QFont reportFont(int pointSize);
+// The width of a text in the report's face on that device, in its pixels.
+double reportTextWidth(const QString& text, int pointSize, const QPaintDevice& device);
+
+// The items of one page of the layout, the first page 0.
+void paintReport(QPainter& painter, const bom::ReportLayout& layout, const ReportLogos& logos,
+                 int page = 0);
+
+// The report on the printer, page after page, in portrait whatever was chosen before: the
+// layout is asked for the printer's printable width in device pixels and given the width of a
+// text in the report's face there. False when the printer cannot begin or a page cannot follow.
+bool printReportOn(QPrinter& printer,
+                   const std::function<bom::ReportLayout(int, const bom::TextWidth&)>& layout,
                    const ReportLogos& logos);

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/dialogframe.h"
+#include "app/screencentre.h"
 
 namespace {
 
@@ -43,6 +45,10 @@ TSaveBckUp::TSaveBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
     edit->setObjectName(QStringLiteral("Naam%1").arg(nr));
     edit->setAccessibleName(QStringLiteral("Name ID%1").arg(nr));
     edit->setMaxLength(configs::kNameLength);
+    // Once an edit has brought a long stored name within the limit, the limit holds again.
+    connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+      if (text.size() <= configs::kNameLength) edit->setMaxLength(configs::kNameLength);
+    });
     edit->setGeometry(112, y, 426, 22);
     ids_[static_cast<std::size_t>(i)] = box;
     names_[static_cast<std::size_t>(i)] = edit;
@@ -57,11 +63,16 @@ TSaveBckUp::TSaveBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
   save->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  dialogframe::enterPressesFocusedButton(this);
 }
 
 std::optional<configs::SaveChoice> TSaveBckUp::choose(const configs::SlotNames& storedNames) {
+  // The limit is for typing: a longer stored name is shown whole and typing cannot lengthen it.
   for (std::size_t i = 0; i < storedNames.size(); ++i)
-    if (storedNames[i]) names_[i]->setText(*storedNames[i]);
+    if (storedNames[i]) {
+      names_[i]->setMaxLength(std::max<int>(configs::kNameLength, storedNames[i]->size()));
+      names_[i]->setText(*storedNames[i]);
+    }
   if (exec() != QDialog::Accepted) return std::nullopt;
   configs::SaveChoice choice;
   for (std::size_t i = 0; i < names_.size(); ++i) {
@@ -72,6 +83,6 @@ std::optional<configs::SaveChoice> TSaveBckUp::choose(const configs::SlotNames& 
 }
 
 void TSaveBckUp::showEvent(QShowEvent* event) {
-  dialogframe::centreOnScreen(this);
+  screencentre::centre(this);
   QDialog::showEvent(event);
 }

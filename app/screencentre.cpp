@@ -7,12 +7,16 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace screencentre {
 
 namespace {
 
 QMargins frameMargins(const QWidget* w) {
+  // The window system's own answer; the widget's copy is renewed only as the window moves.
+  if (const QWindow* handle = w->windowHandle(); handle && w->isVisible())
+    return handle->frameMargins();
   const QRect f = w->frameGeometry();
   const QRect g = w->geometry();
   return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
@@ -39,7 +43,10 @@ void place(QWidget* w, const QMargins& margins) {
   if (!s) return;
   QRect frame(QPoint(), w->size().grownBy(margins));
   frame.moveCenter(s->availableGeometry().center());
-  w->move(frame.topLeft());  // a window's position is its frame's
+  // The client area's place, so that the result does not hang on whether the window system
+  // has told the frame yet.
+  const QRect client(frame.topLeft() + QPoint(margins.left(), margins.top()), w->size());
+  if (w->geometry() != client) w->setGeometry(client);
 }
 
 class CentreWhenShown : public QObject {
@@ -60,12 +67,18 @@ void centre(QWidget* window) {
   QMargins used = frameMargins(window);
   if (used.isNull()) used = guessedMargins(window);
   place(window, used);
-  // Once the window manager has framed the window, its own frame tells exactly.
-  QTimer::singleShot(150, window, [w = QPointer<QWidget>(window), used] {
-    if (!w || !w->isVisible()) return;
-    const QMargins real = frameMargins(w);
-    if (real != used) place(w, real);
-  });
+  // Once the window manager has framed the window (on a busy machine that can take a while),
+  // its own frame tells exactly; a window manager that placed the window by its own rule is
+  // overruled. Without a frame after two seconds there is none to know.
+  auto* poll = new QTimer(window);
+  poll->setInterval(50);
+  QObject::connect(poll, &QTimer::timeout, window,
+                   [w = QPointer<QWidget>(window), poll, ticks = 0]() mutable {
+                     const bool framed = w && w->isVisible() && !frameMargins(w).isNull();
+                     if (framed) place(w, frameMargins(w));
+                     if (framed || !w || !w->isVisible() || ++ticks >= 40) poll->deleteLater();
+                   });
+  poll->start();
 }
 
 void centreWhenShown(QWidget* window) {

@@ -19,6 +19,7 @@
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
 #include "app/logos.h"
+#include "app/railband.h"
 #include "app/screencentre.h"
 #include "app/stationimage.h"
 #include "app/tavrixmain.h"
@@ -107,6 +108,14 @@ void TTavrix::buildActions() {
       makeAction(this, "HelpAboutItem", tr("&About..."),
                  tr("About|Shows the version of the program and where to reach its makers"));
   connect(HelpAbout1, &QAction::triggered, this, &TTavrix::HelpAbout1Execute);
+
+  BudgetAlongTheRail1 =
+      makeAction(this, "BudgetAlongTheRail1", tr("Budget along the rail"),
+                 tr("Budget along the rail|Shows below the picture what is left of each supply "
+                    "and of the process image at every position"));
+  BudgetAlongTheRail1->setCheckable(true);
+  BudgetAlongTheRail1->setChecked(RailBand::shownSetting());
+  connect(BudgetAlongTheRail1, &QAction::toggled, this, &TTavrix::BudgetAlongTheRail1Click);
 }
 
 void TTavrix::buildMenus() {
@@ -120,6 +129,8 @@ void TTavrix::buildMenus() {
   File1->addSeparator();
   File1->addAction(FileOpen1);
   File1->addAction(FileSave1);
+  addCommand(File1, "CompareWithSaved1", tr("Compare with a saved configuration..."), this,
+             &TTavrix::CompareWithSaved1Click);
   File1->addSeparator();
   File1->addAction(FileExit1);
 
@@ -135,6 +146,12 @@ void TTavrix::buildMenus() {
   Print->addSeparator();
   addCommand(Print, "GenerateBOMinaCSVfile1", tr("Generate a CSV-file"), doc_.get(),
              &StationDocument::GenerateBOMinaCSVfile1Click);
+  addCommand(Print, "ExportOrderList1", tr("Export order list..."), doc_.get(),
+             &StationDocument::ExportOrderList1Click);
+
+  View1 = bar->addMenu(tr("&View"));
+  View1->setObjectName(QStringLiteral("View1"));
+  View1->addAction(BudgetAlongTheRail1);
 
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -323,6 +340,8 @@ void TTavrix::buildPanels() {
   Image1 = new StationImage(&doc_->view());
   Image1->setAccessibleName(tr("Station picture"));
   ScrollBox1->setWidget(Image1);
+  Budget = new RailBand(Image1);
+  Budget->hide();
   row->addWidget(ScrollBox1, 1);
 
   // Right: the width slider above the catalogue tree.

@@ -13,9 +13,14 @@
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
 #include "app/qtuserinterface.h"
+#include "app/railband.h"
 #include "app/stationimage.h"
+#include "app/tcompare.h"
 #include "app/twire.h"
+#include "calc/railbudget.h"
 #include "editing/editops.h"
+#include "picture/canvas.h"
+#include "picture/zoom.h"
 
 TTavrix::TTavrix(UserInterface* ui, QWidget* parent) : QMainWindow(parent) {
   if (!ui) {
@@ -47,6 +52,7 @@ TTavrix::TTavrix(UserInterface* ui, QWidget* parent) : QMainWindow(parent) {
   connectDocument();
   showInfoPanel();
   doc_->FormCreate();
+  if (BudgetAlongTheRail1->isChecked()) showRailBand(true);
 }
 
 TTavrix::~TTavrix() = default;
@@ -55,6 +61,8 @@ void TTavrix::connectDocument() {
   StationDocument* d = doc_.get();
   connect(d, &StationDocument::pictureChanged, Image1, qOverload<>(&QWidget::update));
   connect(d, &StationDocument::infoPanelChanged, this, &TTavrix::showInfoPanel);
+  connect(d, &StationDocument::infoPanelChanged, this, [this] { showRailBand(true); });
+  connect(d, &StationDocument::pictureChanged, this, [this] { showRailBand(false); });
   connect(d, &StationDocument::zoomReset, this, &TTavrix::showZoomAtFull);
   connect(d, &StationDocument::editingTextShown, this, [this](const QString& text) {
     TopText->setText(text);
@@ -132,6 +140,40 @@ void TTavrix::showWiringDiagram() {
   if (wire_) wire_->showBitmap(doc_->wiringBitmap());
 }
 
+void TTavrix::BudgetAlongTheRail1Click(bool shown) {
+  RailBand::setShownSetting(shown);
+  showRailBand(true);
+}
+
+void TTavrix::showRailBand(bool recompute) {
+  if (!BudgetAlongTheRail1->isChecked()) {
+    if (Budget->isVisible() || Image1->size() != canvas::kControlSize) {
+      Budget->hide();
+      Image1->setFixedSize(canvas::kControlSize);
+    }
+    return;
+  }
+  const int percent = doc_->zoomPercent();
+  // A picture redrawn at the zoom the band already follows: the figures come with the panel.
+  if (!recompute && Budget->isVisible() && Budget->zoomPercent() == percent) return;
+  RailBudget budget;
+  if (recompute || Budget->isHidden()) {
+    try {
+      if (doc_->store().isOpen()) budget = railBudget(doc_->store(), doc_->sysInfo());
+    } catch (const std::exception&) {
+      // A station the calculation cannot read (its own error box says why): nothing to show.
+    }
+  } else {
+    budget = Budget->budget();
+  }
+  const int top = static_cast<int>(zoom::roundHalfToEven(qint64{canvas::kHeight} * percent, 100));
+  Image1->setFixedSize(canvas::kControlSize.width(),
+                       std::max(canvas::kControlSize.height(), top + RailBand::kHeight));
+  Budget->move(0, top);
+  Budget->showBudget(std::move(budget), percent);
+  Budget->show();
+}
+
 void TTavrix::SplitterChange(int position) {
   Panel3->setFixedWidth(position);
   Catalogus->setFixedWidth(position - 1);
@@ -149,6 +191,10 @@ void TTavrix::CatalogusDblClick() {
 
 void TTavrix::Expandall1Click() {
   Catalogus->expandSelected();
+}
+
+void TTavrix::CompareWithSaved1Click() {
+  if (compare_) compare_->showComparison();
 }
 
 void TTavrix::HelpAbout1Execute() {

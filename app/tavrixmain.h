@@ -21,9 +21,11 @@ class QWidget;
 class CatalogusTree;
 class StationImage;
 class TWire;
+class TCompare;
 class InfoListView;
 class UserInterface;
 class QtUserInterface;
+class RailBand;
 
 // The main window: builds its controls, forwards their events to the station document, and
 // shows what the document signals (the picture, the info panel, the editing label, the popup
@@ -49,6 +51,7 @@ class TTavrix : public QMainWindow {
   // The windows created after the main window; shown modally by the commands that need them.
   void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
   void setWire(TWire* wire) { wire_ = wire; }
+  void setCompare(TCompare* compare) { compare_ = compare; }
 
  public Q_SLOTS:
   void Timer1Timer();
@@ -58,6 +61,8 @@ class TTavrix : public QMainWindow {
   void Expandall1Click();
   void SplitterChange(int position);
   void HelpAbout1Execute();
+  // File > "Compare with a saved configuration...": the comparison window, modally.
+  void CompareWithSaved1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -77,6 +82,10 @@ class TTavrix : public QMainWindow {
   void showZoomAtFull();
   void openPopup(StationDocument::Popup popup);
   void showWiringDiagram();
+  // The budget band below the picture: shown or hidden by its View menu entry, its figures
+  // computed afresh after each calculation and placed at the picture's zoom.
+  void BudgetAlongTheRail1Click(bool shown);
+  void showRailBand(bool recompute);
 
   std::unique_ptr<QtUserInterface> ownUi_;
   std::unique_ptr<StationDocument> doc_;
@@ -84,6 +93,7 @@ class TTavrix : public QMainWindow {
 
   QDialog* aboutBox_ = nullptr;
   TWire* wire_ = nullptr;
+  TCompare* compare_ = nullptr;
 
   // Controls, by their designer names.
   QToolBar* ToolBar1 = nullptr;
@@ -111,6 +121,7 @@ class TTavrix : public QMainWindow {
   CatalogusTree* Catalogus = nullptr;
   QScrollArea* ScrollBox1 = nullptr;
   StationImage* Image1 = nullptr;
+  RailBand* Budget = nullptr;
   QTimer* Timer1 = nullptr;
 
   // Actions shared by the menu and the tool bar.
@@ -119,9 +130,11 @@ class TTavrix : public QMainWindow {
   QAction* FileSave1 = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* HelpAbout1 = nullptr;
+  QAction* BudgetAlongTheRail1 = nullptr;
 
   QMenu* File1 = nullptr;
   QMenu* Print = nullptr;
+  QMenu* View1 = nullptr;
   QMenu* Help1 = nullptr;
   QMenu* PM1 = nullptr;
   QMenu* PM2 = nullptr;

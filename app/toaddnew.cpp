@@ -7,6 +7,7 @@
 
 #include "app/countedits.h"
 #include "app/dialogframe.h"
+#include "app/screencentre.h"
 #include "picture/decode.h"
 #include "store/commanderror.h"
 
@@ -77,7 +78,7 @@ void TToAddNew::done(int result) {
 }
 
 void TToAddNew::showEvent(QShowEvent* event) {
-  dialogframe::centreOnScreen(this);
+  screencentre::centre(this);
   QDialog::showEvent(event);
   counts_->first()->setFocus();
 }

@@ -7,3 +7,7 @@
 enum class ToolIcon { New, Open, Save, Print, ProjectName, ListPrice, Wizard, AddIO };
 
 QIcon toolIcon(ToolIcon which);
+
+// The icon as drawn here: painted for the size and device pixel ratio it is asked for (crisp on
+// a high-density screen), with its outlines in the palette's text colour on a dark palette.
+QIcon drawnToolIcon(ToolIcon which);

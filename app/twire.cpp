@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/screencentre.h"
 #include "picture/wiring.h"  // the bitmap size
 
 namespace {
@@ -37,6 +37,7 @@ TWire::TWire(QWidget* parent)
   setFixedSize(wiring::kBitmapSize);
   setSizeGripEnabled(false);
   wimage_ = new StretchedImage(&bitmap_, this);
+  screencentre::centreWhenShown(this);
   wimage_->setObjectName(QStringLiteral("Wimage"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -46,14 +47,5 @@ TWire::TWire(QWidget* parent)
 void TWire::showBitmap(const QImage& bitmap) {
   bitmap_ = bitmap;
   wimage_->update();
-  centreOnDesktop();
   exec();
-}
-
-void TWire::centreOnDesktop() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
 }

@@ -20,8 +20,6 @@ class TWire : public QDialog {
   void showBitmap(const QImage& bitmap);
 
  private:
-  void centreOnDesktop();
-
   QImage bitmap_;
   QWidget* wimage_;
 };

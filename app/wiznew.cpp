@@ -9,6 +9,7 @@
 
 #include "app/countedits.h"
 #include "app/dialogframe.h"
+#include "app/screencentre.h"
 #include "wizards/network.h"
 
 namespace {
@@ -96,7 +97,7 @@ void TWizNew::done(int result) {
 }
 
 void TWizNew::showEvent(QShowEvent* event) {
-  dialogframe::centreOnScreen(this);
+  screencentre::centre(this);
   QDialog::showEvent(event);
   FormActivate();
 }

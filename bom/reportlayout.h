@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "bom/selection.h"
@@ -15,11 +16,13 @@
 class Store;
 class SysInfo;
 
-// The one-page report as data: every text with its device position (the top-left corner of the
-// text), point size and colour, every rule and every picture rectangle. The page is laid out in
-// units of which 2400 span the printable width W; a layout coordinate c is the device coordinate
-// rnd(c * W / 2400), halves to the even neighbour. The table part stands below an origin at
-// layout y 300. Printing paints exactly these items and nothing else.
+// The report as data: every text with its device position (the top-left corner of the text),
+// point size and colour, every rule and every picture rectangle, each on its page. A page is laid
+// out in units of which 2400 span the printable width W; a layout coordinate c is the device
+// coordinate rnd(c * W / 2400), halves to the even neighbour. The table part stands below an
+// origin at layout y 300. A bill that fits is one page; a longer one goes on over further pages,
+// each with the logos, the project line, the heading and the closing block. Printing paints
+// exactly these items and nothing else.
 namespace bom {
 
 // The logos' own sizes in pixels; each is printed at twice that size in layout units.
@@ -67,27 +70,35 @@ struct ReportInput {
 QString reportDate(const QDate& date, const QLocale& locale = QLocale::system());
 QString reportTime(const QTime& time, const QLocale& locale = QLocale::system());
 
+// Each item stands on the page of that index, the first page 0.
 struct ReportText {
   QPoint at;
   int pointSize = 8;
   QColor colour;
   QString text;
+  int page = 0;
   bool operator==(const ReportText&) const = default;
 };
 struct ReportLine {
   QPoint from;
   QPoint to;
+  int page = 0;
   bool operator==(const ReportLine&) const = default;
 };
 enum class ReportPicture { FirmLogo, MakerLogo, Station };
 struct ReportImage {
   ReportPicture picture;
   QRect rect;  // the picture is stretched into it
+  int page = 0;
   bool operator==(const ReportImage&) const = default;
 };
 
+// The layout y of the closing block, which stands on every page: nothing else reaches it.
+inline constexpr int kClosingBlockY = 3000;
+
 struct ReportLayout {
   double unit = 1;  // device pixels per layout unit
+  int pageCount = 1;
   std::vector<ReportImage> images;
   std::vector<ReportLine> lines;
   std::vector<ReportText> texts;
@@ -97,6 +108,17 @@ struct ReportLayout {
 // rnd: the nearest whole number, a half to the even neighbour.
 int roundHalfEven(double x);
 
-ReportLayout reportLayout(const ReportInput& input, int printableWidth);
+// The width of a text in the report's face at a point size, in device pixels.
+using TextWidth = std::function<double(const QString& text, int pointSize)>;
+
+// The text, or as much of it as fits into width device pixels followed by "…". Whole when no
+// textWidth is given.
+QString cutToWidth(const QString& text, int pointSize, double width, const TextWidth& textWidth);
+
+// With a textWidth, a text that would reach the next text of its line is cut with "…": the
+// descriptions before the price column, the typed texts of the project line before the next
+// label, and so on, so that nothing overprints.
+ReportLayout reportLayout(const ReportInput& input, int printableWidth,
+                          const TextWidth& textWidth = {});
 
 }  // namespace bom

@@ -32,14 +32,19 @@ void assign(SysInfo& sysInfo, const std::vector<QString>& entries) {
 // never visited. next counts the entries of kept that the pass has dealt with; those from next
 // on (behind an empty entry, or from an entry that stopped the pass) stay as they were.
 void place(Store& store, const std::vector<QString>& kept, std::vector<QString>& placed,
-           std::size_t& next) {
+           std::size_t& next, PlacementReport* report) {
   Amount systemBudget;
   Amount ioBudget;
+  // The budgets as they stand behind the entry just placed, when a report is kept.
+  auto noteBudgets = [&](Amount system, Amount io) {
+    if (report) report->budgets.push_back({system, io});
+  };
   for (; next < kept.size(); ++next) {
     const QString& entry = kept[next];
     if (entry.isEmpty()) break;  // an empty entry ends the walk
     if (!store.LookupType(entry)) {
       placed.push_back(entry);
+      noteBudgets(systemBudget, ioBudget);
       continue;
     }
     const int number = supplier::toNumber(store.text(Field::Levnr));
@@ -52,26 +57,48 @@ void place(Store& store, const std::vector<QString>& kept, std::vector<QString>&
       systemBudget += supplier::kPm2SystemAmps;
       ioBudget += supplier::kPm2IoAmps;
     } else {
+      // Where the budgets stand in front of the module, behind each power module put there.
+      Amount systemAhead = systemBudget;
+      Amount ioAhead = ioBudget;
       systemBudget -= store.amount(Field::VerbSys);
       ioBudget -= store.amount(Field::VerbIO);
-      // Not above 0 counts as used up.
-      if (systemBudget <= Amount()) {
+      // Not above 0 counts as used up: a "PM2" for the system supply, then a "PM" for the I/O
+      // supply if it is still used up behind the PM2.
+      const bool pm2 = systemBudget <= Amount();
+      const bool pm = (pm2 ? ioBudget + supplier::kPm2IoAmps : ioBudget) <= Amount();
+      const int modulePosition = static_cast<int>(placed.size()) + int{pm2} + int{pm};
+      if (pm2) {
+        if (report) {
+          PlacementReason r{pm2Type(),      static_cast<int>(placed.size()),
+                            entry,          modulePosition,
+                            Supply::System, systemBudget,
+                            std::nullopt};
+          if (ioBudget <= Amount()) r.ioFallenTo = ioBudget;
+          report->reasons.push_back(r);
+        }
         placed.push_back(pm2Type());
         systemBudget += supplier::kPm2SystemAmps;
         ioBudget += supplier::kPm2IoAmps;
+        systemAhead += supplier::kPm2SystemAmps;
+        ioAhead += supplier::kPm2IoAmps;
+        noteBudgets(systemAhead, ioAhead);
       }
-      if (ioBudget <= Amount()) {
+      if (pm) {
+        if (report)
+          report->reasons.push_back({pmType(), static_cast<int>(placed.size()), entry,
+                                     modulePosition, Supply::Io, ioBudget, std::nullopt});
         placed.push_back(pmType());
         ioBudget += supplier::kPmIoAmps;
+        ioAhead += supplier::kPmIoAmps;
+        noteBudgets(systemAhead, ioAhead);
       }
     }
     placed.push_back(entry);
+    noteBudgets(systemBudget, ioBudget);
   }
 }
 
-}  // namespace
-
-void BerekenVoeding(Store& store, SysInfo& sysInfo) {
+void runPlacement(Store& store, SysInfo& sysInfo, PlacementReport* report) {
   if (sysInfo.count() == 0) return;
 
   // Removal pass: every entry that is exactly "PM" or "PM2" goes.
@@ -88,11 +115,39 @@ void BerekenVoeding(Store& store, SysInfo& sysInfo) {
     assign(sysInfo, placed);
   };
   try {
-    place(store, kept, placed, next);
+    place(store, kept, placed, next, report);
   } catch (...) {
     // The removal pass stays done, and the placement up to the entry that stopped it.
     finish();
     throw;
   }
   finish();
+}
+
+// The amount with a minus sign rather than a hyphen.
+QString signedAmps(Amount a, const QLocale& locale) {
+  QString text = a.toString(locale);
+  if (text.startsWith(u'-')) text.replace(0, 1, QChar(0x2212));
+  return text + QStringLiteral(" A");
+}
+
+}  // namespace
+
+void BerekenVoeding(Store& store, SysInfo& sysInfo) {
+  runPlacement(store, sysInfo, nullptr);
+}
+
+void BerekenVoeding(Store& store, SysInfo& sysInfo, PlacementReport& report) {
+  report = PlacementReport();
+  runPlacement(store, sysInfo, &report);
+}
+
+QString reasonText(const PlacementReason& reason, const QLocale& locale) {
+  const QString supply =
+      reason.supply == Supply::System ? QStringLiteral("system") : QStringLiteral("I/O");
+  QString text = QStringLiteral("%1: the %2 supply would have fallen to %3")
+                     .arg(reason.powerModule, supply, signedAmps(reason.fallenTo, locale));
+  if (reason.ioFallenTo)
+    text += QStringLiteral(" and the I/O supply to ") + signedAmps(*reason.ioFallenTo, locale);
+  return text + QStringLiteral(" at %1, position %2").arg(reason.module).arg(reason.modulePosition);
 }

@@ -1,8 +1,8 @@
 #include "configs/backup.h"
 
 #include "store/schema.h"
+#include "store/station.h"
 #include "store/store.h"
-#include "store/sysinfo.h"
 
 namespace configs {
 
@@ -40,13 +40,10 @@ std::optional<qint64> slotOfItem(const OpenItems& items, int item) {
   return items.ids[static_cast<std::size_t>(item)];
 }
 
-bool CopyToBackUp(Store& store, qint64 nr, const QString& name) {
+bool CopyToBackUp(Store& store, qint64 nr, const QString& name, const SysInfo& station) {
   if (!store.findSlot(nr)) return false;
-  Store::Pairs pairs;
-  pairs.reserve(schema::kConfigFieldCount + 1);
-  pairs.emplace_back(QStringLiteral("Naam"), name);
-  for (const QString& field : schema::configFieldNames())
-    pairs.emplace_back(field, store.workingField(field));
+  Store::Pairs pairs = station::fieldsOf(station);
+  pairs.insert(pairs.begin(), {QStringLiteral("Naam"), name});
   store.storeSlot(pairs);
   return true;
 }
@@ -57,21 +54,27 @@ QString missingSlotMessage(int nr) {
       .arg(nr);
 }
 
-bool CopyFromBackUp(Store& store, SysInfo& sysInfo, qint64 nr) {
-  if (!store.findSlot(nr)) return false;
-  // Everything is read before anything changes, so a slot that cannot be read leaves the
-  // station and the working configuration as they were.
-  Store::Pairs pairs;
-  pairs.reserve(schema::kConfigFieldCount);
-  for (const QString& field : schema::configFieldNames())
-    pairs.emplace_back(field, store.slotField(field));
+std::optional<SysInfo> CopyFromBackUp(Store& store, qint64 nr) {
+  if (!store.findSlot(nr)) return std::nullopt;
+  SysInfo station;
+  for (const QString& field : schema::configFieldNames()) {
+    QString value = store.slotField(field);
+    // The bus node's place stays even when empty; an empty position is passed over.
+    if (station.count() == 0 || !value.isEmpty()) station.append(std::move(value));
+  }
+  return station;
+}
 
-  sysInfo.clear();
-  sysInfo.append(pairs.front().second);  // the bus node's place, even when empty
-  for (std::size_t i = 1; i < pairs.size(); ++i)
-    if (!pairs[i].second.isEmpty()) sysInfo.append(pairs[i].second);
-  store.storeWorking(pairs);
-  return true;
+std::optional<SysInfo> slotStation(Store& store, qint64 nr) {
+  if (!store.findSlot(nr)) return std::nullopt;
+  const QStringList fields = schema::configFieldNames();
+  SysInfo station;
+  station.append(store.slotField(fields.front()));
+  for (qsizetype i = 1; i < fields.size(); ++i) {
+    const QString type = store.slotField(fields[i]);
+    if (!type.isEmpty()) station.append(type);
+  }
+  return station;
 }
 
 }  // namespace configs

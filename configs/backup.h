@@ -6,8 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "store/sysinfo.h"
+
 class Store;
-class SysInfo;
 
 // The ten saved configurations, the slots: the rows of BackUp with Id 1 to 10, each holding a
 // name and a station (BN and pos1 to pos64).
@@ -47,19 +48,23 @@ OpenItems openItems(Store& store);
 // The slot the item at this position opens; none for -1 (no item chosen) or past the list.
 std::optional<qint64> slotOfItem(const OpenItems& items, int item);
 
-// Copies the working configuration into slot nr under the name: Naam, BN and all 64 positions,
-// empty ones included, in one committed store. Answers false, storing nothing, when no row has
-// that Id.
-bool CopyToBackUp(Store& store, qint64 nr, const QString& name);
+// Copies the station into slot nr under the name: Naam, BN and all 64 positions, empty ones
+// included (the fields the working configuration gets from it), in one committed store.
+// Answers false, storing nothing, when no row has that Id.
+bool CopyToBackUp(Store& store, qint64 nr, const QString& name, const SysInfo& station);
 
 // What Save says when the ticked slot has no row in the data file.
 QString missingSlotMessage(int nr);
 
-// Copies slot nr into the working configuration, field for field, and into the station: the
-// slot's BN always becomes the first entry, even when it is empty, and the positions that are
-// not empty follow in order (an empty position is passed over, it does not end the list). No
-// power modules are placed and nothing is drawn. Answers false, changing nothing, when no row has
-// that Id.
-bool CopyFromBackUp(Store& store, SysInfo& sysInfo, qint64 nr);
+// The station slot nr holds, read whole: the slot's BN always becomes the first entry, even
+// when it is empty, and the positions that are not empty follow in order (an empty position is
+// passed over, it does not end the list). No power modules are placed, nothing is drawn and
+// nothing changes: the caller draws and stores it before it becomes the station. None when no
+// row has that Id.
+std::optional<SysInfo> CopyFromBackUp(Store& store, qint64 nr);
+
+// The station slot nr holds, built as CopyFromBackUp builds it, changing neither the station
+// nor the working configuration; none when no row has that Id.
+std::optional<SysInfo> slotStation(Store& store, qint64 nr);
 
 }  // namespace configs

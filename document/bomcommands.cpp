@@ -2,38 +2,15 @@
 // and of the tool buttons 4, 6 and 11. None of them changes the station.
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
-#include <cerrno>
-#include <cstring>
 
 #include "bom/csvexport.h"
 #include "bom/listprice.h"
 #include "bom/reportlayout.h"
 #include "document/stationdocument.h"
 #include "document/userinterface.h"
+#include "document/wholefile.h"
 #include "picture/clipboard.h"
 #include "store/commanderror.h"
-#include "store/wholefile.h"
-
-namespace {
-
-CommandError cannotCreate(const QString& path, const QString& reason) {
-  return CommandError(
-      QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
-}
-
-// Writes the file whole or not at all: into a temporary file beside it, renamed over the old
-// one only when everything was written. A file marked read-only is kept as it is, for every
-// user alike. On any failure the earlier file stays untouched.
-void writeWhole(const QString& path, const QByteArray& bytes) {
-  const QFileInfo existing(path);
-  if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
-    throw cannotCreate(path, QString::fromLocal8Bit(std::strerror(EACCES)));
-  const QString failure = writeWholeFile(path, bytes);
-  if (!failure.isNull()) throw cannotCreate(path, failure);
-}
-
-}  // namespace
 
 void StationDocument::SelectoptionsfortheBOM1Click() {
   runCommand([this] { ui_.bomOptions(bomSelection_); });
@@ -80,11 +57,11 @@ void StationDocument::PrintRep() {
                        settings_.techMailAddress, settings_.techWebAddress};
     input.stationPicture = view_.picture.size();
     const QImage picture = view_.picture;
-    ui_.printReport([&input, &picture](int printableWidth) {
+    ui_.printReport([&input, &picture](int printableWidth, const bom::TextWidth& textWidth) {
       const QDateTime now = QDateTime::currentDateTime();
       input.date = bom::reportDate(now.date());
       input.time = bom::reportTime(now.time());
-      bom::ReportLayout page = bom::reportLayout(input, printableWidth);
+      bom::ReportLayout page = bom::reportLayout(input, printableWidth, textWidth);
       page.stationPicture = picture;
       return page;
     });

@@ -9,48 +9,55 @@
 #include "editing/catalogus.h"
 #include "wizards/plannedstation.h"
 
-void StationDocument::newStation() {
-  configs::emptyStation(sysInfo_);
-  ReImage();
-  configs::afterNewRedraw(view_, panel_);
-  Q_EMIT pictureChanged();
-  Q_EMIT infoPanelChanged();
+void StationDocument::drawNewStation(Draft& d) {
+  configs::emptyStation(d.station);
+  draw(d);
+  configs::afterNewRedraw(d.view, d.panel);
+  d.composed = false;
 }
 
 void StationDocument::ToolButton9Click() {
-  runCommand([this] { newStation(); });
+  runCommand([this] {
+    zoomToFull();
+    complete(draft(SysInfo()), [this](Draft& d) { drawNewStation(d); });
+  });
 }
 
 // The names come from the table before the dialog opens; the lowest ticked box decides the
-// slot. With no box ticked, or on Cancel, nothing is stored. A ticked slot that the data file
-// has no row for is said, rather than passed over as if it had been saved.
+// slot, which gets the station the user sees. With no box ticked, or on Cancel, nothing is
+// stored. A ticked slot that the data file has no row for is said, rather than passed over as
+// if it had been saved.
 void StationDocument::FileSave1Execute() {
   runCommand([this] {
     const std::optional<configs::SaveChoice> choice = ui_.saveBackUp(configs::storedNames(store_));
     if (!choice) return;
     const std::optional<int> nr = configs::lowestTicked(*choice);
     if (!nr) return;
-    if (!configs::CopyToBackUp(store_, *nr, choice->names[static_cast<std::size_t>(*nr - 1)]))
+    if (!configs::CopyToBackUp(store_, *nr, choice->names[static_cast<std::size_t>(*nr - 1)],
+                               sysInfo_))
       ui_.message(configs::missingSlotMessage(*nr));
   });
 }
 
 // Each item opens the slot of the row it names: with the ten slots of Id 1 to 10, item k opens
-// slot k + 1. With no item chosen nothing happens.
+// slot k + 1. With no item chosen nothing happens. The slot's station is drawn and stored before
+// it becomes the station; the slot's power modules stand as they were saved.
 void StationDocument::FileOpenItemClick() {
   runCommand([this] {
     const configs::OpenItems items = configs::openItems(store_);
     const std::optional<int> item = ui_.openBackUp(items.names);
     if (!item) return;
     const std::optional<qint64> nr = configs::slotOfItem(items, *item);
-    if (!nr || !configs::CopyFromBackUp(store_, sysInfo_, *nr)) return;
-    ReImage();  // the slot's power modules stand as they were saved
+    if (!nr) return;
+    std::optional<SysInfo> slot = configs::CopyFromBackUp(store_, *nr);
+    if (slot) changeStation(std::move(*slot));
   });
 }
 
 // The new station is worked out aside first, power modules placed: one that passes 64 modules
 // is refused, and a placement that fails ends the command, both before the current station is
-// discarded.
+// discarded. Its picture is drawn over New's, as New and then the planned station would draw it,
+// and the two are committed as one.
 void StationDocument::ToolButton5Click() {
   runCommand([this] {
     const std::optional<UserInterface::WizardChoice> choice = ui_.wizNew();
@@ -61,17 +68,20 @@ void StationDocument::ToolButton5Click() {
       ui_.message(wizards::wizardTooLargeMessage(wizards::moduleCount(planned)));
       return;
     }
-    newStation();
-    sysInfo_ = std::move(planned);
-    ReImage();
+    zoomToFull();
+    complete(draft(SysInfo()), [this, &planned](Draft& d) {
+      drawNewStation(d);
+      d.station = std::move(planned);
+      draw(d);
+    });
   });
 }
 
-// The modules go behind the last one; a station without a bus node gets none, and one that
-// would pass 64 modules is refused before anything changes.
+// The modules go behind the last one; a station whose first entry is no bus node of the
+// catalogue gets none, and one that would pass 64 modules is refused before anything changes.
 void StationDocument::ToevoegenClick() {
   runCommand([this] {
-    if (sysInfo_.count() == 0 || sysInfo_.get(0).isEmpty()) {
+    if (!catalogus::hasBusNode(store_, sysInfo_)) {
       Q_EMIT busNodeGroupRequested();
       ui_.message(catalogus::message(catalogus::AddResult::NoBusNode));
       return;
@@ -85,7 +95,6 @@ void StationDocument::ToevoegenClick() {
                                                   std::max(0, wizards::kMaxModules - current)));
       return;
     }
-    sysInfo_ = std::move(planned);
-    ReImage();
+    changeStation(std::move(planned));
   });
 }

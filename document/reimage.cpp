@@ -4,15 +4,12 @@
 #include "picture/compose.h"
 #include "store/station.h"
 
-void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel) {
-  try {
-    composeStation(store, sysInfo, view);
-  } catch (...) {
-    // The station the user now sees is the one that counts, drawn whole or not: a store that
-    // fails here as well reports its own error instead of the drawing's.
-    station::storeFull(store, sysInfo);
-    throw;
-  }
-  station::storeFull(store, sysInfo);
+void drawStation(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel) {
+  composeStation(store, sysInfo, view);
   Bereken(store, sysInfo, panel);
+}
+
+void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel) {
+  drawStation(store, sysInfo, view, panel);
+  station::storeFull(store, sysInfo);
 }

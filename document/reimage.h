@@ -5,11 +5,13 @@ class SysInfo;
 struct InfoPanel;
 struct StationView;
 
-// The redraw after the zoom has been set back to 100: compose the station picture
-// (composeStation), store the station into the working configuration (all 65 fields) and run
-// Bereken, which refills the info panel.
-//
-// The working configuration always ends up holding the station as it stands, even when a
-// picture cannot be decoded: the drawing's CommandError is thrown after the store. The picture
-// then keeps what was drawn so far, and the zoom source and the panel stay as they were.
+// The drawing and the calculation of the redraw, after the zoom has been set back to 100:
+// compose the station picture (composeStation), then run Bereken, which refills the info panel.
+// A picture that cannot be decoded or a calculation that fails throws; the view and the panel
+// then hold what was done so far, so a caller that must keep its own draws into copies.
+void drawStation(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel);
+
+// The whole redraw: drawStation, then the station stored into the working configuration (all
+// 65 fields). A step that fails ends it: a station whose picture or calculation fails is not
+// stored, and the working configuration keeps the last station stored.
 void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel);

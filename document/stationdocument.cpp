@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <exception>
 #include <optional>
 
 #include "calc/berekenvoeding.h"
@@ -22,6 +23,15 @@
 using editing::EditMode;
 
 namespace {
+
+// The top-left of the picture at that size, without a copy: its pixels are the source's, kept
+// alive with it, and read only (a drawing on it copies them first).
+QImage topLeftView(const QImage& source, QSize size) {
+  auto* keep = new QImage(source);
+  return QImage(
+      keep->constBits(), size.width(), size.height(), keep->bytesPerLine(), keep->format(),
+      [](void* held) { delete static_cast<QImage*>(held); }, keep);
+}
 
 QString disclaimerText() {
   return QStringList{
@@ -77,8 +87,9 @@ void StationDocument::FormActivate() {
       Q_EMIT quitRequested();
       return;
     }
-    if (store_.Open(workDir_, settings_.databasePassword) == Store::OpenResult::FileMissing) {
-      ui_.message(Store::missingFileMessage());
+    if (store_.Open(workDir_, settings_.databasePassword, busyTimeoutMs_) ==
+        Store::OpenResult::FileMissing) {
+      ui_.message(missingFileMessage_);
       return;
     }
     // A file with a tree or option lists of its own shows them instead of the fixed ones.
@@ -88,6 +99,7 @@ void StationDocument::FormActivate() {
     }
     if (const auto& lists = store_.optionLists()) bomSelection_.setLists(*lists);
     try {
+      pictureComposed_ = false;
       drawEmptyBackground(store_, view_);
       Q_EMIT pictureChanged();
       station::load(store_, sysInfo_);
@@ -100,7 +112,7 @@ void StationDocument::FormActivate() {
       store_.Close();
       throw;
     }
-    ReImage();
+    startRedraw();
     if (!disclaimerAccepted_) Q_EMIT closeSoonRequested();
   });
   // Without an open data file there is nothing to hold.
@@ -137,18 +149,70 @@ void StationDocument::zoomToFull() {
   Q_EMIT pictureChanged();
 }
 
-void StationDocument::ReImage() {
-  zoomToFull();
-  try {
-    ::ReImage(store_, sysInfo_, view_, panel_);
-  } catch (...) {
-    // What was drawn before the failure, and the rows the calculation had written.
-    Q_EMIT pictureChanged();
-    Q_EMIT infoPanelChanged();
-    throw;
-  }
+StationDocument::Draft StationDocument::draft(SysInfo station) {
+  Draft d{std::move(station), view_, panel_};
+  const QImage& source = view_.zoomSource;
+  const QSize size = view_.picture.size();
+  if (pictureComposed_ && !source.isNull() && size.width() <= source.width() &&
+      size.height() <= source.height())
+    view_.picture = size == source.size() ? source : topLeftView(source, size);
+  return d;
+}
+
+void StationDocument::draw(Draft& d) {
+  drawStation(store_, d.station, d.view, d.panel);
+  d.composed = true;
+}
+
+void StationDocument::commit(Draft d) {
+  station::storeFull(store_, d.station);
+  sysInfo_ = std::move(d.station);
+  view_ = std::move(d.view);
+  panel_ = std::move(d.panel);
+  pictureComposed_ = d.composed;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
+}
+
+void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawing) {
+  try {
+    drawing(d);
+    commit(std::move(d));
+  } catch (...) {
+    Q_EMIT pictureChanged();  // the markers of the clicks are gone
+    throw;
+  }
+}
+
+void StationDocument::changeStation(SysInfo station, bool placePowerModules) {
+  zoomToFull();
+  complete(draft(std::move(station)), [this, placePowerModules](Draft& d) {
+    if (placePowerModules) BerekenVoeding(store_, d.station);
+    draw(d);
+  });
+}
+
+void StationDocument::ReImage() {
+  changeStation(sysInfo_);
+}
+
+// There is no earlier station to go back to: the station is the one the file holds, and what
+// could be drawn and calculated of it is shown, also when a picture or the calculation fails.
+void StationDocument::startRedraw() {
+  Draft d{sysInfo_, view_, panel_};
+  std::exception_ptr failure;
+  try {
+    draw(d);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  view_ = std::move(d.view);
+  panel_ = std::move(d.panel);
+  pictureComposed_ = !failure;
+  Q_EMIT pictureChanged();
+  Q_EMIT infoPanelChanged();
+  if (failure) std::rethrow_exception(failure);
+  station::storeFull(store_, sysInfo_);
 }
 
 void StationDocument::MsliderChange(int percent) {
@@ -163,6 +227,7 @@ void StationDocument::MsliderChange(int percent) {
 // working configuration keep the station, and the next redraw shows it again.
 void StationDocument::FileNew1Execute() {
   runCommand([this] {
+    pictureComposed_ = false;
     drawEmptyBackground(store_, view_);
     Q_EMIT pictureChanged();
   });
@@ -185,12 +250,12 @@ void StationDocument::CatalogusDblClick(const QString& nodeText) {
   if (nodeText.isEmpty()) return;
   runCommand([this, &nodeText] {
     zoomToFull();
-    const catalogus::AddResult result = catalogus::addNode(store_, sysInfo_, nodeText);
+    SysInfo next = sysInfo_;
+    const catalogus::AddResult result = catalogus::addNode(store_, next, nodeText);
     if (result == catalogus::AddResult::NotFound) return;
     if (result == catalogus::AddResult::NoBusNode) Q_EMIT busNodeGroupRequested();
     if (const QString text = catalogus::message(result); !text.isEmpty()) ui_.message(text);
-    BerekenVoeding(store_, sysInfo_);
-    ReImage();
+    changeStation(std::move(next), true);
   });
 }
 
@@ -227,26 +292,26 @@ void StationDocument::Image1MouseDown(Qt::MouseButton button, int x) {
   });
 }
 
+// The mode ends with the completing click, also when the change then fails.
 void StationDocument::completeMode(int x) {
   if (!editing::completesAt(editMode_, x)) return;  // the mode stays pending
+  SysInfo next = sysInfo_;
   if (editMode_ == EditMode::RemoveRange) {
     editing::EditResult result;
     if (ui_.confirm(editing::rangeQuestion()))
-      result = editing::removeRange(sysInfo_, sourcePos_, geometry::PositionAtX(x));
+      result = editing::removeRange(next, sourcePos_, geometry::PositionAtX(x));
     editMode_ = EditMode::None;
     hideEditingText();
     if (!result.message.isEmpty()) ui_.message(result.message);
-    BerekenVoeding(store_, sysInfo_);
-    ReImage();
+    changeStation(std::move(next), true);
     return;
   }
   hideEditingText();
   const editing::EditResult result =
-      editing::completeMode(sysInfo_, editMode_, sourcePos_, geometry::PositionAtX(x));
+      editing::completeMode(next, editMode_, sourcePos_, geometry::PositionAtX(x));
   editMode_ = EditMode::None;
   if (!result.message.isEmpty()) ui_.message(result.message);
-  if (result.applied) BerekenVoeding(store_, sysInfo_);
-  ReImage();
+  changeStation(std::move(next), result.applied);
 }
 
 void StationDocument::startMode(EditMode mode) {
@@ -269,11 +334,12 @@ void StationDocument::startMode(EditMode mode) {
 
 void StationDocument::Removemodulefromsystem1Click() {
   runCommand([this] {
-    const editing::EditResult result = editing::removeModule(sysInfo_, clickX_);
+    SysInfo next = sysInfo_;
+    const editing::EditResult result = editing::removeModule(next, clickX_);
     if (!result.message.isEmpty()) ui_.message(result.message);
     if (!result.applied) return;
     hideEditingText();
-    ReImage();  // no power module placement after a single removal
+    changeStation(std::move(next));  // no power module placement after a single removal
   });
 }
 

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
+#include "bom/ordercompare.h"
 #include "bom/selection.h"
 #include "calc/infopanel.h"
 #include "editing/editops.h"
@@ -23,8 +25,11 @@ class UserInterface;
 // UserInterface it is given.
 //
 // Every command runs inside runCommand, the one place where a failure (a CommandError) ends a
-// command and its text is shown in an error box. Commands that change the station end in
-// ReImage, which draws, stores and calculates.
+// command and its text is shown in an error box. A command that changes the station works the
+// new station out aside, draws and calculates it aside, and hands it to commit, which stores it
+// and only then makes it the document's: a command either completes (the station, the picture,
+// the working configuration and the info panel all hold the new station) or leaves all four as
+// they were.
 class StationDocument : public QObject {
   Q_OBJECT
 
@@ -46,6 +51,9 @@ class StationDocument : public QObject {
   const StationView& view() const { return view_; }
   const InfoPanel& infoPanel() const { return panel_; }
   const AppSettings& settings() const { return settings_; }
+  // How long the store, opened by the start sequence, waits for another program's lock on the
+  // data file; set before the start.
+  void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
   UserInterface& ui() { return ui_; }
   int zoomPercent() const { return zoomPercent_; }
   editing::EditMode editMode() const { return editMode_; }
@@ -57,6 +65,9 @@ class StationDocument : public QObject {
   const QString& workDir() const { return workDir_; }
   // The catalogue tree shown: the fixed one, or the data file's own once the start opened it.
   const cataloguelists::Tree& catalogueTree() const { return catalogueTree_; }
+  // What the start says when the work directory holds no data file; the store's message unless
+  // the program says where else it looked.
+  void setMissingFileMessage(const QString& text) { missingFileMessage_ = text; }
   // The bitmap of the wiring window: null until the first diagram, then painted over.
   const QImage& wiringBitmap() const { return wiringBitmap_; }
 
@@ -69,8 +80,9 @@ class StationDocument : public QObject {
   void FormActivate();  // the start sequence, once per run
   void FormClose();     // the shutdown: the station stored, the data file closed
 
-  // The redraw with everything around it: the zoom back to 100, the picture composed, the
-  // station stored, Bereken, and the picture and the panel signalled. Throws what fails.
+  // The redraw of the station as it stands, as a command: the zoom back to 100, the picture
+  // composed, Bereken, the station stored, and the picture and the panel signalled. Throws what
+  // fails; the document then stays as it was.
   void ReImage();
   // Brings a zoomed picture back to full size (nothing at 100).
   void zoomToFull();
@@ -123,6 +135,20 @@ class StationDocument : public QObject {
   void PrintRep();
   void ToolButton11Click();
 
+  // The order list and two configurations compared: document/ordercommands.cpp.
+  // Report > "Export order list...": the options, then the file dialog; a ".csv" name is
+  // written as CSV, any other as a workbook.
+  void ExportOrderList1Click();
+  // One side of a comparison: the current station, or the slot of that Id.
+  using CompareSide = std::optional<qint64>;
+  // The articles of two stations (modules and end plate, without options or special rows) set
+  // against each other: what after adds to before and what it removes. An empty station or
+  // slot has no articles; a slot that is not there, or an article the catalogue lacks, throws
+  // a CommandError.
+  bom::OrderComparison compareConfigurations(CompareSide before, CompareSide after);
+  // The difference as an order list, through the file dialog.
+  void exportOrderDifference(const bom::OrderComparison& comparison);
+
  Q_SIGNALS:
   void pictureChanged();
   void infoPanelChanged();
@@ -146,6 +172,35 @@ class StationDocument : public QObject {
   void quitRequested();
 
  private:
+  // A station worked out aside, with its picture and its info panel: what a command builds
+  // before anything of the document changes.
+  struct Draft {
+    SysInfo station;
+    StationView view;
+    InfoPanel panel;
+    bool composed = false;  // the picture is the zoom source's top-left (see pictureComposed_)
+  };
+  // The station given over the current picture and panel, not drawn yet. A picture that the
+  // zoom source can give again goes to the draft, whose drawing reuses its memory, and the
+  // document shows the zoom source's view of it meanwhile (without the scissors markers).
+  Draft draft(SysInfo station);
+  // Composes the draft's picture and runs Bereken into its panel. Throws what fails; the
+  // document is not touched.
+  void draw(Draft& d);
+  // The one place where a command's station becomes the document's: the draft's station is
+  // stored into the working configuration, and only when that succeeds do the station, the
+  // picture and the panel become the draft's, and the windows are told. A store that fails
+  // throws and leaves the document, the screen and the file as they were.
+  void commit(Draft d);
+  // Runs the drawing on the draft and commits it; what fails on the way leaves the document as
+  // it was, the picture as its last drawing showed it, and is thrown.
+  void complete(Draft d, const std::function<void(Draft&)>& drawing);
+  // The common case: the zoom back to 100, the power modules placed (BerekenVoeding) when
+  // asked, the station drawn aside, committed.
+  void changeStation(SysInfo station, bool placePowerModules = false);
+  // The start's redraw of the station loaded from the file.
+  void startRedraw();
+
   void startMode(editing::EditMode mode);
   void completeMode(int x);
   void hideEditingText();
@@ -154,21 +209,29 @@ class StationDocument : public QObject {
   bool lockDataFile();
   // Opens a web page; an address that is not http, https or mailto fails the command.
   void openWebAddress(const QString& address);
-  // New's steps inside a running command, for New and the wizard: document/configcommands.cpp.
-  void newStation();
+  // New's drawing, for New and the wizard: the empty station drawn into the draft, the picture
+  // cut and the panel zeroed after it (document/configcommands.cpp).
+  void drawNewStation(Draft& d);
+  // Asks where to write the order list and writes it there whole: document/ordercommands.cpp.
+  void writeOrderList(const bom::OrderList& list, const QString& caption);
 
   UserInterface& ui_;
   AppSettings settings_;
   DataFileLock lock_;
+  int busyTimeoutMs_ = Store::kDefaultBusyTimeoutMs;
   Store store_;
   SysInfo sysInfo_;
   StationView view_;
+  // The picture is the zoom source's top-left at the picture's size, apart from the scissors
+  // markers: a drawing of the station, not the empty background or New's cut picture.
+  bool pictureComposed_ = false;
   InfoPanel panel_;
   QImage wiringBitmap_;
   int zoomPercent_ = 100;
   bool disclaimerAccepted_ = false;
   bool started_ = false;
   QString workDir_;
+  QString missingFileMessage_ = Store::missingFileMessage();
   // The editing on the picture: the pending mode, its source, and where the last left and
   // right clicks were made while no mode was pending.
   editing::EditMode editMode_ = editing::EditMode::None;

@@ -28,8 +28,9 @@ class UserInterface {
   virtual void error(const QString& text) = 0;
   // A modal confirmation box with Yes and No, Yes the default; true for Yes.
   virtual bool confirm(const QString& text) = 0;
-  // Opens a document or a web address with the desktop's handler; the outcome is ignored. A
-  // bare file name is taken relative to the process's current directory.
+  // Opens a document or a web address with the desktop's handler. A bare file name is taken
+  // relative to the process's current directory. When the desktop cannot open it, a message
+  // names it.
   virtual void openWithShell(const QString& documentOrUrl) = 0;
 
   // The dialogs of the saved configurations and the wizards. Each is one dialog for the whole
@@ -61,8 +62,16 @@ class UserInterface {
   // The project information dialog over the three texts; they keep what was typed, whichever
   // button closes it.
   virtual void projectInformation(bom::ProjectInfo& project) = 0;
-  // The print dialog, then one page in portrait whatever the dialog chose: layout is asked for
-  // the printable width in device pixels, and what it answers is painted. False when the user
-  // cancels the dialog (nothing is printed).
-  virtual bool printReport(const std::function<bom::ReportLayout(int printableWidth)>& layout) = 0;
+  // The print dialog, then the report in portrait whatever the dialog chose: layout is asked
+  // for the printable width in device pixels and given the width of a text in the report's face
+  // on that printer, and what it answers is painted, page by page. False when the user cancels
+  // the dialog (nothing is printed).
+  using ReportJob = std::function<bom::ReportLayout(
+      int printableWidth, const std::function<double(const QString&, int pointSize)>& textWidth)>;
+  virtual bool printReport(const ReportJob& layout) = 0;
+
+  // A file dialog for saving: its caption, the path it proposes and the file types it offers
+  // (as "Excel workbook (*.xlsx);;CSV (*.csv)"). Answers the path chosen; nothing on Cancel.
+  virtual std::optional<QString> saveFileName(const QString& caption, const QString& proposed,
+                                              const QString& filter) = 0;
 };

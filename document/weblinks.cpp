@@ -51,7 +51,7 @@ QString refusedWebAddress(const QString& address) {
 }
 
 QString helpFileName() {
-  return QStringLiteral("help.mht");
+  return QStringLiteral("help.html");
 }
 
 QString itemInformation(const QString& levnr, const QString& type, const QString& omsch) {

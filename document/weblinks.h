@@ -32,7 +32,8 @@ QString productPageAddress(const AppSettings& settings);
 // (a file, a script, one without a scheme), naming its scheme; a null string when it opens.
 QString refusedWebAddress(const QString& address);
 
-// The help file, opened by its bare name so that it is looked for in the work directory.
+// The help file, opened by its bare name so that it is looked for in the work directory: the
+// HTML page with its pictures embedded, which any browser opens.
 QString helpFileName();
 
 // The message of "Information on item": Levnr, " / ", Type, CR LF, Omsch.

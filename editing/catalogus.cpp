@@ -61,6 +61,11 @@ const std::vector<Group>& groups() {
   return kGroups;
 }
 
+bool hasBusNode(Store& store, const SysInfo& sysInfo) {
+  if (sysInfo.count() == 0 || sysInfo.get(0).isEmpty()) return false;
+  return store.LookupType(sysInfo.get(0)) && store.integer(schema::Field::Mw) == kBusNodeMw;
+}
+
 AddResult addNode(Store& store, SysInfo& sysInfo, const QString& nodeText) {
   if (!store.LookupType(FilterType(nodeText))) return AddResult::NotFound;
   // The type as the catalogue spells it is what goes into the station.

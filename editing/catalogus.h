@@ -35,6 +35,11 @@ enum class AddResult {
 // result says; the caller shows the message and runs the placement and the redraw.
 AddResult addNode(Store& store, SysInfo& sysInfo, const QString& nodeText);
 
+// Whether entry 0 of the station is a bus node of the catalogue (found, with the bus node's
+// Mw), as a command that appends behind it needs: an empty entry, a module or an unknown type
+// there (a hand-edited or older file) is none.
+bool hasBusNode(Store& store, const SysInfo& sysInfo);
+
 // The text the user is shown for a result, or the empty text when there is none.
 QString message(AddResult result);
 

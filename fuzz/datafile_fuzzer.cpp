@@ -354,7 +354,10 @@ class FuzzUi : public UserInterface {
   }
   bool bomOptions(bom::Selection&) override { return in_.u8() % 8 != 0; }
   void projectInformation(bom::ProjectInfo&) override {}
-  bool printReport(const std::function<bom::ReportLayout(int)>&) override { return false; }
+  bool printReport(const ReportJob&) override { return false; }
+  std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
 
  private:
   static bool couldBeMarkup(const QString& text) {

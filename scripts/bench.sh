@@ -26,6 +26,7 @@ run() {
 }
 run picture "$build/picture/bench/picture_bench"
 run startup "$build/app/bench/app_startup_bench"
+run railband "$build/app/bench/app_railband_bench"
 # The sample data file with a bus node and 64 modules in the working configuration, for the
 # peak memory of the program.
 "$build/data/make-catalogue" "$logs/Tavrix.dat" >/dev/null || exit 2
@@ -52,7 +53,7 @@ run data "$build/data/data_bench"
 {
   echo "measure|figure|target|"
   echo "---|---|---|---"
-  for name in picture startup memory memory-x calc store data; do
+  for name in picture startup railband memory memory-x calc store data; do
     [ -f "$logs/$name.log" ] && cat "$logs/$name.log"
   done | sed 's/\x1b\[[0-9;]*m//g' |
     sed -n 's/^RESULT | \(.*\) | \(.*\) | \(.*\) | \(.*\)$/\1|\2|\3|\4/p'

@@ -9,8 +9,11 @@ packages=(
   libsqlcipher-dev sqlcipher libssl-dev
   libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
+  libxlsxwriter-dev python3-openpyxl
   fonts-dejavu-core fonts-liberation adwaita-icon-theme
+  xdg-utils  # xdg-open: the desktop's opener of the help page, the web links and the CSV file
   xvfb xauth x11-utils imagemagick clang-format openbox poppler-utils
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -36,7 +36,7 @@ QByteArray rawKey(const QString& path, const QString& password) {
 
 }  // namespace
 
-void SqliteDb::open(const QString& path, const QString& password, bool create) {
+void SqliteDb::open(const QString& path, const QString& password, bool create, int busyTimeoutMs) {
   close();
   // An existing file is opened with the key derived here; should that fail in any way (a wrong
   // password, not a database), it is opened again with the password itself, so that every
@@ -45,7 +45,7 @@ void SqliteDb::open(const QString& path, const QString& password, bool create) {
     QByteArray key = rawKey(path, password);
     if (!key.isEmpty()) {
       try {
-        openKeyed(path, key, false);
+        openKeyed(path, key, false, busyTimeoutMs);
         key.fill('\0');
         exec("SELECT count(*) FROM sqlite_master");  // the key read the first page
         return;
@@ -55,10 +55,11 @@ void SqliteDb::open(const QString& path, const QString& password, bool create) {
       }
     }
   }
-  openKeyed(path, password.toUtf8(), create);
+  openKeyed(path, password.toUtf8(), create, busyTimeoutMs);
 }
 
-void SqliteDb::openKeyed(const QString& path, const QByteArray& key, bool create) {
+void SqliteDb::openKeyed(const QString& path, const QByteArray& key, bool create,
+                         int busyTimeoutMs) {
   close();
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   const QByteArray file = QFile::encodeName(path);
@@ -69,7 +70,7 @@ void SqliteDb::openKeyed(const QString& path, const QByteArray& key, bool create
     throw CommandError(message);
   }
   try {
-    if (sqlite3_busy_timeout(db_, kBusyTimeoutMs) != SQLITE_OK) fail();
+    if (sqlite3_busy_timeout(db_, busyTimeoutMs) != SQLITE_OK) fail();
     if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) fail();
     // SQLCipher 3 ignores this; SQLCipher 4 then still reads files made with version 3.
     exec("PRAGMA cipher_compatibility = 3");

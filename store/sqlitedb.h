@@ -39,15 +39,17 @@ class SqliteDb {
   SqliteDb(const SqliteDb&) = delete;
   SqliteDb& operator=(const SqliteDb&) = delete;
 
-  // How long a statement waits for a lock that another program holds on the file before it
-  // fails with "database is locked": long enough for a moment's use by another program, short
-  // enough that the window soon shows the message.
+  // How long a statement waits by default for a lock that another program holds on the file
+  // before it fails with "database is locked": long enough for a moment's use by another
+  // program, short enough that the window soon shows the message.
   static constexpr int kBusyTimeoutMs = 3000;
 
   // Opens an existing file (or creates it when create is set), keys it with the password and
   // sets the rollback journal with full synchronisation, so that every commit is durable and
-  // no extra files stand beside the data file while it is open.
-  void open(const QString& path, const QString& password, bool create = false);
+  // no extra files stand beside the data file while it is open. Statements wait up to
+  // busyTimeoutMs for another program's lock.
+  void open(const QString& path, const QString& password, bool create = false,
+            int busyTimeoutMs = kBusyTimeoutMs);
   void close();
   bool isOpen() const { return db_ != nullptr; }
 
@@ -71,7 +73,7 @@ class SqliteDb {
 
  private:
   // open() with the key as SQLCipher takes it: a password, or a raw key in its x'..' form.
-  void openKeyed(const QString& path, const QByteArray& key, bool create);
+  void openKeyed(const QString& path, const QByteArray& key, bool create, int busyTimeoutMs);
   void rollbackQuietly() noexcept;
   sqlite3* db_ = nullptr;
 };

@@ -20,12 +20,17 @@ void load(Store& store, SysInfo& sysInfo) {
 
 void storeFull(Store& store, const SysInfo& sysInfo) {
   if (!store.isOpen()) return;
+  store.storeWorking(fieldsOf(sysInfo));
+}
+
+Store::Pairs fieldsOf(const SysInfo& sysInfo) {
   const int n = std::min(sysInfo.count(), schema::kConfigFieldCount);
   Store::Pairs pairs;
   pairs.reserve(schema::kConfigFieldCount);
   for (int i = 0; i < schema::kConfigFieldCount; ++i) {
     pairs.emplace_back(schema::configFieldName(i), i < n ? sysInfo.get(i) : QString());
   }
-  store.storeWorking(pairs);
+  return pairs;
 }
+
 }  // namespace station

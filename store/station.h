@@ -1,6 +1,7 @@
 #pragma once
 
-class Store;
+#include "store/store.h"
+
 class SysInfo;
 
 // Moving the station between the sequence and the working configuration.
@@ -13,5 +14,7 @@ void load(Store& store, SysInfo& sysInfo);
 // (later entries are dropped), so the working configuration never mixes the fields of two
 // stations. Every redraw and the exit store this way. Nothing happens while the store is closed.
 void storeFull(Store& store, const SysInfo& sysInfo);
+// The 65 fields storeFull writes, BN first, as pairs of field name and text.
+Store::Pairs fieldsOf(const SysInfo& sysInfo);
 
 }  // namespace station

@@ -19,14 +19,14 @@ QString Store::emptyPasswordMessage() {
       "without its password.");
 }
 
-Store::OpenResult Store::Open(const QString& workDir, const QString& password) {
+Store::OpenResult Store::Open(const QString& workDir, const QString& password, int busyTimeoutMs) {
   Close();
   const QString file = QDir(workDir).filePath(dataFileName());
   if (!QFileInfo(file).isFile()) return OpenResult::FileMissing;
   // No key would open the file as a plain database; say what is wrong instead, untouched.
   if (password.isEmpty()) throw CommandError(emptyPasswordMessage());
   try {
-    db_.open(file, password);
+    db_.open(file, password, false, busyTimeoutMs);
     catalogue_.load(db_, schema::kCatalogueTable);
     working_.load(db_, schema::kWorkingTable);
     slots_.load(db_, schema::kSlotTable);

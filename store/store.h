@@ -37,6 +37,8 @@ class Store {
   // The message when the password setting is empty; the file is then left as it is.
   static QString emptyPasswordMessage();
 
+  static constexpr int kDefaultBusyTimeoutMs = SqliteDb::kBusyTimeoutMs;
+
   Store() = default;
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -44,8 +46,10 @@ class Store {
   // Opens "Tavrix.dat" in workDir keyed with the password. A missing file answers FileMissing
   // and leaves the store closed; an empty password throws emptyPasswordMessage() before the
   // file is touched; any database error (wrong password, not a database, a missing
-  // table) throws the database layer's message and leaves the store closed.
-  OpenResult Open(const QString& workDir, const QString& password);
+  // table) throws the database layer's message and leaves the store closed. Every statement
+  // waits up to busyTimeoutMs for a lock another program holds on the file.
+  OpenResult Open(const QString& workDir, const QString& password,
+                  int busyTimeoutMs = kDefaultBusyTimeoutMs);
   void Close();
   bool isOpen() const { return db_.isOpen(); }
   const QString& path() const { return path_; }

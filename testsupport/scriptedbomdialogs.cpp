@@ -17,6 +17,6 @@ bool ScriptedUserInterface::printReport(const PrintJob& layout) {
   if (printer)
     printer(layout);
   else
-    printedPages.push_back(layout(printableWidth));
+    printedPages.push_back(layout(printableWidth, {}));
   return true;
 }

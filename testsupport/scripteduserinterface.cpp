@@ -36,7 +36,7 @@ std::optional<configs::SaveChoice> ScriptedUserInterface::saveBackUp(
     const configs::SlotNames& storedNames) {
   dialogsShown_ << QStringLiteral("SaveBckUp");
   for (std::size_t i = 0; i < storedNames.size(); ++i)
-    if (storedNames[i]) saveDialog_.names[i] = storedNames[i]->left(configs::kNameLength);
+    if (storedNames[i]) saveDialog_.names[i] = *storedNames[i];
   if (!take(saveAnswers_, saveDialog_)) return std::nullopt;
   return configs::SaveChoice{saveDialog_.ticked, saveDialog_.names};
 }
@@ -76,4 +76,18 @@ void ScriptedUserInterface::answerWizard(bool ok, std::function<void(WizardDialo
 void ScriptedUserInterface::answerAdd(bool ok,
                                       std::function<void(wizards::ChannelCounts&)> change) {
   addAnswers_.push_back({ok, std::move(change)});
+}
+
+std::optional<QString> ScriptedUserInterface::saveFileName(const QString& caption,
+                                                           const QString& proposed,
+                                                           const QString& filter) {
+  fileDialogsShown << caption;
+  proposedFiles << proposed;
+  fileFilters << filter;
+  if (fileAnswers.empty()) return std::nullopt;
+  const bool chosen = fileAnswers.front().has_value();
+  const QString path = fileAnswers.front().value_or(QString());
+  fileAnswers.pop_front();
+  if (!chosen) return std::nullopt;
+  return path;
 }

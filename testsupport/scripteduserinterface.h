@@ -65,12 +65,13 @@ class ScriptedUserInterface : public UserInterface {
   // (testsupport/scriptedbomdialogs.cpp). Each dialog shown is counted; the test's hand in it is
   // a function over what the dialog holds. The options dialog answers "OK" unless told
   // otherwise. The print dialog answers "Print" unless told otherwise; the printer lays out a
-  // page of the printable width below and keeps it, or is a function of the test's own.
+  // report of the printable width below (no text measured, so none is cut) and keeps it, or is
+  // a function of the test's own.
   bool bomOptions(bom::Selection& selection) override;
   void projectInformation(bom::ProjectInfo& project) override;
-  bool printReport(const std::function<bom::ReportLayout(int)>& layout) override;
+  bool printReport(const ReportJob& layout) override;
 
-  using PrintJob = std::function<bom::ReportLayout(int printableWidth)>;
+  using PrintJob = ReportJob;
   std::function<void(bom::Selection&)> bomOptionsHand;
   bool bomOptionsOk = true;
   int bomOptionsShown = 0;
@@ -81,6 +82,15 @@ class ScriptedUserInterface : public UserInterface {
   int printableWidth = 4800;
   std::function<void(const PrintJob&)> printer;
   std::vector<bom::ReportLayout> printedPages;
+
+  // The save-file dialog: each opening records the path it proposed and takes the next answer,
+  // a path or Cancel (nothing); once the answers have run out it is cancelled.
+  std::optional<QString> saveFileName(const QString& caption, const QString& proposed,
+                                      const QString& filter) override;
+  std::deque<std::optional<QString>> fileAnswers;
+  QStringList fileDialogsShown;
+  QStringList proposedFiles;
+  QStringList fileFilters;
 
   // The next confirmations are answered in this order.
   void answer(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }

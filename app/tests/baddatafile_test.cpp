@@ -150,14 +150,15 @@ Case refused(std::function<void(const QString&)> write, const QString& message) 
   return c;
 }
 
-// A file that opens; the start shows startErrors (none by default), and adding DI8 appends it.
+// A file that opens; the start shows startErrors (none by default), and adding DI8 appends it,
+// or, when the add fails (thenErrors), leaves the station as it was.
 Case opens(std::function<void(const QString&)> write, QStringList startErrors = {},
            QStringList thenErrors = {}) {
   Case c;
   c.write = std::move(write);
   c.startErrors = std::move(startErrors);
+  c.shownAfter = thenErrors.isEmpty() ? kStation + QStringList{u"DI8"_s} : kStation;
   c.thenErrors = std::move(thenErrors);
-  c.shownAfter = kStation + QStringList{u"DI8"_s};
   return c;
 }
 
@@ -368,8 +369,8 @@ std::vector<std::pair<const char*, Case>> cases() {
     t.emplace_back("Type of 300 characters", c);
   }
 
-  // The file's surroundings: the station the user builds stays on screen when it cannot be
-  // stored.
+  // The file's surroundings: a station that cannot be stored does not replace the one on
+  // screen.
   {
     Case c = opens(writeGood, {u"attempt to write a readonly database"_s},
                    {u"attempt to write a readonly database"_s});
@@ -504,6 +505,9 @@ class BadDataFileTest : public QObject {
                0);
     }
 
+    // A file held by another program is waited for a short time only: the same paths as the
+    // default wait, sooner.
+    f_.busyTimeoutMs = holder ? 200 : -1;
     TTavrix& w = f_.start();
     if (c.anyStartErrors) {
       for (const QString& e : f_.ui.errors()) QVERIFY(!e.isEmpty());

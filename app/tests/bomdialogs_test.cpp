@@ -17,6 +17,7 @@
 
 #include "app/bomopt.h"
 #include "app/prjinfo.h"
+#include "app/qtuserinterface.h"
 #include "app/tests/testcatalogue.h"
 #include "app/tests/windowfixture.h"
 #include "bom/selection.h"
@@ -180,6 +181,32 @@ class BomDialogsTest : public QObject {
     QCOMPARE(s.specials, specials);
     QCOMPARE(ui.messages(),
              (QStringList{u"The selections are removed !"_s, u"The selections are removed !"_s}));
+  }
+
+  // The message of "Reset All" stands over the options dialog, not over the main window (which
+  // would come up in front of the dialog).
+  void resetAllMessageOverTheOptionsDialog() {
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtUserInterface ui(&window);
+    TBomOpt d(ui);
+    bom::Selection s = bom::Selection::defaults();
+    QWidget* boxParent = nullptr;
+    bool seen = false;
+    whenShown(&d, [&] {
+      whenModal<QMessageBox>(
+          [&](QMessageBox* box) {
+            boxParent = box->parentWidget();
+            box->accept();
+          },
+          &seen);
+      QTest::mouseClick(child<QPushButton>(&d, u"ResAll"_s), Qt::LeftButton);
+      d.reject();
+    });
+    d.edit(s);
+    QVERIFY(seen);
+    QCOMPARE(boxParent, &d);
   }
 
   void projectDialog() {

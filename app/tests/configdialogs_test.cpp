@@ -109,8 +109,9 @@ class ConfigDialogsTest : public QObject {
     QVERIFY(cancel->y() > d.id(10)->geometry().bottom());
     verifyNames(&d);
 
-    // at most 49 characters
-    d.naam(1)->setText(QString(60, u'x'));
+    // at most 49 characters typed
+    d.naam(1)->clear();
+    QTest::keyClicks(d.naam(1), QString(60, u'x'));
     QCOMPARE(d.naam(1)->text().size(), 49);
   }
 
@@ -171,6 +172,51 @@ class ConfigDialogsTest : public QObject {
     QVERIFY(ui.saveBackUp(stored));
   }
 
+  // The limit of 49 characters is for typing: a longer stored name (an older or hand-edited
+  // file) is shown and answered whole, and typing does not lengthen it.
+  void aLongStoredNameIsKeptWhole() {
+    TSaveBckUp d;
+    QtUserInterface ui;
+    ui.setSaveBckUp(&d);
+    const QString longName = u"Packing line hall 3, north wall, cabinet 12, rail 4 of 6"_s;
+    QVERIFY(longName.size() > configs::kNameLength);
+    configs::SlotNames stored;
+    stored[1] = longName;
+    WhenModal save(&d, [&] {
+      QTest::mouseClick(d.id(2), Qt::LeftButton);
+      QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton);
+    });
+    std::optional<configs::SaveChoice> choice = ui.saveBackUp(stored);
+    QVERIFY(save.seen());
+    QVERIFY(choice);
+    QCOMPARE(choice->names[1], longName);
+
+    WhenModal typed(&d, [&] {
+      d.naam(2)->setFocus();
+      d.naam(2)->end(false);
+      QTest::keyClicks(d.naam(2), u"xyz"_s);
+      QCOMPARE(d.naam(2)->text(), longName);
+      QTest::keyClick(d.naam(2), Qt::Key_Backspace);
+      QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton);
+    });
+    choice = ui.saveBackUp(stored);
+    QVERIFY(typed.seen());
+    QVERIFY(choice);
+    QCOMPARE(choice->names[1], longName.chopped(1));
+
+    // a short name stored later brings the limit back
+    stored[1] = u"Short"_s;
+    WhenModal limit(&d, [&] {
+      d.naam(2)->setFocus();
+      d.naam(2)->end(false);
+      QTest::keyClicks(d.naam(2), QString(60, u'y'));
+      QCOMPARE(d.naam(2)->text().size(), configs::kNameLength);
+      QTest::mouseClick(button(&d, "CancelBtn"), Qt::LeftButton);
+    });
+    QVERIFY(!ui.saveBackUp(stored));
+    QVERIFY(limit.seen());
+  }
+
   // -------------------------------------------------------------------------------------------
   // Open
 
@@ -219,6 +265,52 @@ class ConfigDialogsTest : public QObject {
     });
     QVERIFY(!ui.openBackUp(names));
     QVERIFY(cancel.seen());
+  }
+
+  // Enter and Return press the focused button in both dialogs; Enter in a name box or on the
+  // drop-down list closes nothing (the other cases are above).
+  void enterPressesTheFocusedButton() {
+    TSaveBckUp save;
+    TOpenBckUp open;
+    QtUserInterface ui;
+    ui.setSaveBckUp(&save);
+    ui.setOpenBckUp(&open);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      for (const char* name : {"OKBtn", "CancelBtn"}) {
+        const bool ok = qstrcmp(name, "OKBtn") == 0;
+        auto press = [key, name](QDialog* d) {
+          QPushButton* b = button(d, name);
+          b->setFocus();
+          QTest::keyClick(b, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+        bool stillOpen = true;
+        WhenModal s(&save, [&] {
+          press(&save);
+          stillOpen = save.isVisible();
+        });
+        QCOMPARE(ui.saveBackUp({}).has_value(), ok);
+        QVERIFY(s.seen());
+        QVERIFY2(!stillOpen, name);
+
+        WhenModal o(&open, [&] {
+          open.openBackUp()->setCurrentIndex(1);
+          press(&open);
+          stillOpen = open.isVisible();
+        });
+        const std::optional<int> chosen = ui.openBackUp({u"A"_s, u"B"_s});
+        QVERIFY(o.seen());
+        QVERIFY2(!stillOpen, name);
+        QCOMPARE(chosen, ok ? std::optional<int>(1) : std::nullopt);
+      }
+    }
+    WhenModal list(&open, [&] {
+      open.openBackUp()->setFocus();
+      QTest::keyClick(open.openBackUp(), Qt::Key_Return);
+      QVERIFY(open.isVisible());
+      QTest::mouseClick(button(&open, "OKBtn"), Qt::LeftButton);
+    });
+    QCOMPARE(ui.openBackUp({u"A"_s}), -1);
+    QVERIFY(list.seen());
   }
 
   // -------------------------------------------------------------------------------------------

@@ -2,16 +2,32 @@
 // screen, also over a main window that has been moved away from the centre; the messages stay
 // over the window. Each box is answered by a key press as soon as it shows.
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/qtuserinterface.h"
+
+// Stands in for the desktop's opener of a scheme: QDesktopServices hands it the address.
+class Opener : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public Q_SLOTS:
+  void open(const QUrl& url) { opened << url; }
+};
 
 class QtUserInterfaceTest : public QObject {
   Q_OBJECT
@@ -44,6 +60,22 @@ class QtUserInterfaceTest : public QObject {
   std::shared_ptr<Shown> last_;
 
   static QPoint screenCentre(const QWidget& w) { return w.screen()->availableGeometry().center(); }
+
+  // The texts of the message boxes shown while the function runs, each answered by Return.
+  QStringList boxesDuring(const std::function<void()>& run) {
+    auto texts = std::make_shared<QStringList>();
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [texts] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      *texts << box->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start();
+    run();
+    return *texts;
+  }
 
  private Q_SLOTS:
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -83,6 +115,47 @@ class QtUserInterfaceTest : public QObject {
     const QPoint off =
         last_->frame.center() - QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY(off.manhattanLength() <= 2);
+  }
+
+  // Opening a file or an address that the desktop cannot open says so and names it; what the
+  // desktop opens goes without a word. The offscreen platform opens nothing by itself.
+  void openingThatFailsIsSaid() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QFile help(dir.filePath(QStringLiteral("help.html")));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    const QString helpPath = QFileInfo(help).absoluteFilePath();
+    QtUserInterface ui;
+
+    QStringList boxes = boxesDuring([&] {
+      ui.openWithShell(QStringLiteral("help.html"));
+      ui.openWithShell(QStringLiteral("https://shop.example.org/p?x=1"));
+    });
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes[0].startsWith(u'"' + helpPath + QStringLiteral("\" could not be opened")),
+             qPrintable(boxes[0]));
+    QVERIFY(boxes[0].contains(QStringLiteral("xdg-utils")));
+    QVERIFY2(boxes[1].startsWith(QStringLiteral("\"https://shop.example.org/p?x=1\"")),
+             qPrintable(boxes[1]));
+
+    Opener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opener, "open");
+    boxes = boxesDuring([&] {
+      ui.openWithShell(QStringLiteral("help.html"));
+      ui.openWithShell(QStringLiteral("https://shop.example.org/p?x=1"));
+      ui.openWithShell(QStringLiteral("Tavrix.csv"));  // not there: the opener would not say
+    });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(opener.opened, (QList<QUrl>{QUrl::fromLocalFile(helpPath),
+                                         QUrl(QStringLiteral("https://shop.example.org/p?x=1"))}));
+    QCOMPARE(boxes, QStringList{u'"' + dir.filePath(QStringLiteral("Tavrix.csv")) +
+                                QStringLiteral("\" could not be opened: there is no such file.")});
+    QDir::setCurrent(saved);
   }
 
   // A message box is modal over the window it belongs to.

@@ -12,7 +12,9 @@
 #include "app/reportprinter.h"
 #include "app/tests/testcatalogue.h"
 #include "app/tests/windowfixture.h"
+#include "bom/optionlists.h"
 #include "bom/reportlayout.h"
+#include "data/sample.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +24,9 @@ struct Word {
   QString text;
   double x = 0;
   double y = 0;
+  double xMax = 0;
+  double yMax = 0;
+  int page = 0;  // the first page 0
 };
 
 struct PrintedPage {
@@ -43,16 +48,22 @@ std::vector<Word> wordsOf(const QString& html, QSizeF* size) {
   if (const auto m = page.match(html); m.hasMatch())
     *size = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
   static const QRegularExpression word(
-      QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
-                     "yMax=\"[\\d.]+\">([^<]*)</word>"));
+      QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                     "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  int pageIndex = -1;
   for (auto it = word.globalMatch(html); it.hasNext();) {
     const auto m = it.next();
-    QString text = m.captured(3);
+    if (m.captured(0) == u"<page "_s) {
+      ++pageIndex;
+      continue;
+    }
+    QString text = m.captured(5);
     text.replace(QChar(0xFB01), u"fi"_s)
         .replace(u"&amp;"_s, u"&"_s)
         .replace(u"&lt;"_s, u"<"_s)
         .replace(u"&gt;"_s, u">"_s);
-    words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble()});
+    words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                     m.captured(3).toDouble(), m.captured(4).toDouble(), pageIndex});
   }
   return words;
 }
@@ -76,8 +87,8 @@ class ReportPrintTest : public QObject {
       printer.setPageSize(QPageSize(QPageSize::A4));
       printer.setPageOrientation(QPageLayout::Landscape);
       const bool printed = printReportOn(printer,
-                                         [&](int width) {
-                                           out.layout = job(width);
+                                         [&](int width, const bom::TextWidth& textWidth) {
+                                           out.layout = job(width, textWidth);
                                            return out.layout;
                                          },
                                          {logos::firmLogo(), logos::makerLogo()});
@@ -206,6 +217,123 @@ class ReportPrintTest : public QObject {
       dark += found;
     }
     QCOMPARE(dark, (to.x() - 2 - from.x() - 2 + 4) / 5);
+  }
+
+  // A bill longer than a page: 64 modules, the end plate, options and special rows. Every row
+  // is printed once and in order, above the closing block, which stands on every page with the
+  // logos, the project line and the heading.
+  void aLongBillGoesOnOverPages() {
+    const QStringList modules{u"DI2"_s, u"DI4_PARA"_s, u"DI4_NPN"_s,
+                              u"DI8"_s, u"DO8"_s,      u"AI4_U"_s};
+    QStringList station{u"BN-PN"_s};
+    for (int i = 0; station.size() < 65; ++i) station << modules[i % modules.size()];
+    testdata::write(f.dir(), station);
+    f.start();
+    f.ui.bomOptionsHand = [](bom::Selection& s) {
+      for (int i = 1; i < 6; ++i) {
+        s.specials[i].selected = true;
+        s.specials[i].quantity = QString::number(i);
+      }
+    };
+    const PrintedPage p = printReport();
+    QVERIFY(!p.words.empty());
+    StationDocument& doc = f.window().document();
+    QCOMPARE(doc.sysInfo().count(), 65);
+    const bom::ReportRows rows = bom::reportRows(doc.store(), doc.sysInfo(), doc.bomSelection());
+    QStringList expected;
+    for (const auto* list : {&rows.bill, &rows.options})
+      for (const bom::ReportRow& row : *list) expected << row.column1;
+    QCOMPARE(expected.size(), 66 + 6);
+
+    // The first column of every row as printed, in reading order: the words left of the
+    // description column, line by line, between the heading's rule and the closing block.
+    const double u = p.layout.unit;
+    const double column2 = points(p, QPoint(bom::roundHalfEven(650 * u), 0)).x();
+    const double rule = points(p, QPoint(0, bom::roundHalfEven(465 * u))).y();
+    const double closing = points(p, QPoint(0, bom::roundHalfEven(3000 * u))).y();
+    std::vector<Word> column1;
+    for (const Word& w : p.words)
+      if (w.x < column2 - 1 && w.y > rule) column1.push_back(w);
+    std::stable_sort(column1.begin(), column1.end(), [](const Word& a, const Word& b) {
+      return a.page != b.page ? a.page < b.page : a.y < b.y - 1;
+    });
+    QStringList printed;
+    int pages = 0;
+    for (std::size_t i = 0; i < column1.size(); ++i) {
+      const Word& w = column1[i];
+      pages = std::max(pages, w.page + 1);
+      if (w.y > closing - 1) continue;  // the closing block itself
+      QVERIFY2(w.yMax < closing,
+               qPrintable(u"%1 on page %2 reaches the closing block"_s.arg(w.text).arg(w.page)));
+      if (w.text == u"Options"_s) continue;
+      const bool sameLine =
+          i > 0 && column1[i - 1].page == w.page && std::abs(column1[i - 1].y - w.y) < 1;
+      if (sameLine)
+        printed.back() += u" "_s + w.text;
+      else
+        printed << w.text;
+    }
+    QCOMPARE(printed, expected);
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    QCOMPARE(p.layout.pageCount, pages);
+
+    // Every page: the logos, the project line, the heading and the closing block.
+    for (int page = 0; page < pages; ++page) {
+      for (const QString& first :
+           {u"Project"_s, u"Customer"_s, u"Bill"_s, u"Send"_s, u"Technical"_s}) {
+        const bool found = std::any_of(p.words.begin(), p.words.end(), [&](const Word& w) {
+          return w.page == page && w.text == first;
+        });
+        QVERIFY2(found, qPrintable(u"%1 on page %2"_s.arg(first).arg(page)));
+      }
+      QCOMPARE(std::count_if(p.layout.images.begin(), p.layout.images.end(),
+                             [&](const bom::ReportImage& i) {
+                               return i.page == page && i.picture != bom::ReportPicture::Station;
+                             }),
+               2);
+    }
+    // The station picture stands above the closing block.
+    const auto picture = std::find_if(
+        p.layout.images.begin(), p.layout.images.end(),
+        [](const bom::ReportImage& i) { return i.picture == bom::ReportPicture::Station; });
+    QVERIFY(picture != p.layout.images.end());
+    QVERIFY(picture->rect.bottom() < bom::roundHalfEven(3000 * u));
+  }
+
+  // Nothing overprints: the labels of the project line and its default texts, the sample
+  // catalogue's longest descriptions and the price column, and a typed description too long
+  // for its column, which is cut with "…". No two words of a page overlap.
+  void nothingOverprints() {
+    datafile::Contents data = sample::contents();
+    data.working = {{u"BN-MB"_s, u"AI2_TC"_s, u"DI8"_s, u"DI4_2O3"_s, u"DO4_ETS"_s, u"AO2_UPN"_s,
+                     u"AI2_I"_s, u"ECB8-ADJ-S"_s}};
+    datafile::write(QDir(f.dir()).filePath(u"Tavrix.dat"_s), data);
+    f.start();
+    f.ui.bomOptionsHand = [](bom::Selection& s) {
+      for (const QStringList& list : sample::optionLists())
+        for (const QString& row : list) s.tick(bom::articleId(row));
+      s.specials[1].selected = true;
+      s.specials[1].description =
+          u"Cabinet wiring, labelling and test of the complete remote I/O station "_s
+          u"according to the customer's drawings, including documentation"_s;
+    };
+    const PrintedPage p = printReport();
+    QVERIFY(p.words.size() > 50);
+    const auto cut = std::find_if(
+        p.layout.texts.begin(), p.layout.texts.end(),
+        [](const bom::ReportText& t) { return t.text.startsWith(u"Cabinet wiring"_s); });
+    QVERIFY(cut != p.layout.texts.end());
+    QVERIFY2(cut->text.endsWith(QChar(0x2026)), qPrintable(cut->text));
+    for (std::size_t i = 0; i < p.words.size(); ++i)
+      for (std::size_t j = i + 1; j < p.words.size(); ++j) {
+        const Word& a = p.words[i];
+        const Word& b = p.words[j];
+        if (a.page != b.page) continue;
+        const double across = std::min(a.xMax, b.xMax) - std::max(a.x, b.x);
+        const double down = std::min(a.yMax, b.yMax) - std::max(a.y, b.y);
+        QVERIFY2(across <= 0.1 || down <= 0.1,
+                 qPrintable(u"\"%1\" overlaps \"%2\""_s.arg(a.text, b.text)));
+      }
   }
 
   // The picture prints as it stands: zoomed to half, its station half as wide.

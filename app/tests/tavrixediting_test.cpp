@@ -265,10 +265,10 @@ class TavrixEditingTest : public QObject {
     QTest::mouseClick(logo, Qt::LeftButton, {}, logo->rect().center());
     QCOMPARE(
         f_.ui.opened(),
-        (QStringList{u"help.mht"_s, s.firmInfoSite + u"/industrie"_s, s.firmShopSite, s.makerSite,
+        (QStringList{u"help.html"_s, s.firmInfoSite + u"/industrie"_s, s.firmShopSite, s.makerSite,
                      s.firmInfoSite + u"/index.php/industrie/remote-io/200-industrie/remote-io/"
                                       "399-kest-tavrix"_s}));
-    // No help file in the work directory: no message of our own.
+    // Whether the desktop opened them is the user interface's to say: none of the document's.
     QVERIFY(f_.ui.messages().isEmpty());
     QVERIFY(f_.ui.errors().isEmpty());
   }

@@ -16,6 +16,8 @@
 class WindowFixture {
  public:
   ScriptedUserInterface ui;
+  // How long the window's store waits for another program's lock; the default when negative.
+  int busyTimeoutMs = -1;
 
   // A fresh work directory as the current directory.
   bool enter() {
@@ -37,6 +39,7 @@ class WindowFixture {
   TTavrix& start(bool answerYes = true) {
     ui.answer({answerYes});
     windows_ = std::make_unique<AppWindows>(&ui);
+    if (busyTimeoutMs >= 0) window().document().setBusyTimeout(busyTimeoutMs);
     window().show();
     if (!QTest::qWaitFor([this] { return !window().workDir().isEmpty(); }, 5000))
       qFatal("the start sequence did not run");
@@ -51,6 +54,7 @@ class WindowFixture {
   }
 
   TTavrix& window() { return windows_->main(); }
+  AppWindows& windows() { return *windows_; }
   template <typename T = QWidget>
   T* control(const char* name) {
     return window().findChild<T*>(QLatin1String(name));

@@ -39,6 +39,7 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
 TEST(ReportLayout, EveryItemAtItsPlaceForAWidthOf4800) {
   const bom::ReportLayout page = bom::reportLayout(twoRowsAndASpecial(), 4800);
   EXPECT_EQ(page.unit, 2.0);
+  EXPECT_EQ(page.pageCount, 1);
   ASSERT_EQ(page.images.size(), 3u);
   // The firm logo spans device x 200 to 1488.
   EXPECT_EQ(page.images[0],
@@ -111,6 +112,131 @@ TEST(ReportLayout, ThePictureAtAQuarterOfItsSize) {
     in.stationPicture = size;
     EXPECT_EQ(bom::reportLayout(in, 4800).images[2].rect.size(), printed) << size.width();
   }
+}
+
+// A long bill, at u = 1: the rows that would reach the closing block at y 3000 go on the next
+// page below the repeated heading; the options block and the picture follow them there.
+bom::ReportInput rowsAndOptions(int billRows, int optionRows) {
+  bom::ReportInput in = twoRowsAndASpecial();
+  in.rows.bill.clear();
+  in.rows.options.clear();
+  for (int i = 0; i < billRows; ++i)
+    in.rows.bill.push_back({u"bill %1"_s.arg(i), u"d"_s, u"\u20AC 1"_s});
+  for (int i = 0; i < optionRows; ++i)
+    in.rows.options.push_back({u"option %1"_s.arg(i), u"d"_s, u"\u20AC 1"_s});
+  return in;
+}
+
+std::vector<const bom::ReportText*> textsStarting(const bom::ReportLayout& page,
+                                                  const QString& start) {
+  std::vector<const bom::ReportText*> found;
+  for (const bom::ReportText& t : page.texts)
+    if (t.text.startsWith(start)) found.push_back(&t);
+  return found;
+}
+
+TEST(ReportPages, RowsGoOnBelowTheRepeatedHeadingAndAboveTheClosingBlock) {
+  const bom::ReportLayout page = bom::reportLayout(rowsAndOptions(66, 7), 2400);
+  ASSERT_EQ(page.pageCount, 2);
+  // Page 1 as a bill that fits lays it out: 50 rows from y 500, the last at y 2950.
+  const auto bill = textsStarting(page, u"bill "_s);
+  ASSERT_EQ(bill.size(), 66u);
+  for (std::size_t i = 0; i < bill.size(); ++i) {
+    EXPECT_EQ(bill[i]->text, u"bill %1"_s.arg(i));
+    const int onPage = i < 50 ? static_cast<int>(i) : static_cast<int>(i) - 50;
+    EXPECT_EQ(bill[i]->page, i < 50 ? 0 : 1) << i;
+    EXPECT_EQ(bill[i]->at, QPoint(100, 500 + 50 * onPage)) << i;
+    EXPECT_LE(bill[i]->at.y() + 50, 3000) << i;
+  }
+  // Then "Options" 100 below the last row, its rule and the option rows, the picture below.
+  const bom::ReportText* options = findText(page, u"Options"_s);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->page, 1);
+  EXPECT_EQ(options->at.y(), 300 + 1000 + 100);
+  EXPECT_EQ(page.lines.back(), (bom::ReportLine{{100, 1460}, {2300, 1460}, 1}));
+  const auto opts = textsStarting(page, u"option "_s);
+  ASSERT_EQ(opts.size(), 7u);
+  EXPECT_EQ(opts.front()->at.y(), 1500);
+  EXPECT_EQ(opts.back()->page, 1);
+  EXPECT_EQ(page.images.back(),
+            (bom::ReportImage{bom::ReportPicture::Station, {100, 1500 + 350 + 50, 342, 424}, 1}));
+
+  // Both pages: the logos, the project line, the heading and its rule, the closing block.
+  for (int p = 0; p < 2; ++p) {
+    for (const QString& t : {u"Project : "_s, u"Kest Tavrix"_s, u"Bill of material"_s,
+                             u"Send yor request for quotation to;"_s, u"https://x/tech"_s}) {
+      const auto n =
+          std::count_if(page.texts.begin(), page.texts.end(),
+                        [&](const bom::ReportText& x) { return x.page == p && x.text == t; });
+      EXPECT_EQ(n, 1) << p << " " << t.toStdString();
+    }
+    EXPECT_EQ(std::count_if(page.images.begin(), page.images.end(),
+                            [&](const bom::ReportImage& i) {
+                              return i.page == p && i.picture != bom::ReportPicture::Station;
+                            }),
+              2);
+    EXPECT_TRUE(std::find(page.lines.begin(), page.lines.end(),
+                          bom::ReportLine{{100, 465}, {2300, 465}, p}) != page.lines.end());
+  }
+}
+
+// "Options" stays with its first row, and a picture that does not fit above the closing block
+// starts a page of its own; a bill of 50 rows exactly fills page 1.
+TEST(ReportPages, TheOptionsBlockAndThePictureStartANewPageWhenTheyDoNotFit) {
+  const bom::ReportLayout full = bom::reportLayout(rowsAndOptions(50, 1), 2400);
+  EXPECT_EQ(full.pageCount, 2);
+  EXPECT_EQ(textsStarting(full, u"bill 49"_s).front()->page, 0);
+  const bom::ReportText* options = findText(full, u"Options"_s);
+  EXPECT_EQ(options->page, 1);
+  EXPECT_EQ(options->at.y(), 500);  // where the first row would stand
+  EXPECT_EQ(textsStarting(full, u"option 0"_s).front()->at.y(), 600);
+  EXPECT_EQ(full.images.back().page, 1);
+
+  // 40 rows and an option: the option row ends at y 2750, the 424 high picture would pass 3000
+  const bom::ReportLayout picture = bom::reportLayout(rowsAndOptions(40, 1), 2400);
+  EXPECT_EQ(picture.pageCount, 2);
+  EXPECT_EQ(findText(picture, u"Options"_s)->page, 0);
+  EXPECT_EQ(picture.images.back(),
+            (bom::ReportImage{bom::ReportPicture::Station, {100, 500, 342, 424}, 1}));
+  // with a picture low enough it stays on page 1
+  bom::ReportInput low = rowsAndOptions(40, 1);
+  low.stationPicture = QSize(686, 400);
+  EXPECT_EQ(bom::reportLayout(low, 2400).pageCount, 1);
+}
+
+// Ten device pixels a character, whatever the size: the cuts are easy to follow.
+double tenEach(const QString& text, int) {
+  return 10.0 * static_cast<double>(text.size());
+}
+
+TEST(ReportCut, ATextTooWideEndsInAnEllipsis) {
+  const std::tuple<QString, double, QString> cases[] = {
+      {u"Bus node"_s, 80, u"Bus node"_s},      // fits exactly
+      {u"Bus node"_s, 79, u"Bus no\u2026"_s},  // six characters and the ellipsis
+      {u"Bus node"_s, 50, u"Bus\u2026"_s},     // no blank before the ellipsis
+      {u"Bus node"_s, 5, u"\u2026"_s},         // nothing fits
+      {u"A\U0001F600B"_s, 35, u"A\u2026"_s},   // a character is never halved
+      {QString(), 0, QString()}};
+  for (const auto& [text, width, cut] : cases)
+    EXPECT_EQ(bom::cutToWidth(text, 8, width, tenEach), cut) << text.toStdString() << width;
+  EXPECT_EQ(bom::cutToWidth(u"Bus node"_s, 8, 5, {}), u"Bus node"_s);  // nothing measures
+}
+
+// Measured, each text ends before the next one of its line: the description 20 units before
+// the price column, the typed project texts before the next label.
+TEST(ReportCut, TextsEndBeforeTheNextTextOfTheirLine) {
+  bom::ReportInput in = twoRowsAndASpecial();
+  in.rows.bill[0].column2 = QString(200, u'x');
+  in.project.naam = QString(50, u'N');
+  const bom::ReportLayout page = bom::reportLayout(in, 2400, tenEach);
+  const auto description = textsStarting(page, u"xxx"_s);
+  ASSERT_EQ(description.size(), 1u);
+  EXPECT_EQ(description[0]->text, QString(147, u'x') + QChar(0x2026));  // 1480 of 1500 - 20
+  const auto name = textsStarting(page, u"NNN"_s);
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_EQ(name[0]->text, QString(47, u'N') + QChar(0x2026));          // 480 of 730 - 230 - 20
+  EXPECT_EQ(findText(page, u"Customer : "_s)->text, u"Customer : "_s);  // labels are never cut
+  EXPECT_TRUE(findText(page, u"End plate"_s));                          // a text that fits is whole
 }
 
 // The project line's date and time in the locale's formats, the time without its zone.

@@ -288,6 +288,17 @@ TEST_F(PlacementProperties, OnePassEqualsTheStepByStepPlacement) {
     }
     EXPECT_EQ(throws, expectedThrows);
     EXPECT_EQ(actual, expected);
+    // Keeping a report changes none of the choices, nor where a failure leaves the station.
+    SysInfo reported = before;
+    PlacementReport report;
+    bool reportedThrows = false;
+    try {
+      BerekenVoeding(store, reported, report);
+    } catch (const CommandError&) {
+      reportedThrows = true;
+    }
+    EXPECT_EQ(reportedThrows, expectedThrows);
+    EXPECT_EQ(reported, expected);
     stopped += throws;
     if (HasFailure()) break;
   }

@@ -97,14 +97,16 @@ TEST_F(BackUpTest, DefaultNamesAndTheLowestTick) {
   EXPECT_EQ(configs::lowestTicked(choice), 1);
 }
 
-TEST_F(BackUpTest, CopyToBackUpCopiesTheWholeWorkingConfigurationUnderItsName) {
+TEST_F(BackUpTest, CopyToBackUpCopiesTheStationUnderItsName) {
   datafile::Contents contents = basicSpec();
   // a slot that held a longer station: its tail must not survive
   contents.slots[2].fields = QStringList{u"BN-PN"_s, u"DI8"_s, u"DI8"_s, u"DI8"_s, u"DI8"_s};
   openWith(contents);
-  station::storeFull(store, stationOf({"BN-PN", "DI4", "DO8"}));
+  // the working configuration holds another station: the one given is what is saved
+  station::storeFull(store, stationOf({"BN-MB", "AI4_U"}));
 
-  ASSERT_TRUE(configs::CopyToBackUp(store, 3, u"Line 3 conveyor"_s));
+  ASSERT_TRUE(
+      configs::CopyToBackUp(store, 3, u"Line 3 conveyor"_s, stationOf({"BN-PN", "DI4", "DO8"})));
 
   Store& file = reopened();
   EXPECT_EQ(slotFields(file, 3), padded({u"BN-PN"_s, u"DI4"_s, u"DO8"_s}));
@@ -115,15 +117,14 @@ TEST_F(BackUpTest, CopyToBackUpCopiesTheWholeWorkingConfigurationUnderItsName) {
     EXPECT_EQ(configs::storedNames(file)[static_cast<std::size_t>(nr - 1)],
               configs::defaultName(nr));
   }
-  EXPECT_EQ(workingFields(file), padded({u"BN-PN"_s, u"DI4"_s, u"DO8"_s}));
+  EXPECT_EQ(workingFields(file), padded({u"BN-MB"_s, u"AI4_U"_s}));
 }
 
 TEST_F(BackUpTest, CopyToBackUpOfAMissingSlotDoesNothing) {
   datafile::Contents contents = basicSpec();
   contents.slots = {slot(1, u"One"_s), slot(2, u"Two"_s)};
   openWith(contents);
-  station::storeFull(store, stationOf({"BN-PN", "DI4"}));
-  EXPECT_FALSE(configs::CopyToBackUp(store, 7, u"Seven"_s));
+  EXPECT_FALSE(configs::CopyToBackUp(store, 7, u"Seven"_s, stationOf({"BN-PN", "DI4"})));
   Store& file = reopened();
   EXPECT_EQ(configs::openItems(file).names, (QStringList{u"One"_s, u"Two"_s}));
   EXPECT_EQ(slotFields(file, 1), padded({}));
@@ -136,44 +137,30 @@ TEST_F(BackUpTest, CopyFromBackUpPassesOverEmptyPositions) {
   fields[64] = u"AI4_U"_s;  // pos64, behind a long gap
   contents.slots[3].fields = fields;
   openWith(contents);
-  SysInfo s = stationOf({"BN-DP", "DI2"});
-
-  ASSERT_TRUE(configs::CopyFromBackUp(store, s, 4));
+  station::storeFull(store, stationOf({"BN-DP", "DI2"}));
 
   // no placement: the slot's power module stays where it was saved
-  EXPECT_EQ(s, stationOf({"BN-PN", "DI8", "DO8", "PM2", "AI4_U"}));
-  // the working configuration takes the slot field for field, the gap included
-  EXPECT_EQ(workingFields(reopened()), fields);
+  EXPECT_EQ(configs::CopyFromBackUp(store, 4), stationOf({"BN-PN", "DI8", "DO8", "PM2", "AI4_U"}));
+  // reading the slot stores nothing: the caller stores the station once it is drawn
+  EXPECT_EQ(workingFields(reopened()), padded({u"BN-DP"_s, u"DI2"_s}));
 }
 
 TEST_F(BackUpTest, AllEmptySlotOpensAsTheBusNodesPlaceAlone) {
   openWith(basicSpec());
-  station::storeFull(store, stationOf({"BN-PN", "DI4"}));
-  SysInfo s = stationOf({"BN-PN", "DI4"});
-  ASSERT_TRUE(configs::CopyFromBackUp(store, s, 9));
-  EXPECT_EQ(s, stationOf({""}));
-  EXPECT_EQ(workingFields(reopened()), padded({}));
+  EXPECT_EQ(configs::CopyFromBackUp(store, 9), stationOf({""}));
 }
 
 TEST_F(BackUpTest, CopyFromAMissingSlotChangesNothing) {
   datafile::Contents contents = basicSpec();
   contents.slots = {slot(1, u"One"_s, {u"BN-PN"_s, u"DI8"_s})};
   openWith(contents);
-  station::storeFull(store, stationOf({"BN-PN", "DI4"}));
-  SysInfo s = stationOf({"BN-PN", "DI4"});
-  EXPECT_FALSE(configs::CopyFromBackUp(store, s, 2));
-  EXPECT_FALSE(configs::CopyFromBackUp(store, s, 0));  // Open with no item chosen
-  EXPECT_EQ(s, stationOf({"BN-PN", "DI4"}));
-  EXPECT_EQ(workingFields(reopened()), padded({u"BN-PN"_s, u"DI4"_s}));
+  EXPECT_FALSE(configs::CopyFromBackUp(store, 2));
+  EXPECT_FALSE(configs::CopyFromBackUp(store, 0));  // Open with no item chosen
 }
 
 TEST_F(BackUpTest, SaveThenOpenGivesTheSameStation) {
   openWith(basicSpec());
   const SysInfo saved = stationOf({"BN-PN", "DI8", "PM2", "DO8", "PM", "DI4"});
-  station::storeFull(store, saved);
-  configs::CopyToBackUp(store, 10, u"Ten"_s);
-  station::storeFull(store, stationOf({"BN-PN"}));
-  SysInfo s;
-  ASSERT_TRUE(configs::CopyFromBackUp(store, s, 10));
-  EXPECT_EQ(s, saved);
+  configs::CopyToBackUp(store, 10, u"Ten"_s, saved);
+  EXPECT_EQ(configs::CopyFromBackUp(store, 10), saved);
 }

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include "data/helphtml.h"
+#include "store/commanderror.h"
+
 // The help document is a web archive: a MIME multipart/related message whose root part is the
 // HTML page, with its pictures as further parts.
 namespace {
@@ -54,6 +57,27 @@ QByteArray decodeQuotedPrintable(const QByteArray& in) {
     }
   }
   return out;
+}
+
+QByteArray readAll(const char* path) {
+  QFile file(QString::fromUtf8(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The parts of the archive, the page first.
+QList<Part> archiveParts(const QByteArray& all) {
+  const Part message = splitPart(all);
+  const QByteArray boundary = parameter(header(message.headers, "Content-Type"), "boundary");
+  const QByteArray delimiter = "\r\n--" + boundary;
+  const qsizetype close = message.body.indexOf(delimiter + "--");
+  QList<Part> parts;
+  for (qsizetype at = message.body.indexOf("--" + boundary); at >= 0 && at < close;) {
+    const qsizetype start = at + 2 + boundary.size() + 2;
+    const qsizetype next = message.body.indexOf(delimiter, start);
+    parts << splitPart(message.body.mid(start, next - start));
+    at = next + 2;
+  }
+  return parts;
 }
 
 }  // namespace
@@ -105,4 +129,47 @@ TEST(HelpFileTest, IsAWebArchiveWithThePageAndItsPictures) {
     QImage img;
     EXPECT_TRUE(img.loadFromData(QByteArray::fromBase64(pic.body), "PNG")) << where.constData();
   }
+}
+
+// The page as browsers on Linux open it: the archive's page with each picture as a data:
+// address, so that it needs nothing beside it.
+TEST(HelpFileTest, TheHtmlPageHoldsItsPictures) {
+  const QList<Part> parts = archiveParts(readAll(TAVRIX_HELP_FILE));
+  ASSERT_GE(parts.size(), 2);
+  const QByteArray built = readAll(TAVRIX_HELP_HTML);
+  ASSERT_FALSE(built.isEmpty()) << TAVRIX_HELP_HTML;
+
+  QByteArray page = decodeQuotedPrintable(parts.front().body);
+  QByteArray back = built;
+  for (qsizetype i = 1; i < parts.size(); ++i) {
+    const QByteArray where = header(parts[i].headers, "Content-Location");
+    const QByteArray picture = QByteArray::fromBase64(parts[i].body);
+    const QByteArray data = "data:image/png;base64," + picture.toBase64();
+    EXPECT_FALSE(built.contains(where)) << where.constData();
+    ASSERT_TRUE(built.contains("src=\"" + data + "\"")) << where.constData();
+    back.replace(data, where);
+  }
+  EXPECT_EQ(back, page);  // nothing else changed
+  // No picture is looked for outside the page.
+  const QRegularExpression source(QStringLiteral("src=\"(?!data:)"));
+  EXPECT_FALSE(source.match(QString::fromUtf8(built)).hasMatch());
+}
+
+TEST(HelpFileTest, TheConversionReplacesWholeReferencesAndRefusesABrokenArchive) {
+  const QByteArray archive =
+      "MIME-Version: 1.0\r\n"
+      "Content-Type: multipart/related;\r\n\tboundary=\"b1\"\r\n\r\n"
+      "--b1\r\nContent-Type: text/html\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+      "<img src=3D\"a.png\"><img src=3D'a.png'><img src=3D\"a.png2\">=C3=A9=\r\n!\r\n"
+      "--b1\r\nContent-Type: image/png\r\nContent-Transfer-Encoding: base64\r\n"
+      "Content-Location: a.png\r\n\r\nAAEC\r\nAw==\r\n"
+      "--b1--\r\n";
+  EXPECT_EQ(helphtml::selfContained(archive),
+            "<img src=\"data:image/png;base64,AAECAw==\"><img src='data:image/png;base64,AAECAw=="
+            "'><img src=\"a.png2\">\xC3\xA9!");
+  for (const QByteArray& broken :
+       {QByteArray("Content-Type: text/html\r\n\r\n<html>"),
+        QByteArray("Content-Type: multipart/related; boundary=b1\r\n\r\n--b1\r\n"
+                   "Content-Type: text/html\r\n\r\n<html>")})
+    EXPECT_THROW(helphtml::selfContained(broken), CommandError) << broken.constData();
 }

@@ -196,19 +196,18 @@ TEST_F(RedrawTest, PictureThatCannotBeDecodedEndsTheRedrawThere) {
     EXPECT_EQ(hex(view.picture.pixel(480, 10)), hex(kTile));  // the bad one
     EXPECT_EQ(hex(view.picture.pixel(600, 10)), hex(kTile));  // DO8 after it
     EXPECT_EQ(hex(view.picture.pixel(5304, 10)), hex(kTileEdge));
-    // Zoom source and panel are as the last redraw left them; the working configuration
-    // holds the station as it now stands, not a mix of old and new fields.
+    // Zoom source and panel are as the last redraw left them, and a station that could not
+    // be drawn is not stored: the working configuration keeps the last one.
     EXPECT_EQ(view.zoomSource.cacheKey(), zoomBefore.cacheKey());
-    EXPECT_EQ(working(), list({"BN-PN", "DI8", bad, "DO8"}));
+    EXPECT_EQ(working(), workingBefore);
     EXPECT_EQ(panel, panelBefore);
   }
-  // A shorter station after a failed redraw leaves no field of the longer one behind.
+  // The file holds it too.
   sysInfo = stationOf({"BN-MB", "BADPNG"});
   EXPECT_THROW(ReImage(store, sysInfo, view, panel), CommandError);
   store.Close();
   ASSERT_EQ(store.Open(dir.path(), QStringLiteral("72908")), Store::OpenResult::Opened);
-  EXPECT_EQ(working(), list({"BN-MB", "BADPNG"}));
-  EXPECT_NE(working(), workingBefore);
+  EXPECT_EQ(working(), list({"BN-PN", "DO8"}));
 }
 
 TEST_F(RedrawTest, ClosedStoreReportsItsErrorWithThePictureAtCanvasSize) {

@@ -76,10 +76,12 @@ TEST_P(StationWidthTest, AWidthThePictureCannotHoldEndsTheCommandWithAMessage) {
   // The picture is the empty background of the start, nothing of the station drawn.
   EXPECT_EQ(doc.view().picture.size(), QSize(6905, 855));
 
+  // A module added to it cannot be drawn either: the station stays as it was.
   ui.clear();
+  const QStringList before = entries(doc.sysInfo());
   doc.CatalogusDblClick(QStringLiteral("DI8 Tavrix DI8"));
   EXPECT_EQ(ui.errors(), QStringList{message});
-  EXPECT_EQ(entries(doc.sysInfo()).last(), QStringLiteral("DI8"));
+  EXPECT_EQ(entries(doc.sysInfo()), before);
   EXPECT_EQ(working(doc), entries(doc.sysInfo()));
 
   // Taking the module out: the station is drawn again.

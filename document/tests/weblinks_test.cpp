@@ -47,7 +47,7 @@ TEST(WebLinksTest, WebPagesFromTheSettings) {
   EXPECT_EQ(weblinks::productPageAddress(s),
             QStringLiteral("https://info.example.org/index.php/industrie/remote-io/"
                            "200-industrie/remote-io/399-kest-tavrix"));
-  EXPECT_EQ(weblinks::helpFileName(), QStringLiteral("help.mht"));
+  EXPECT_EQ(weblinks::helpFileName(), QStringLiteral("help.html"));
 }
 
 TEST(WebLinksTest, ItemInformation) {
@@ -121,5 +121,5 @@ TEST(WebLinks, OnlyWebAddressesOpen) {
   doc.Image3Click();
   doc.Specifications1Click();
   EXPECT_EQ(ui.errors().size(), 3);
-  EXPECT_EQ(ui.opened(), QStringList{QStringLiteral("help.mht")});
+  EXPECT_EQ(ui.opened(), QStringList{QStringLiteral("help.html")});
 }

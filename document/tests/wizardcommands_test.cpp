@@ -250,13 +250,16 @@ TEST_F(WizardCommandsTest, BulkAddCancelled) {
 }
 
 // Without a bus node the dialog does not open: the modules would take the bus node's place, or
-// stand behind an empty one that a restart does not read past.
+// stand behind an empty one that a restart does not read past. A module or an unknown type in
+// the bus node's place (a hand-edited file) is no bus node either.
 TEST_F(WizardCommandsTest, BulkAddWithoutABusNodeIsRefused) {
   start();
   int groupRequests = 0;
   QObject::connect(doc.get(), &StationDocument::busNodeGroupRequested, doc.get(),
                    [&] { ++groupRequests; });
-  for (const SysInfo& station : {SysInfo(), stationOf({""})}) {
+  const SysInfo stations[] = {SysInfo(), stationOf({""}), stationOf({"DI8", "DO8"}),
+                              stationOf({"NOSUCH", "DI8"})};
+  for (const SysInfo& station : stations) {
     setStation(station);
     const Snapshot before = snapshot();
     ui.clear();
@@ -266,7 +269,7 @@ TEST_F(WizardCommandsTest, BulkAddWithoutABusNodeIsRefused) {
     expectUnchanged(before);
   }
   EXPECT_TRUE(ui.dialogsShown().isEmpty());
-  EXPECT_EQ(groupRequests, 2);
+  EXPECT_EQ(groupRequests, 4);
 }
 
 TEST_F(WizardCommandsTest, BulkAddPastSixtyFourModulesIsRefused) {

@@ -20,8 +20,13 @@ namespace {
 
 class LockingTest : public DataFileTest {
  protected:
+  // A short wait keeps the test quick; the paths are those of the default.
+  static constexpr int kBusyTimeoutMs = 1000;
+
   void SetUp() override {
-    openWith(basicSpec());
+    write(basicSpec());
+    ASSERT_EQ(store.Open(dir.path(), QStringLiteral("72908"), kBusyTimeoutMs),
+              Store::OpenResult::Opened);
     other.open(store.path(), QStringLiteral("72908"));
   }
   // The other program's write transaction: a changed working configuration, not committed.

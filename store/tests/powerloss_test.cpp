@@ -105,16 +105,13 @@ std::vector<Case> cases() {
        {},
        [=](Store& s) { station::storeFull(s, small); }},
       {"Save into a slot over a saved station", fieldsOf(otherFull), fieldsOf(full),
-       [](Store& s) { configs::CopyToBackUp(s, 3, u"Pump station"_s); }},
+       [=](Store& s) { configs::CopyToBackUp(s, 3, u"Pump station"_s, full); }},
       {"Save into an empty slot",
        fieldsOf(full),
        {},
-       [](Store& s) { configs::CopyToBackUp(s, 3, u"Line 2"_s); }},
+       [=](Store& s) { configs::CopyToBackUp(s, 3, u"Line 2"_s, full); }},
       {"Open of a slot over a full station", fieldsOf(full), fieldsOf(gapped),
-       [](Store& s) {
-         SysInfo loaded;
-         configs::CopyFromBackUp(s, loaded, 3);
-       }},
+       [](Store& s) { station::storeFull(s, *configs::CopyFromBackUp(s, 3)); }},
   };
 }
 

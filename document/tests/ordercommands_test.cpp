@@ -1,0 +1,174 @@
+// Report > "Export order list..." and two configurations compared, on the sample catalogue.
+#include <QFile>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <cstdlib>
+
+#include "document/tests/bom_fixture.h"
+#include "store/commanderror.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using bomtest::BomFlow;
+
+QByteArray contentsOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+using OrderCommands = BomFlow;
+
+TEST_F(OrderCommands, TheOptionsThenTheFileDialogThenTheFileOpened) {
+  start({u"BN-PN"_s, u"DI8"_s, u"DI8"_s, u"DO8"_s});
+  const QString path = dir.filePath(u"my order.csv"_s);
+  ui.fileAnswers = {path};
+  doc->ExportOrderList1Click();
+  EXPECT_EQ(ui.bomOptionsShown, 1);
+  EXPECT_EQ(ui.proposedFiles, QStringList{dir.filePath(u"Tavrix-order.xlsx"_s)});
+  EXPECT_TRUE(ui.fileFilters.front().contains(u"*.xlsx"_s));
+  EXPECT_TRUE(ui.fileFilters.front().contains(u"*.csv"_s));
+  EXPECT_EQ(ui.opened(), QStringList{path});
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+  const QByteArray bytes = contentsOf(path);
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  const QString csv = QString::fromUtf8(bytes);
+  EXPECT_TRUE(csv.contains(u"\r\n2;VT-10210;"_s)) << csv.toStdString();  // the two DI8
+  // The bill of material of one line per entry is not written.
+  EXPECT_FALSE(QFile::exists(csvPath()));
+}
+
+TEST_F(OrderCommands, ANameWithoutExtensionIsAWorkbook) {
+  start({u"BN-PN"_s, u"DI8"_s});
+  ui.fileAnswers = {dir.filePath(u"order"_s)};
+  doc->ExportOrderList1Click();
+  EXPECT_TRUE(contentsOf(dir.filePath(u"order.xlsx"_s)).startsWith("PK"));
+  EXPECT_EQ(ui.opened(), QStringList{dir.filePath(u"order.xlsx"_s)});
+}
+
+TEST_F(OrderCommands, NothingIsWrittenWhenTheUserStopsOrTheListCannotBeMade) {
+  start({u"BN-PN"_s, u"DI8"_s});
+  doc->ExportOrderList1Click();  // the file dialog cancelled
+  EXPECT_EQ(ui.fileDialogsShown.size(), 1);
+  ui.bomOptionsOk = false;
+  doc->ExportOrderList1Click();  // the options cancelled: no file dialog
+  EXPECT_EQ(ui.fileDialogsShown.size(), 1);
+  ui.bomOptionsOk = true;
+  ui.bomOptionsHand = [](bom::Selection& s) { s.specials[0].quantity = u"x"_s; };
+  doc->ExportOrderList1Click();
+  EXPECT_EQ(
+      ui.messages(),
+      QStringList{u"Special row 1: the quantity \"x\" is not a whole number of 0 or more."_s});
+  EXPECT_EQ(ui.fileDialogsShown.size(), 1);
+  EXPECT_TRUE(ui.opened().isEmpty());
+  // The data file and, while the program runs, its lock: nothing written.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+            (QStringList{u"Tavrix.dat"_s, u"Tavrix.dat.lock"_s}));
+}
+
+TEST_F(OrderCommands, AFileThatCannotBeWrittenIsSaidAndTheEarlierOneKept) {
+  start({u"BN-PN"_s, u"DI8"_s});
+  const QString path = dir.filePath(u"kept.csv"_s);
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("earlier");
+  }
+  QFile::setPermissions(path, QFileDevice::ReadOwner);
+  ui.fileAnswers = {path, dir.filePath(u"no such folder/order.xlsx"_s)};
+  doc->ExportOrderList1Click();
+  doc->ExportOrderList1Click();
+  ASSERT_EQ(ui.errors().size(), 2);
+  EXPECT_TRUE(ui.errors()[0].startsWith(u"Cannot create file"_s));
+  EXPECT_TRUE(ui.errors()[1].startsWith(u"Cannot create file"_s));
+  EXPECT_EQ(contentsOf(path), QByteArray("earlier"));
+  EXPECT_TRUE(ui.opened().isEmpty());
+}
+
+// Slot 1 holds a station; slot 2 stays empty; slot 3 the same station as slot 1.
+class CompareFlow : public BomFlow {
+ protected:
+  void startWithSlots(const QStringList& current) {
+    start(current, [](datafile::Contents& c) {
+      c.slots[0].fields = {u"BN-PN"_s, u"DI8"_s, u"DI8"_s, u"DO8"_s, u"PM"_s};
+      c.slots[2].fields = {u"BN-PN"_s, u"DI8"_s, u""_s, u"DI8"_s, u"DO8"_s, u"PM"_s};
+    });
+  }
+  static const bom::OrderChange* article(const bom::OrderComparison& c, const char* type) {
+    for (const bom::OrderChange& a : c.articles)
+      if (a.article.type == QLatin1String(type)) return &a;
+    return nullptr;
+  }
+};
+
+TEST_F(CompareFlow, AddedRemovedAndUnchangedArticles) {
+  startWithSlots({u"BN-MB"_s, u"DI8"_s, u"DO8"_s, u"DO8"_s, u"DO8"_s});
+  const bom::OrderComparison c = doc->compareConfigurations(1, std::nullopt);
+  struct Expect {
+    const char* type;
+    qint64 before, after;
+  };
+  for (const Expect& e : {Expect{"BN-PN", 1, 0}, Expect{"DI8", 2, 1}, Expect{"DO8", 1, 3},
+                          Expect{"PM", 1, 0}, Expect{"63817", 1, 1}, Expect{"BN-MB", 0, 1}}) {
+    SCOPED_TRACE(e.type);
+    const bom::OrderChange* a = article(c, e.type);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->before, e.before);
+    EXPECT_EQ(a->after, e.after);
+  }
+  EXPECT_EQ(c.articles.size(), 6u);
+  EXPECT_FALSE(c.identical());
+  // -389 - 58.90 + 2 x 72.40 - 38.50 + 299 (the Modbus bus node)
+  EXPECT_EQ(c.priceChange(), *Amount::parse(u"-42.6"_s));
+  const bom::OrderList d = c.difference();
+  EXPECT_EQ(d.rows.size(), 5u);  // the end plate is unchanged
+  EXPECT_EQ(d.total(), c.priceChange());
+  // The station and the working configuration are as they were.
+  EXPECT_EQ(doc->sysInfo().count(), 5);
+  EXPECT_EQ(doc->store().workingField(u"BN"_s), u"BN-MB"_s);
+}
+
+TEST_F(CompareFlow, EmptySlotsAndIdenticalStations) {
+  startWithSlots({u"BN-PN"_s, u"DI8"_s, u"DI8"_s, u"DO8"_s, u"PM"_s});
+  EXPECT_TRUE(doc->compareConfigurations(1, std::nullopt).identical());
+  EXPECT_TRUE(doc->compareConfigurations(1, 3).identical());  // an empty position passed over
+  EXPECT_TRUE(doc->compareConfigurations(2, 4).identical());  // two empty slots
+  EXPECT_TRUE(doc->compareConfigurations(2, 4).articles.empty());
+
+  const bom::OrderComparison fromEmpty = doc->compareConfigurations(2, 1);
+  ASSERT_EQ(fromEmpty.articles.size(), 5u);
+  for (const bom::OrderChange& a : fromEmpty.articles) EXPECT_EQ(a.before, 0);
+  const bom::OrderComparison toEmpty = doc->compareConfigurations(std::nullopt, 2);
+  for (const bom::OrderChange& a : toEmpty.articles) EXPECT_EQ(a.after, 0);
+  EXPECT_EQ(toEmpty.priceChange(), Amount() - fromEmpty.priceChange());
+
+  EXPECT_THROW(doc->compareConfigurations(11, std::nullopt), CommandError);
+}
+
+TEST_F(CompareFlow, TheDifferenceExportedAsAnOrderList) {
+  startWithSlots({u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"DO8"_s, u"PM"_s});
+  const QString path = dir.filePath(u"difference.csv"_s);
+  ui.fileAnswers = {path};
+  doc->exportOrderDifference(doc->compareConfigurations(1, std::nullopt));
+  EXPECT_EQ(ui.proposedFiles, QStringList{dir.filePath(u"Tavrix-order.xlsx"_s)});
+  const QStringList lines = QString::fromUtf8(contentsOf(path)).split(u"\r\n"_s);
+  ASSERT_EQ(lines.size(), 5) << lines.join(u'|').toStdString();  // header, 2 rows, total, ""
+  EXPECT_TRUE(lines[1].startsWith(u"-1;VT-10210;"_s)) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(u"1;"_s)) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].endsWith(u";Total;;13.50"_s)) << lines[3].toStdString();
+
+  doc->exportOrderDifference(doc->compareConfigurations(1, 1));
+  EXPECT_EQ(ui.messages(), QStringList{u"The two configurations hold the same articles."_s});
+  EXPECT_EQ(ui.fileDialogsShown.size(), 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("LC_ALL", "en_US.UTF-8", 1);
+  setenv("LANG", "en_US.UTF-8", 1);
+  QStandardPaths::setTestModeEnabled(true);
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,468 @@
+// Every command that changes the station completes or leaves everything as it was: with a
+// failure at one of its steps (a supplier number that is no whole number stops the placement
+// or the calculation, a picture that cannot be decoded stops the drawing, a store that fails
+// on a full disk, in a read-only directory or on a file another program holds), the station,
+// the picture, the info panel and the working configuration in the file are what they were
+// before the command. Without a failure, the four agree: a program started afresh on the file
+// shows the same station, picture and panel.
+//
+// The station is "BN-PN", "DO8", "AI4_U", "DI2", "AO2_U" of a catalogue whose modules draw no
+// current, so the placement inserts nothing: module k spans x 375 + 102 (k - 1) to
+// 375 + 102 k. AO2_U is 60 pixels wide: the calculation passes over it, the placement does
+// not.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cctype>
+#include <memory>
+
+#include "app/tests/filetroubles.h"
+#include "data/datafile.h"
+#include "document/stationdocument.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "testsupport/scripteduserinterface.h"
+#include "testsupport/testcatalogue.h"
+#include "wizards/channelcounts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kStation{u"BN-PN"_s, u"DO8"_s, u"AI4_U"_s, u"DI2"_s, u"AO2_U"_s};
+const QStringList kSlot3{u"BN-MB"_s, u"AI4_U"_s, u"DI8"_s};
+// A raw key: the cipher takes it as it is.
+const QString kPassword = u"x'6A3F0C5E91B24D7788A1C3E5F70912345678ABCDEF0123456789ABCDEF012345'"_s;
+
+// What stands in the command's way.
+enum class Trouble {
+  None,
+  Placement,    // DI8 and AO2_U have the supplier number "63x57"
+  Picture,      // the pictures of DI8 and BN-MB cannot be decoded
+  FullDisk,     // no file can grow while the command runs
+  ReadOnlyDir,  // the work directory turns read-only after the start
+  Locked,       // another program holds the data file in a write transaction
+};
+
+const char* nameOf(Trouble t) {
+  switch (t) {
+    case Trouble::None:
+      return "no failure";
+    case Trouble::Placement:
+      return "supplier number 63x57";
+    case Trouble::Picture:
+      return "picture that cannot be decoded";
+    case Trouble::FullDisk:
+      return "full disk";
+    case Trouble::ReadOnlyDir:
+      return "read-only directory";
+    case Trouble::Locked:
+      return "locked file";
+  }
+  return "";
+}
+
+// The middle of module k on the picture.
+int xOf(int k) {
+  return 375 + 102 * (k - 1) + 50;
+}
+
+using Step = std::function<void(StationDocument&, ScriptedUserInterface&)>;
+
+// A command as the user gives it: prepare opens it (the left click, which marks the module on
+// the picture, and the mode command of the editing menu), run is the step that changes the
+// station. A command that fails leaves everything as it was before the left click: the marker
+// goes with the failed redraw as it would with a good one.
+struct Command {
+  const char* name;
+  Step prepare;
+  Step run;
+  QStringList changed;            // the station after it, without a failure
+  std::vector<Trouble> troubles;  // the failures that end it
+  // What else shows the command's work: Save fills slot 3; New cuts the picture and puts 0 in
+  // the panel's rows, which no start shows.
+  enum class Shows { Station, Slot3, NewStation };
+  Shows shows = Shows::Station;
+};
+
+Step nothing() {
+  return [](StationDocument&, ScriptedUserInterface&) {};
+}
+
+// A left click on module k, then the mode command.
+Step modeOn(int k, void (StationDocument::*command)()) {
+  return [k, command](StationDocument& doc, ScriptedUserInterface&) {
+    doc.Image1MouseDown(Qt::LeftButton, xOf(k));
+    (doc.*command)();
+  };
+}
+
+Step clickOn(int k) {
+  return [k](StationDocument& doc, ScriptedUserInterface&) {
+    doc.Image1MouseDown(Qt::LeftButton, xOf(k));
+  };
+}
+
+std::vector<Command> commands() {
+  using T = Trouble;
+  const std::vector<T> stores{T::FullDisk};
+  const std::vector<T> placedAndStored{T::Placement, T::FullDisk};
+  const std::vector<T> all{T::Placement, T::Picture, T::FullDisk};
+  const auto add = [](const QString& node) {
+    return [node](StationDocument& doc, ScriptedUserInterface&) { doc.CatalogusDblClick(node); };
+  };
+  const auto eightInputs = [](wizards::ChannelCounts& c) {
+    c = wizards::ChannelCounts{};
+    c.DI_U = 8;
+  };
+  return {
+      {"add a module",
+       nothing(),
+       add(u"DI8 Digital input module"_s),
+       kStation + QStringList{u"DI8"_s},
+       {T::Placement, T::Picture, T::FullDisk, T::ReadOnlyDir, T::Locked}},
+      {"add a bus node", nothing(), add(u"BN-MB Modbus TCP bus node"_s),
+       QStringList{u"BN-MB"_s} + kStation.mid(1), all},
+      {"exchange",
+       modeOn(1, &StationDocument::MenuItem5Click),
+       clickOn(3),
+       {u"BN-PN"_s, u"DI2"_s, u"AI4_U"_s, u"DO8"_s, u"AO2_U"_s},
+       placedAndStored},
+      {"cut and insert before",
+       modeOn(3, &StationDocument::Insertmodulebefore1Click),
+       clickOn(1),
+       {u"BN-PN"_s, u"DI2"_s, u"DO8"_s, u"AI4_U"_s, u"AO2_U"_s},
+       placedAndStored},
+      {"cut and insert after",
+       modeOn(1, &StationDocument::Cutmoduleandinsertafter1Click),
+       clickOn(3),
+       {u"BN-PN"_s, u"AI4_U"_s, u"DI2"_s, u"DO8"_s, u"AO2_U"_s},
+       placedAndStored},
+      {"copy and insert before",
+       modeOn(2, &StationDocument::Copymoduleandinsertmodulebefore1Click),
+       clickOn(1),
+       {u"BN-PN"_s, u"AI4_U"_s, u"DO8"_s, u"AI4_U"_s, u"DI2"_s, u"AO2_U"_s},
+       placedAndStored},
+      {"copy and insert after",
+       modeOn(1, &StationDocument::Copymoduleandinsertmoduleafter1Click),
+       clickOn(3),
+       {u"BN-PN"_s, u"DO8"_s, u"AI4_U"_s, u"DI2"_s, u"DO8"_s, u"AO2_U"_s},
+       placedAndStored},
+      {"remove a range",
+       modeOn(1, &StationDocument::Removearangefromthesystem1Click),
+       clickOn(2),
+       {u"BN-PN"_s, u"DI2"_s, u"AO2_U"_s},
+       placedAndStored},
+      // No placement after a single removal, and the calculation passes over AO2_U.
+      {"remove a module",
+       clickOn(2),
+       [](StationDocument& doc, ScriptedUserInterface&) { doc.Removemodulefromsystem1Click(); },
+       {u"BN-PN"_s, u"DO8"_s, u"DI2"_s, u"AO2_U"_s},
+       stores},
+      {"New",
+       nothing(),
+       [](StationDocument& doc, ScriptedUserInterface&) { doc.ToolButton9Click(); },
+       {},
+       stores,
+       Command::Shows::NewStation},
+      {"the wizard",
+       nothing(),
+       [eightInputs](StationDocument& doc, ScriptedUserInterface& ui) {
+         ui.answerWizard(true, [eightInputs](ScriptedUserInterface::WizardDialog& d) {
+           d.network = wizards::Network::Profinet;
+           eightInputs(d.counts);
+         });
+         doc.ToolButton5Click();
+       },
+       {u"BN-PN"_s, u"DI8"_s},
+       all},
+      {"the bulk add", nothing(),
+       [eightInputs](StationDocument& doc, ScriptedUserInterface& ui) {
+         ui.answerAdd(true, eightInputs);
+         doc.ToevoegenClick();
+       },
+       kStation + QStringList{u"DI8"_s}, all},
+      // Item 2 opens slot 3; the calculation stops at its DI8 when its number is 63x57.
+      {"Open", nothing(),
+       [](StationDocument& doc, ScriptedUserInterface& ui) {
+         ui.answerOpen(true, 2);
+         doc.FileOpenItemClick();
+       },
+       kSlot3, all},
+      {"Save", nothing(),
+       [](StationDocument& doc, ScriptedUserInterface& ui) {
+         ui.answerSave(true, [](ScriptedUserInterface::SaveDialog& d) { d.ticked[2] = true; });
+         doc.FileSave1Execute();
+       },
+       kStation, stores, Command::Shows::Slot3},
+  };
+}
+
+// One command with one trouble in its way.
+struct Case {
+  std::size_t command;
+  Trouble trouble;
+};
+
+std::vector<Case> cases() {
+  std::vector<Case> out;
+  const std::vector<Command> all = commands();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    out.push_back({i, Trouble::None});
+    for (const Trouble t : all[i].troubles) out.push_back({i, t});
+  }
+  return out;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name =
+      std::string(commands()[info.param.command].name) + " with " + nameOf(info.param.trouble);
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+
+// While it lives, no file of this process can grow: every write to a file fails with EFBIG,
+// as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, saved_.rlim_max};
+    set_ = setrlimit(RLIMIT_FSIZE, &none) == 0;
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldHandler_ = SIG_DFL;
+  bool set_ = false;
+};
+
+// Everything a command may change: the station, the picture, the info panel, and the working
+// configuration and slot 3 as the file holds them.
+struct State {
+  QStringList station;
+  QImage picture;
+  QImage zoomSource;
+  InfoPanel panel;
+  QStringList working;
+  QStringList slot3;
+};
+
+}  // namespace
+
+// A document in a work directory of its own, the process's current directory while a test
+// runs, on a data file keyed with a raw key (no key derivation at each of the many openings),
+// with a scripted user. What the file holds is read by a store of its own.
+class OnDataFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(dir_.isValid());
+    saved_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    AppSettings settings = AppSettings::load();
+    settings.databasePassword = kPassword;
+    doc = std::make_unique<StationDocument>(ui, settings);
+  }
+  void TearDown() override {
+    doc.reset();
+    QDir::setCurrent(saved_);
+  }
+
+  QString dir() const { return dir_.path(); }
+  QString dataFile() const { return QDir(dir()).filePath(Store::dataFileName()); }
+  void write(datafile::Contents data) {
+    data.password = kPassword;
+    datafile::write(dataFile(), data);
+  }
+  QStringList station() const {
+    return QStringList(doc->sysInfo().entries().begin(), doc->sysInfo().entries().end());
+  }
+  // The 65 fields of the working configuration, and of slot 3, as the file holds them.
+  QStringList storedFields() const { return fieldsInFile(false); }
+  QStringList slot3() const { return fieldsInFile(true); }
+  static QStringList padded(QStringList fields) {
+    while (fields.size() < schema::kConfigFieldCount) fields << QString();
+    return fields;
+  }
+
+  void startWith(Trouble trouble) {
+    datafile::Contents data = testdata::catalogue();
+    data.working = {kStation};
+    data.slots[2].fields = kSlot3;
+    for (datafile::CatalogueRow& row : data.catalogue) {
+      if (trouble == Trouble::Placement && (row.type == u"DI8"_s || row.type == u"AO2_U"_s))
+        row.levnr = u"63x57"_s;
+      if (trouble == Trouble::Picture && (row.type == u"DI8"_s || row.type == u"BN-MB"_s))
+        row.afb0 = QByteArray("not a picture");
+    }
+    write(data);
+    ui.answer({true});
+    doc->FormCreate();
+    doc->FormActivate();
+    ASSERT_TRUE(doc->store().isOpen());
+    ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+    ASSERT_EQ(station(), kStation);
+    ui.clear();
+  }
+
+  ScriptedUserInterface ui;
+  std::unique_ptr<StationDocument> doc;
+
+ private:
+  QStringList fieldsInFile(bool slot) const {
+    Store s;
+    if (s.Open(dir(), kPassword) != Store::OpenResult::Opened) return {};
+    if (slot && !s.findSlot(3)) return {};
+    QStringList fields;
+    for (const QString& name : schema::configFieldNames())
+      fields << (slot ? s.slotField(name) : s.workingField(name));
+    return fields;
+  }
+
+  QTemporaryDir dir_;
+  QString saved_;
+};
+
+class WholeCommandTest : public OnDataFileTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  void TearDown() override {
+    filetroubles::permissionsBind(false);
+    chmod(QFile::encodeName(dir()).constData(), 0700);
+    OnDataFileTest::TearDown();
+  }
+
+  State state() const {
+    return {station(),        doc->view().picture, doc->view().zoomSource,
+            doc->infoPanel(), storedFields(),      slot3()};
+  }
+  // Runs the step with the store's trouble standing in its way.
+  void runWith(Trouble trouble, const Step& run) {
+    std::unique_ptr<filetroubles::Holder> holder;
+    if (trouble == Trouble::Locked) {
+      holder = std::make_unique<filetroubles::Holder>(dataFile(), kPassword, false);
+      ASSERT_TRUE(holder->held());
+    }
+    if (trouble == Trouble::ReadOnlyDir) {
+      ASSERT_TRUE(filetroubles::permissionsBind(true));
+      ASSERT_EQ(chmod(QFile::encodeName(dir()).constData(), 0555), 0);
+    }
+    {
+      std::unique_ptr<FullDisk> full;
+      if (trouble == Trouble::FullDisk) {
+        full = std::make_unique<FullDisk>();
+        ASSERT_TRUE(full->set());
+      }
+      run(*doc, ui);
+    }
+    chmod(QFile::encodeName(dir()).constData(), 0700);
+    filetroubles::permissionsBind(false);
+    if (holder) {
+      ASSERT_TRUE(holder->release());
+    }
+  }
+
+  void expectUnchanged(const State& before) {
+    const State after = state();
+    EXPECT_EQ(after.station, before.station);
+    EXPECT_TRUE(after.picture == before.picture) << "the picture changed";
+    EXPECT_TRUE(after.zoomSource == before.zoomSource) << "the zoom source changed";
+    EXPECT_EQ(after.panel, before.panel);
+    EXPECT_EQ(after.working, before.working);
+    EXPECT_EQ(after.slot3, before.slot3);
+  }
+
+  // The four agree: the file holds the station, and a program started afresh on the file
+  // shows the same station, picture and panel.
+  void expectAgreeing(const Command& c) {
+    EXPECT_EQ(station(), c.changed);
+    EXPECT_EQ(storedFields(), padded(c.changed));
+    if (c.shows == Command::Shows::Slot3) {
+      EXPECT_EQ(slot3(), padded(c.changed));
+    }
+    ScriptedUserInterface otherUi;
+    StationDocument other(otherUi, doc->settings());
+    other.FormActivate();
+    EXPECT_TRUE(otherUi.errors().isEmpty()) << otherUi.errors().join(u'\n').toStdString();
+    EXPECT_EQ(other.sysInfo(), doc->sysInfo());
+    if (c.shows != Command::Shows::NewStation) {
+      EXPECT_TRUE(other.view().picture == doc->view().picture) << "the pictures differ";
+      EXPECT_EQ(other.infoPanel(), doc->infoPanel());
+    }
+  }
+};
+
+TEST_P(WholeCommandTest, CompletesOrChangesNothing) {
+  const Command c = commands()[GetParam().command];
+  const Trouble trouble = GetParam().trouble;
+  startWith(trouble);
+  const State before = state();
+  c.prepare(*doc, ui);
+  ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+  ui.clear();
+
+  runWith(trouble, c.run);
+
+  if (trouble == Trouble::None) {
+    EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+    expectAgreeing(c);
+  } else {
+    EXPECT_EQ(ui.errors().size(), 1) << ui.errors().join(u'\n').toStdString();
+    expectUnchanged(before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WholeCommandTest, ::testing::ValuesIn(cases()), caseName);
+
+// A station that could not be stored at the start (its working configuration has a gap the
+// start closes): Save puts into the slot the station the user sees, not the fields the file
+// still holds.
+TEST_F(OnDataFileTest, SaveWritesTheStationOnScreen) {
+  datafile::Contents data = testdata::catalogue();
+  data.working = {{u"BN-PN"_s, u"DI8"_s, QString(), u"DO8"_s}};
+  write(data);
+  ui.answer({true});
+  doc->FormCreate();
+  {
+    FullDisk full;
+    ASSERT_TRUE(full.set());
+    doc->FormActivate();
+  }
+  ASSERT_EQ(ui.errors().size(), 1);
+  ASSERT_EQ(storedFields(), padded({u"BN-PN"_s, u"DI8"_s, QString(), u"DO8"_s}));
+  const QStringList shown{u"BN-PN"_s, u"DI8"_s};
+  ASSERT_EQ(station(), shown);
+
+  ui.clear();
+  ui.answerSave(true, [](ScriptedUserInterface::SaveDialog& d) { d.ticked[2] = true; });
+  doc->FileSave1Execute();
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+  EXPECT_EQ(slot3(), padded(shown));
+}
+
+// After New the picture is cut to 150 pixels: a command that fails then leaves that picture.
+TEST_F(OnDataFileTest, AFailingCommandAfterNewKeepsItsPicture) {
+  startWith(Trouble::Picture);
+  doc->ToolButton9Click();
+  ASSERT_EQ(doc->view().picture.width(), 150);
+  const QImage cut = doc->view().picture;
+  doc->CatalogusDblClick(u"BN-MB Modbus TCP bus node"_s);
+  EXPECT_EQ(ui.errors().size(), 1);
+  EXPECT_EQ(station(), QStringList());
+  EXPECT_TRUE(doc->view().picture == cut);
+  EXPECT_EQ(storedFields(), padded({}));
+}

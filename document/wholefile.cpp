@@ -1,0 +1,26 @@
+#include "document/wholefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+#include "store/commanderror.h"
+#include "store/wholefile.h"
+
+namespace {
+
+CommandError cannotCreate(const QString& path, const QString& reason) {
+  return CommandError(
+      QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+}  // namespace
+
+void writeWhole(const QString& path, const QByteArray& bytes) {
+  const QFileInfo existing(path);
+  if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
+    throw cannotCreate(path, QString::fromLocal8Bit(std::strerror(EACCES)));
+  const QString failure = writeWholeFile(path, bytes);
+  if (!failure.isNull()) throw cannotCreate(path, failure);
+}
