@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "app/logos.h"
 #include "app/screencentre.h"
+#include "picture/logos.h"
 
 // The build sets the project's version; this is the version of the sources as released.
 #ifndef TAVRIX_VERSION

@@ -6,7 +6,7 @@
 #include "app/bomopt.h"
 #include "app/prjinfo.h"
 #include "app/qtuserinterface.h"
-#include "app/reportprinter.h"
+#include "bom/reportpainter.h"
 #include "store/commanderror.h"
 
 void QtUserInterface::setReportWindows(TBomOpt* bomOpt, TPrjInfo* prjInfo, QImage firmLogo,
@@ -29,7 +29,7 @@ bool QtUserInterface::printReport(const ReportJob& layout) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parentForBox());
   if (dialog.exec() != QDialog::Accepted) return false;
-  if (!printReportOn(printer, layout, {firmLogo_, makerLogo_}))
+  if (!bom::printReportOn(printer, layout, {firmLogo_, makerLogo_}))
     throw CommandError(QStringLiteral("The printer could not begin the report."));
   return true;
 }

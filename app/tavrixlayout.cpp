@@ -18,12 +18,12 @@
 
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
-#include "app/logos.h"
 #include "app/railband.h"
 #include "app/screencentre.h"
 #include "app/stationimage.h"
 #include "app/tavrixmain.h"
 #include "app/toolicons.h"
+#include "picture/logos.h"
 
 namespace {
 

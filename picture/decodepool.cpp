@@ -5,6 +5,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 DecodePool::DecodePool(int threads) {
   workers_.reserve(static_cast<std::size_t>(std::max(threads, 0)));
@@ -20,6 +23,21 @@ DecodePool::~DecodePool() {
   for (std::thread& t : workers_) t.join();
 }
 
+int DecodePool::usableCores() {
+#if defined(__linux__)
+  // The processors this process may run on: taskset and container limits narrow them, which
+  // hardware_concurrency() does not see.
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+#endif
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
+
+int DecodePool::sharedThreadCount(int cores) {
+  return std::clamp(cores - 1, 1, kMaxSharedThreads);
+}
+
 DecodePool& DecodePool::shared() {
   static DecodePool pool([] {
 #if defined(__GLIBC__)
@@ -29,8 +47,7 @@ DecodePool& DecodePool::shared() {
     // since a decoding allocates a handful of blocks.
     mallopt(M_ARENA_MAX, 2);
 #endif
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, kMaxSharedThreads);
+    return sharedThreadCount(usableCores());
   }());
   return pool;
 }

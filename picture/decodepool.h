@@ -19,10 +19,13 @@ class DecodePool {
   DecodePool(const DecodePool&) = delete;
   DecodePool& operator=(const DecodePool&) = delete;
 
-  // The program's pool: one worker per core but one (the GUI thread decodes as well), at least
-  // one and at most kMaxSharedThreads.
+  // The program's pool: one worker per core this process may use but one (the GUI thread
+  // decodes as well), at least one and at most kMaxSharedThreads.
   static DecodePool& shared();
   static constexpr int kMaxSharedThreads = 8;
+  // The cores this process may run on (its CPU affinity), and the shared pool's size for them.
+  static int usableCores();
+  static int sharedThreadCount(int cores);
 
   int threadCount() const { return static_cast<int>(workers_.size()); }
   void post(std::function<void()> job);

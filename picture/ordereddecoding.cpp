@@ -114,10 +114,24 @@ QImage OrderedDecoding::take() {
   // Not posted for want of room: it is this thread's to decode, and counts as posted.
   posted_ = std::max(posted_, taken_);
   state_->run(i, false);  // when no worker has started it yet
+  // While a worker decodes picture i, this thread decodes the next ones posted that nobody has
+  // started, rather than wait: on two cores both decode.
+  for (int j = i + 1;; ++j) {
+    {
+      std::unique_lock lock(state_->mutex);
+      const auto done = [&] { return state_->slots[i].step == State::Step::Done; };
+      if (done()) break;
+      while (j < posted_ && state_->slots[j].step != State::Step::Queued) ++j;
+      if (j >= posted_) {
+        state_->changed.wait(lock, done);
+        break;
+      }
+    }
+    state_->run(j, false);
+  }
   State::Slot slot;
   {
-    std::unique_lock lock(state_->mutex);
-    state_->changed.wait(lock, [&] { return state_->slots[i].step == State::Step::Done; });
+    const std::lock_guard lock(state_->mutex);
     slot = std::move(state_->slots[i]);
     state_->slots[i].step = State::Step::Dropped;
   }

@@ -1,4 +1,6 @@
-// PNG decoding with libpng. libpng reports errors by longjmp; the jumps land in the two small
+// PNG decoding: the fast decoder (pngfast.cpp) where it reads the file, else libpng.
+//
+// With libpng: libpng reports errors by longjmp; the jumps land in the two small
 // functions below, which hold nothing but plain C data, so no C++ frame is ever skipped. The
 // message is kept in the job and thrown as a CommandError once libpng has returned.
 //
@@ -13,6 +15,7 @@
 #include <cstring>
 
 #include "picture/decode.h"
+#include "picture/pngdecoders.h"
 #include "store/commanderror.h"
 
 namespace {
@@ -156,6 +159,11 @@ struct PngGuard {
 }  // namespace
 
 QImage decodePng(const QByteArray& bytes) {
+  if (std::optional<QImage> image = pngdecoders::decodeFast(bytes)) return std::move(*image);
+  return pngdecoders::decodeWithLibpng(bytes);
+}
+
+QImage pngdecoders::decodeWithLibpng(const QByteArray& bytes) {
   if (bytes.isEmpty()) throw CommandError(QStringLiteral("Not a PNG file"));
   PngJob job;
   job.data = reinterpret_cast<const png_byte*>(bytes.constData());

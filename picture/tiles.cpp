@@ -9,11 +9,14 @@
 
 namespace tiles {
 
-void draw(QPainter& painter, const QImage& tile, int limit) {
+void draw(QPainter& painter, const QImage& tile, int limit, const QRect& within) {
   if (tile.isNull()) return;
   int x = 0;
   for (;;) {
-    painter.drawImage(x, 0, tile);
+    // A tile wholly outside the rectangle drawn into changes nothing there.
+    if (within.isNull() ||
+        (x + tile.width() > within.left() && x <= within.right() && tile.height() > within.top()))
+      painter.drawImage(x, 0, tile);
     if (x >= limit) break;
     x += kPitch;
   }
@@ -34,7 +37,7 @@ void drawInBands(QImage& target, const QImage& tile, int limit, const QRect& cli
     QImage view(bits, size.width(), size.height(), stride, format);
     QPainter painter(&view);
     painter.setClipRect(part);
-    draw(painter, tile, limit);
+    draw(painter, tile, limit, part);
   });
 }
 

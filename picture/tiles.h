@@ -22,8 +22,9 @@ inline constexpr int kCanvasMargin = geometry::kCanvasMargin;
 
 // Draws tile with its top-left corner at x = 0, 102, 204, ... (y = 0): a tile is drawn, then
 // the next x is taken while the x just drawn is below limit, so the last tile drawn is the
-// first one at or past the limit.
-void draw(QPainter& painter, const QImage& tile, int limit);
+// first one at or past the limit. With within given (the painter's clip), the tiles wholly
+// outside it are left out: the same pixels in it, in a fraction of the calls.
+void draw(QPainter& painter, const QImage& tile, int limit, const QRect& within = QRect());
 
 // The same over the whole of target (Format_ARGB32_Premultiplied or Format_RGB32), painted in
 // bands of rows on the program's DecodePool and this thread; within clip when one is given.

@@ -15,8 +15,15 @@ namespace {
 
 // Rows per band. Each band is painted on its own (by the pool's workers and this thread), and
 // Qt's raster engine hands a drawing of fewer than 96 rows to no threads of its own, so a zoom
-// step never waits on threads it does not control.
-constexpr int kBandRows = 64;
+// step never waits on threads it does not control. Within that, about two bands for every
+// thread, so that no thread is left with a band more than the others when the rest are done.
+constexpr int kMaxBandRows = 64;
+constexpr int kMinBandRows = 16;
+
+int bandRows(int height, const DecodePool& pool) {
+  const int threads = pool.threadCount() + 1;
+  return std::clamp((height + 2 * threads - 1) / (2 * threads), kMinBandRows, kMaxBandRows);
+}
 
 }  // namespace
 
@@ -86,7 +93,8 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
   const int width = all.width();
   const int height = all.height();
   const QImage::Format format = view.picture.format();
-  const int bands = (height + kBandRows - 1) / kBandRows;
+  const int perBand = bandRows(height, pool);
+  const int bands = (height + perBand - 1) / perBand;
   // Area averaging reads many source rows for each row it makes: its rows go in chunks of their
   // own, about two for every thread, after the bands.
   const int chunkRows = averaged ? std::max(1, shown.height() / (2 * (pool.threadCount() + 1))) : 1;
@@ -100,7 +108,7 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
       return;
     }
     const int band = job - chunks;
-    const QRect rows(0, band * kBandRows, width, std::min(kBandRows, height - band * kBandRows));
+    const QRect rows(0, band * perBand, width, std::min(perBand, height - band * perBand));
     if (oldBits) {
       // The old rows, but not where the chunks write the averaged rows at the same time.
       for (int y = rows.top(); y <= rows.bottom(); ++y) {
@@ -116,7 +124,7 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
         const QRect clip = r.intersected(rows);
         if (clip.isEmpty()) continue;
         painter.setClipRect(clip);
-        tiles::draw(painter, tile, tiles::kZoomLimit);
+        tiles::draw(painter, tile, tiles::kZoomLimit, clip);
       }
     }
     const QRect part = shown.intersected(rows);

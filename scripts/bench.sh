@@ -5,6 +5,8 @@
 #   scripts/bench.sh            all benchmarks
 #   JOBS=4 scripts/bench.sh     fewer build jobs
 #   BENCH_DISPLAY=:57 scripts/bench.sh   the peak memory on that X display as well
+#   BENCH_CPUS=0,1 scripts/bench.sh      the benchmarks (not the build) on those cores alone, as
+#                                        on a small machine: the decoding pool sizes itself to them
 # Exits with 1 when a target is missed.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,17 +14,19 @@ build="$top/build-release"
 jobs=${JOBS:-6}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 2
 ninja -C "$build" -j "$jobs" picture_bench app_startup_bench app_peak_memory calc_bench store_bench \
-  data_bench make-catalogue \
+  data_bench make-catalogue tavrix-cli app_railband_bench \
   >/dev/null || { ninja -C "$build" -j "$jobs"; exit 2; }
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 missed=0
+pin=()
+[ -n "${BENCH_CPUS:-}" ] && pin=(taskset -c "$BENCH_CPUS")
 run() {
   local name=$1
   shift
   echo "running $name ..." >&2
-  "$@" >"$logs/$name.log" 2>&1 || missed=1
+  "${pin[@]}" "$@" >"$logs/$name.log" 2>&1 || missed=1
 }
 run picture "$build/picture/bench/picture_bench"
 run startup "$build/app/bench/app_startup_bench"
@@ -49,14 +53,16 @@ fi
 run calc "$build/calc/bench/calc_bench"
 run store "$build/store/bench/store_bench"
 run data "$build/data/data_bench"
+mkdir -p "$logs/cli" && "$build/data/make-catalogue" "$logs/cli/Tavrix.dat" >/dev/null || exit 2
+run cli bash "$top/cli/bench/batch_bench.sh" "$build/cli/tavrix-cli" "$logs/cli/Tavrix.dat"
 
 {
   echo "measure|figure|target|"
   echo "---|---|---|---"
-  for name in picture startup railband memory memory-x calc store data; do
+  for name in picture startup railband memory memory-x calc store data cli; do
     [ -f "$logs/$name.log" ] && cat "$logs/$name.log"
   done | sed 's/\x1b\[[0-9;]*m//g' |
     sed -n 's/^RESULT | \(.*\) | \(.*\) | \(.*\) | \(.*\)$/\1|\2|\3|\4/p'
 } | column -t -s '|'
-echo "(cores: $(nproc), load average: $(cut -d' ' -f1-3 /proc/loadavg))"
+echo "(cores: $("${pin[@]}" nproc) of $(nproc --all), load average: $(cut -d' ' -f1-3 /proc/loadavg))"
 exit $missed

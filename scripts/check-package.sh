@@ -18,11 +18,13 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 
 # The file list.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$tmp/files"
-for f in /usr/bin/tavrix-configurator /usr/bin/tavrix-make-catalogue \
+for f in /usr/bin/tavrix-configurator /usr/bin/tavrix-make-catalogue /usr/bin/tavrix-cli \
+  /usr/bin/tavrix-catalogue \
   /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/$id.svg \
   /usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
   /usr/share/man/man1/tavrix-configurator.1.gz /usr/share/man/man1/tavrix-make-catalogue.1.gz \
+  /usr/share/man/man1/tavrix-cli.1.gz \
   /usr/share/tavrix-configurator/Tavrix.dat /usr/share/tavrix-configurator/help.html \
   /usr/share/tavrix-configurator/help.mht \
   /usr/share/doc/tavrix-configurator/copyright /usr/share/doc/tavrix-configurator/changelog.gz; do
@@ -69,6 +71,13 @@ start "$home" look
 grep '^panel: ' "$home/robot.log" >"$tmp/found"
 cmp -s "$tmp/added" "$tmp/found" ||
   { diff "$tmp/added" "$tmp/found"; fail "the second start did not find the station"; }
+
+# The installed command line on the user's data file: the station the program stored.
+(cd "$home" && env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" \
+  "$tmp/root/usr/bin/tavrix-cli" panel --data "$data/Tavrix.dat" >"$tmp/cli-panel") ||
+  fail "the installed tavrix-cli failed"
+grep -qxP 'INFlist\tNumber_off_Modules\t1' "$tmp/cli-panel" ||
+  { cat "$tmp/cli-panel"; fail "tavrix-cli did not read the stored station"; }
 
 # Neither data file: a program with no installed data beside it, in an empty home.
 mkdir -p "$tmp/lonely/bin" && cp "$program" "$tmp/lonely/bin/"

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libsqlcipher-dev sqlcipher libssl-dev
-  libpng-dev libjpeg-dev zlib1g-dev
+  libpng-dev libdeflate-dev libjpeg-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   libxlsxwriter-dev python3-openpyxl
   fonts-dejavu-core fonts-liberation adwaita-icon-theme

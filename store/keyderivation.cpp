@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <system_error>
 #include <vector>
 
 namespace keyderivation {
@@ -60,7 +61,6 @@ struct Hmac {
   }
 };
 
-// The block of the output numbered index (from 1).
 // The first message of block index: the salt, then the index. Made on the calling thread, so
 // that the threads of the blocks allocate nothing (and take no malloc arena of their own).
 std::vector<unsigned char> firstMessage(const QByteArray& salt, int index) {
@@ -70,10 +70,12 @@ std::vector<unsigned char> firstMessage(const QByteArray& salt, int index) {
   return first;
 }
 
-Digest block(const Hmac& hmac, const std::vector<unsigned char>& first, int iterations) {
+// The block of the output whose first message is first, into t, the caller's, so that no copy
+// of it is left behind.
+void block(const Hmac& hmac, const std::vector<unsigned char>& first, int iterations, Digest& t) {
   Digest u;
   hmac.mac(first.data(), first.size(), u.data());
-  Digest t = u;
+  t = u;
   // The later iterations hash a digest after a key block: one more block each, inner and outer,
   // whose padding and length never change. Only the five words of the hash state are carried.
   std::array<unsigned char, kBlockSize> message{};
@@ -109,7 +111,6 @@ Digest block(const Hmac& hmac, const std::vector<unsigned char>& first, int iter
   OPENSSL_cleanse(u.data(), u.size());
   OPENSSL_cleanse(message.data(), message.size());
   OPENSSL_cleanse(&ctx, sizeof ctx);
-  return t;
 }
 
 }  // namespace
@@ -118,24 +119,34 @@ QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int it
                       int length) {
   const Hmac hmac(password);
   const int blocks = (length + SHA_DIGEST_LENGTH - 1) / SHA_DIGEST_LENGTH;
-  // Every block but the first on a thread of its own: they depend on nothing but the inputs.
   std::vector<std::vector<unsigned char>> firsts;
   for (int b = 1; b <= blocks; ++b) firsts.push_back(firstMessage(salt, b));
-  std::vector<std::future<Digest>> others;
-  for (int b = 2; b <= blocks; ++b)
-    others.push_back(std::async(std::launch::async, [&hmac, &firsts, iterations, b] {
-      return block(hmac, firsts[static_cast<std::size_t>(b - 1)], iterations);
-    }));
-  QByteArray key;
-  key.reserve(blocks * SHA_DIGEST_LENGTH);
-  Digest d = block(hmac, firsts.front(), iterations);
-  key.append(reinterpret_cast<const char*>(d.data()), SHA_DIGEST_LENGTH);
-  for (auto& other : others) {
-    d = other.get();
-    key.append(reinterpret_cast<const char*>(d.data()), SHA_DIGEST_LENGTH);
+  std::vector<Digest> digests(static_cast<std::size_t>(blocks));
+  const auto derive = [&](int b) {
+    block(hmac, firsts[static_cast<std::size_t>(b - 1)], iterations,
+          digests[static_cast<std::size_t>(b - 1)]);
+  };
+  // Every block but the first on a thread of its own: they depend on nothing but the inputs.
+  // Where the system gives no thread, the blocks left are derived on this one.
+  int onThreads = 1;  // the last block started on a thread of its own
+  std::vector<std::future<void>> others;
+  others.reserve(static_cast<std::size_t>(blocks));
+  for (int b = 2; b <= blocks; ++b) {
+    try {
+      others.push_back(std::async(std::launch::async, derive, b));
+    } catch (const std::system_error&) {
+      break;
+    }
+    onThreads = b;
   }
-  OPENSSL_cleanse(d.data(), d.size());
-  key.truncate(length);
+  derive(1);
+  for (int b = onThreads + 1; b <= blocks; ++b) derive(b);
+  for (auto& other : others) other.get();
+  QByteArray key(length, Qt::Uninitialized);
+  for (int i = 0; i < length; ++i)
+    key[i] = static_cast<char>(digests[static_cast<std::size_t>(i / SHA_DIGEST_LENGTH)]
+                                      [static_cast<std::size_t>(i % SHA_DIGEST_LENGTH)]);
+  for (Digest& d : digests) OPENSSL_cleanse(d.data(), d.size());
   return key;
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <utility>
 
 #include "store/commanderror.h"
 #include "store/keyderivation.h"
@@ -29,7 +30,17 @@ QByteArray rawKey(const QString& path, const QString& password) {
   if (salt.size() != keyderivation::kSaltSize) return {};
   QByteArray key = keyderivation::pbkdf2Sha1(password.toUtf8(), salt, keyderivation::kIterations,
                                              keyderivation::kKeySize);
-  QByteArray keyText = "x'" + key.toHex() + "'";
+  // Written in place: no copy of the key in hex is left behind.
+  QByteArray keyText(2 * key.size() + 3, Qt::Uninitialized);
+  char* out = keyText.data();
+  *out++ = 'x';
+  *out++ = '\'';
+  static const char kDigits[] = "0123456789abcdef";
+  for (const char c : std::as_const(key)) {
+    *out++ = kDigits[(static_cast<unsigned char>(c) >> 4) & 0xf];
+    *out++ = kDigits[static_cast<unsigned char>(c) & 0xf];
+  }
+  *out = '\'';
   key.fill('\0');
   return keyText;
 }

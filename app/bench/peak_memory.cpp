@@ -4,7 +4,7 @@
 // process holds nothing of the sample catalogue beyond what the program reads), then zoomed
 // through the slider's range and back, a module removed and the station redrawn, as a user
 // would. At the end the process's peak resident set (VmHWM) is printed against its target of
-// 100 MB.
+// 95 MiB.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ double peakMegabytes() {
 
 // The resident set and the peak so far after each step, for finding where the peak is made.
 void step(const char* what) {
-  std::printf("after %-20s resident %6.1f MB (anonymous %6.1f MB), peak %6.1f MB\n", what,
+  std::printf("after %-20s resident %6.1f MiB (anonymous %6.1f MiB), peak %6.1f MiB\n", what,
               statusMegabytes("VmRSS:"), statusMegabytes("RssAnon:"), peakMegabytes());
 }
 
@@ -86,6 +86,6 @@ int main(int argc, char** argv) {
   }
   QDir::setCurrent(savedCurrent);
   const std::string label = "peak memory of the program with a full station (" +
-                            QGuiApplication::platformName().toStdString() + "), MB";
-  return benchreport::result(label, peakMegabytes(), 100.0, "%.1f") ? 0 : 1;
+                            QGuiApplication::platformName().toStdString() + "), MiB";
+  return benchreport::result(label, peakMegabytes(), 95.0, "%.1f") ? 0 : 1;
 }

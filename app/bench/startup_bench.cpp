@@ -1,11 +1,13 @@
-// The two paths users feel, against the bare serial decoding of the pictures they draw, in
-// paired rounds (every round runs each side once, in turn; the figures are the medians of the
-// per-round ratios):
-//   the start to the first drawn full station (the window made, shown and activated: the data
-//   file opened, the station loaded, drawn, stored and calculated), against opening the data
-//   file plus decoding the station's 66 pictures on one thread: target at most 0.8;
+// The two paths users feel, against the serial decoding of the pictures they draw with libpng
+// (a yardstick outside our own code), in paired rounds (every round runs each side once, in
+// turn; the figures are the medians of the per-round ratios):
+//   the start to the first drawn full station in this process (the window made, shown and
+//   activated: the data file opened, the station loaded, drawn, stored and calculated), against
+//   opening the data file plus decoding the station's 66 pictures on one thread: target at most
+//   0.8, 1.2 on two cores or fewer;
 //   a double click that appends a module to a 63-module station (the placement, the redraw,
-//   the store and the calculation), against the same decoding: target at most 0.55.
+//   the store and the calculation), against the same decoding: target at most 0.25, 0.60 on
+//   two cores or fewer.
 // The process exits with 1 when a target is missed.
 #include <QApplication>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include "data/sample.h"
 #include "picture/decode.h"
 #include "picture/decodepool.h"
+#include "picture/pngdecoders.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"
@@ -139,7 +142,7 @@ int main(int argc, char** argv) {
   rounds.side(
       "open", [&] { opened.Open(work.dir.path(), kPassword); }, [&] { opened.Close(); });
   rounds.side("decoding", [&] {
-    for (const QByteArray& bytes : work.pictures) (void)decodePng(bytes);
+    for (const QByteArray& bytes : work.pictures) (void)pngdecoders::decodeWithLibpng(bytes);
   });
   rounds.side(
       "add", [&] { clicked->CatalogusDblClick(); },
@@ -156,11 +159,13 @@ int main(int argc, char** argv) {
       "add %.2f ms (%d decoding threads and the GUI thread)\n",
       rounds.rounds(), rounds.median("start"), rounds.median("open"), rounds.median("decoding"),
       rounds.median("add"), DecodePool::shared().threadCount());
+  const bool small = DecodePool::usableCores() <= 2;
   bool ok = benchreport::result(
-      "start to the first drawn full station / (opening the data file + bare serial decoding)",
-      rounds.ratioOfSums({"start"}, {"open", "decoding"}), 0.8);
-  ok = benchreport::result("catalogue add at 63 modules / bare serial decoding",
-                           rounds.ratio("add", "decoding"), 0.55) &&
+      "start in-process to the first drawn full station / (opening the data file + libpng "
+      "serial decoding)",
+      rounds.ratioOfSums({"start"}, {"open", "decoding"}), small ? 1.2 : 0.8);
+  ok = benchreport::result("catalogue add at 63 modules / libpng serial decoding",
+                           rounds.ratio("add", "decoding"), small ? 0.60 : 0.25) &&
        ok;
   clicked.reset();
   QDir::setCurrent(savedCurrent);

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "app/aboutbox.h"
-#include "app/logos.h"
+#include "picture/logos.h"
 
 class AboutBoxTest : public QObject {
   Q_OBJECT

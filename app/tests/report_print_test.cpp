@@ -8,13 +8,13 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/logos.h"
-#include "app/reportprinter.h"
 #include "app/tests/testcatalogue.h"
 #include "app/tests/windowfixture.h"
 #include "bom/optionlists.h"
 #include "bom/reportlayout.h"
+#include "bom/reportpainter.h"
 #include "data/sample.h"
+#include "picture/logos.h"
 
 using namespace Qt::StringLiterals;
 
@@ -86,12 +86,12 @@ class ReportPrintTest : public QObject {
       printer.setOutputFileName(pdf);
       printer.setPageSize(QPageSize(QPageSize::A4));
       printer.setPageOrientation(QPageLayout::Landscape);
-      const bool printed = printReportOn(printer,
-                                         [&](int width, const bom::TextWidth& textWidth) {
-                                           out.layout = job(width, textWidth);
-                                           return out.layout;
-                                         },
-                                         {logos::firmLogo(), logos::makerLogo()});
+      const bool printed = bom::printReportOn(printer,
+                                              [&](int width, const bom::TextWidth& textWidth) {
+                                                out.layout = job(width, textWidth);
+                                                return out.layout;
+                                              },
+                                              {logos::firmLogo(), logos::makerLogo()});
       QVERIFY(printed);
       out.scale = 72.0 / printer.resolution();
       out.origin = printer.pageRect(QPrinter::Point).topLeft();

@@ -1,11 +1,13 @@
 // The full redraw of a bus node and 64 modules on the sample catalogue, against the references
-// measured in the same rounds: decoding the same 66 pictures alone on one thread (what a serial
-// redraw cannot go below, since every drawing decodes anew) and the naive route
-// (QImage::fromData for each picture, drawn onto a fresh ARGB32 canvas). First the parts on
-// their own (Google Benchmark: composition, the durable store, the calculation, the zoom steps),
-// then paired rounds of the references, the redraw and the zoom steps, and the targets checked
-// on the medians of their per-round ratios:
-//   full redraw <= 0.45 x bare serial decoding, every zoom step <= 0.06 x bare serial decoding.
+// measured in the same rounds: decoding the same 66 pictures alone on one thread with libpng
+// (a fixed yardstick outside our own code) and the naive route (QImage::fromData for each
+// picture, drawn onto a fresh ARGB32 canvas). First the parts on their own (Google Benchmark:
+// composition, the durable store, the calculation, the zoom steps), then paired rounds of the
+// references, our own decoding, the redraw and the zoom steps, and the targets checked on the
+// medians of their per-round ratios, for the cores this process may use (taskset narrows them):
+//   full redraw <= 0.20 x libpng's serial decoding (0.50 on two cores or fewer),
+//   every zoom step <= 0.05 x the same (0.10 on two cores or fewer),
+//   our decoding of the 66 pictures on one thread <= 0.40 x libpng's.
 // The process exits with 1 when a target is missed.
 #include <benchmark/benchmark.h>
 
@@ -28,6 +30,7 @@
 #include "picture/compose.h"
 #include "picture/decode.h"
 #include "picture/decodepool.h"
+#include "picture/pngdecoders.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"
@@ -112,6 +115,13 @@ void BM_NaiveRoute(benchmark::State& state) {
   }
 }
 
+void BM_LibpngDecoding(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state)
+    for (const QByteArray& bytes : f.pictures)
+      benchmark::DoNotOptimize(pngdecoders::decodeWithLibpng(bytes));
+}
+
 void BM_QtDecoding(benchmark::State& state) {
   Fixture& f = fixture();
   for (auto _ : state)
@@ -146,6 +156,7 @@ void configure(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_FullRedraw)->Apply(configure);
 BENCHMARK(BM_BareDecoding)->Apply(configure);
+BENCHMARK(BM_LibpngDecoding)->Apply(configure);
 BENCHMARK(BM_NaiveRoute)->Apply(configure);
 BENCHMARK(BM_QtDecoding)->Apply(configure);
 BENCHMARK(BM_Composition)->Apply(configure);
@@ -185,6 +196,10 @@ int main(int argc, char** argv) {
   benchreport::PairedRounds rounds;
   QImage naive;
   rounds.side("decoding", [&] {
+    for (const QByteArray& bytes : f.pictures)
+      benchmark::DoNotOptimize(pngdecoders::decodeWithLibpng(bytes));
+  });
+  rounds.side("ours", [&] {
     for (const QByteArray& bytes : f.pictures) benchmark::DoNotOptimize(decodePng(bytes));
   });
   rounds.side("redraw", [&] { ReImage(f.store, f.sysInfo, f.view, f.panel); });
@@ -197,21 +212,28 @@ int main(int argc, char** argv) {
   rounds.run(31);
 
   std::printf("\nPaired rounds (%d), median times:\n", rounds.rounds());
-  for (const char* name : {"decoding", "redraw", "store", "naive", "zoom 10", "zoom 50", "zoom 90",
-                           "zoom 99", "zoom 100"})
+  for (const char* name : {"decoding", "ours", "redraw", "store", "naive", "zoom 10", "zoom 50",
+                           "zoom 90", "zoom 99", "zoom 100"})
     std::printf("  %-10s %8.3f ms\n", name, rounds.median(name));
-  std::printf("\nFigures, medians of the per-round ratios (%d decoding threads and this one):\n",
-              DecodePool::shared().threadCount());
-  bool ok = benchreport::result("full redraw / bare serial decoding of its 66 pictures",
-                                rounds.ratio("redraw", "decoding"), 0.45);
+  const int cores = DecodePool::usableCores();
+  const bool small = cores <= 2;
+  std::printf(
+      "\nFigures, medians of the per-round ratios (%d cores, %d decoding threads and this one):\n",
+      cores, DecodePool::shared().threadCount());
+  bool ok = benchreport::result("full redraw / libpng serial decoding of its 66 pictures",
+                                rounds.ratio("redraw", "decoding"), small ? 0.50 : 0.20);
   for (int percent : percents)
-    ok = benchreport::result("zoom " + std::to_string(percent) + " % / bare serial decoding",
-                             rounds.ratio("zoom " + std::to_string(percent), "decoding"), 0.06) &&
+    ok = benchreport::result("zoom " + std::to_string(percent) + " % / libpng serial decoding",
+                             rounds.ratio("zoom " + std::to_string(percent), "decoding"),
+                             small ? 0.10 : 0.05) &&
          ok;
+  ok = benchreport::result("our PNG decoding of the 66 pictures / libpng, one core",
+                           rounds.ratio("ours", "decoding"), 0.40) &&
+       ok;
   benchreport::info("full redraw / naive route (QImage::fromData, fresh canvas)",
                     rounds.ratio("redraw", "naive"));
   benchreport::info("durable store of the full station, ms", rounds.median("store"));
-  benchreport::info("bare serial decoding of the 66 pictures, ms", rounds.median("decoding"));
+  benchreport::info("libpng serial decoding of the 66 pictures, ms", rounds.median("decoding"));
   benchreport::info("full redraw, ms", rounds.median("redraw"));
   return ok ? 0 : 1;
 }

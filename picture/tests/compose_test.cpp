@@ -152,6 +152,8 @@ TEST_F(PictureTest, PicturesDecodedAheadGiveWhatDecodingOneByOneGives) {
       {"overlapping pictures", overlapping, {}},
   };
   DecodePool serial(0);
+  DecodePool oneWorker(1);
+  DecodePool twoWorkers(2);
   DecodePool parallel(4);
   const QImage before =
       block({6905, 855}, kOld).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -159,8 +161,9 @@ TEST_F(PictureTest, PicturesDecodedAheadGiveWhatDecodingOneByOneGives) {
     SCOPED_TRACE(c.name);
     const Outcome one = compose(store, c.station, before, serial);
     EXPECT_EQ(one.error, c.error);
-    // Twice on each pool of workers, and on the program's own pool.
-    for (DecodePool* pool : {&parallel, &parallel, &DecodePool::shared()}) {
+    // On one and two workers, twice on four, and on the program's own pool.
+    for (DecodePool* pool :
+         {&oneWorker, &twoWorkers, &parallel, &parallel, &DecodePool::shared()}) {
       const Outcome ahead = compose(store, c.station, before, *pool);
       EXPECT_EQ(ahead.error, one.error);
       EXPECT_EQ(ahead.picture.size(), one.picture.size());

@@ -4,12 +4,15 @@
 // the pool (no store, no widgets), so that it also runs in the ThreadSanitizer build
 // (scripts/tsan.sh).
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "picture/areascale.h"
@@ -159,8 +162,76 @@ TEST(OrderedDecodingTest, APoolRunsWhatIsPostedAndFinishesItBeforeItGoes) {
     for (int i = 0; i < 200; ++i) pool.post([&done] { ++done; });
   }
   EXPECT_EQ(done.load(), 200);
-  EXPECT_GE(DecodePool::shared().threadCount(), 1);
-  EXPECT_LE(DecodePool::shared().threadCount(), DecodePool::kMaxSharedThreads);
+  EXPECT_EQ(DecodePool::shared().threadCount(),
+            DecodePool::sharedThreadCount(DecodePool::usableCores()));
+}
+
+// The shared pool is sized to the cores the process may use, as taskset sets them, not to the
+// machine's.
+TEST(DecodePoolTest, SizedToTheCoresOfTheAffinity) {
+  struct Case {
+    int cores;
+    int workers;
+  };
+  for (const Case c : {Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{9, 8}, Case{64, 8}})
+    EXPECT_EQ(DecodePool::sharedThreadCount(c.cores), c.workers) << c.cores;
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(DecodePool::usableCores(), CPU_COUNT(&all));
+  std::vector<int> allowed;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &all)) allowed.push_back(cpu);
+  // On a thread of its own, narrowed to one core and then to two where there are two.
+  std::thread([&] {
+    for (std::size_t n = 1; n <= std::min<std::size_t>(2, allowed.size()); ++n) {
+      cpu_set_t some;
+      CPU_ZERO(&some);
+      for (std::size_t k = 0; k < n; ++k) CPU_SET(allowed[k], &some);
+      ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+      EXPECT_EQ(DecodePool::usableCores(), static_cast<int>(n));
+    }
+  }).join();
+}
+
+// A picture a worker has started is not waited for while a later one waits undecoded: the
+// caller decodes that one meanwhile.
+std::atomic<bool> laterDecoded{false};
+std::atomic<bool> firstStarted{false};
+std::atomic<bool> firstSawLater{false};
+QImage firstWaitsForTheSecond(const QByteArray& bytes) {
+  if (bytes.startsWith("first")) {
+    firstStarted = true;
+    // Bounded, so that a caller that only waits ends the test as a failure, not a hang.
+    for (int k = 0; k < 500 && !laterDecoded; ++k)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    firstSawLater = laterDecoded.load();
+    return QImage(1, 1, QImage::Format_RGB32);
+  }
+  QImage image = decodePng(bytes);
+  laterDecoded = true;
+  return image;
+}
+
+TEST(OrderedDecodingTest, TheCallerDecodesTheNextPictureWhileAWorkerIsBusy) {
+  for (int threads : {1, 2}) {
+    SCOPED_TRACE(threads);
+    laterDecoded = firstStarted = firstSawLater = false;
+    std::vector<QByteArray> inputs = pictures(4);
+    inputs[0] = QByteArrayLiteral("first");
+    DecodePool pool(threads);
+    // The workers busy first: the first picture on one, the second blocked on the rest.
+    std::atomic<bool> release{false};
+    for (int k = 1; k < threads; ++k)
+      pool.post([&release] {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      });
+    OrderedDecoding decoding(pool, inputs, firstWaitsForTheSecond, 4);
+    while (!firstStarted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(decoding.take().isNull());
+    EXPECT_TRUE(firstSawLater.load());
+    release = true;
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(decoding.take().isNull());
+  }
 }
 
 TEST(ParallelForTest, EveryIndexRunsOnceAndAllAreDoneOnReturn) {

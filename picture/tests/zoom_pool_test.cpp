@@ -42,6 +42,8 @@ QImage zoomed(Store& store, const StationView& from, int percent, DecodePool& po
 
 TEST_F(PictureTest, ZoomGivesTheSamePixelsOnEveryPool) {
   DecodePool serial(0);
+  DecodePool one(1);
+  DecodePool two(2);
   DecodePool parallel(5);
   for (const SysInfo& s : {fullStation(), stationOf({"BN-PN", "DI8", "DO8"})}) {
     redraw(s);
@@ -51,9 +53,12 @@ TEST_F(PictureTest, ZoomGivesTheSamePixelsOnEveryPool) {
       if (detached) from.picture = view.picture.copy();
       for (int percent : {10, 33, 49, 50, 75, 90, 99, 100}) {
         SCOPED_TRACE(testing::Message() << s.count() << " entries, " << percent << " %");
-        const QImage one = zoomed(store, from, percent, serial);
-        EXPECT_TRUE(zoomed(store, from, percent, parallel) == one);
-        EXPECT_TRUE(zoomed(store, from, percent, DecodePool::shared()) == one);
+        const QImage single = zoomed(store, from, percent, serial);
+        EXPECT_TRUE(zoomed(store, from, percent, parallel) == single);
+        EXPECT_TRUE(zoomed(store, from, percent, DecodePool::shared()) == single);
+        if (detached) continue;
+        EXPECT_TRUE(zoomed(store, from, percent, one) == single);
+        EXPECT_TRUE(zoomed(store, from, percent, two) == single);
       }
     }
   }

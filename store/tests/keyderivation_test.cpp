@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <pthread.h>
+
+#include <system_error>
+#include <thread>
 
 #include "store/commanderror.h"
 #include "store/keyderivation.h"
@@ -44,7 +48,42 @@ TEST(KeyDerivation, GivesTheBytesOfOpenSsl) {
   }
 }
 
+// Where no thread can be started (here: every new thread asks for a stack larger than the
+// address space), the blocks are derived on the calling thread, to the same bytes, and a data
+// file still opens.
+class NoThreads {
+ public:
+  NoThreads() {
+    pthread_getattr_default_np(&saved_);
+    pthread_attr_t huge;
+    pthread_attr_init(&huge);
+    pthread_attr_setstacksize(&huge, std::size_t{1} << 50);
+    pthread_setattr_default_np(&huge);
+    pthread_attr_destroy(&huge);
+  }
+  ~NoThreads() {
+    pthread_setattr_default_np(&saved_);
+    pthread_attr_destroy(&saved_);
+  }
+  NoThreads(const NoThreads&) = delete;
+  NoThreads& operator=(const NoThreads&) = delete;
+
+ private:
+  pthread_attr_t saved_;
+};
+
 using KeyedOpenTest = DataFileTest;
+
+TEST_F(KeyedOpenTest, WithoutThreadsTheKeyIsDerivedOnTheCallingThread) {
+  openWith(basicSpec());
+  store.Close();
+  const NoThreads noThreads;
+  EXPECT_THROW(std::thread([] {}).join(), std::system_error);  // none can be started
+  EXPECT_EQ(keyderivation::pbkdf2Sha1("72908", QByteArray(16, 's'), 50, 45).toHex(),
+            openSslPbkdf2("72908", QByteArray(16, 's'), 50, 45).toHex());
+  EXPECT_EQ(store.Open(dir.path(), basicSpec().password), Store::OpenResult::Opened);
+  EXPECT_TRUE(store.LookupType(QStringLiteral("DI8")));
+}
 
 // Files keyed with passwords of every kind open; a password that is one character off still
 // fails with the database's message.

@@ -1,10 +1,16 @@
-#include "app/reportprinter.h"
+#include "bom/reportpainter.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
-#include "bom/reportlayout.h"
+#include "picture/logos.h"
+
+namespace bom {
+
+ReportLogos programLogos() {
+  return {logos::firmLogo(), logos::makerLogo()};
+}
 
 QFont reportFont(int pointSize) {
   QFont font(QStringLiteral("Liberation Sans"));
@@ -21,20 +27,20 @@ double reportTextWidth(const QString& text, int pointSize, const QPaintDevice& d
       .horizontalAdvance(text);
 }
 
-void paintReport(QPainter& painter, const bom::ReportLayout& layout, const ReportLogos& logos,
+void paintReport(QPainter& painter, const ReportLayout& layout, const ReportLogos& logos,
                  int page) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (const bom::ReportImage& image : layout.images) {
+  for (const ReportImage& image : layout.images) {
     if (image.page != page) continue;
     const QImage* picture = &layout.stationPicture;
-    if (image.picture == bom::ReportPicture::FirmLogo) picture = &logos.firm;
-    if (image.picture == bom::ReportPicture::MakerLogo) picture = &logos.maker;
+    if (image.picture == ReportPicture::FirmLogo) picture = &logos.firm;
+    if (image.picture == ReportPicture::MakerLogo) picture = &logos.maker;
     if (!picture->isNull()) painter.drawImage(image.rect, *picture);
   }
   painter.setPen(QPen(Qt::black, 1));
-  for (const bom::ReportLine& line : layout.lines)
+  for (const ReportLine& line : layout.lines)
     if (line.page == page) painter.drawLine(line.from, line.to);
-  for (const bom::ReportText& text : layout.texts) {
+  for (const ReportText& text : layout.texts) {
     if (text.page != page) continue;
     painter.setFont(reportFont(text.pointSize));
     painter.setPen(text.colour);
@@ -44,18 +50,17 @@ void paintReport(QPainter& painter, const bom::ReportLayout& layout, const Repor
   }
 }
 
-bool printReportOn(QPrinter& printer,
-                   const std::function<bom::ReportLayout(int, const bom::TextWidth&)>& layout,
+bool printReportOn(QPagedPaintDevice& device,
+                   const std::function<ReportLayout(int, const TextWidth&)>& layout,
                    const ReportLogos& logos) {
-  printer.setPageOrientation(QPageLayout::Portrait);
+  device.setPageOrientation(QPageLayout::Portrait);
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const bom::ReportLayout report =
-      layout(printer.width(), [&printer](const QString& text, int pointSize) {
-        return reportTextWidth(text, pointSize, printer);
-      });
+  if (!painter.begin(&device)) return false;
+  const ReportLayout report = layout(device.width(), [&device](const QString& text, int pointSize) {
+    return reportTextWidth(text, pointSize, device);
+  });
   for (int page = 0; page < report.pageCount; ++page) {
-    if (page > 0 && !printer.newPage()) {
+    if (page > 0 && !device.newPage()) {
       painter.end();
       return false;
     }
@@ -63,3 +68,5 @@ bool printReportOn(QPrinter& printer,
   }
   return painter.end();
 }
+
+}  // namespace bom

@@ -1,4 +1,4 @@
-#include "app/logos.h"
+#include "picture/logos.h"
 
 #include <QFont>
 #include <QLinearGradient>

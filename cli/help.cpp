@@ -1,0 +1,167 @@
+// The help texts of tavrix-cli.
+#include <QStringList>
+
+#include "cli/options.h"
+
+namespace cli {
+
+namespace {
+
+QString countLines() {
+  QStringList lines;
+  for (const wizards::CountField& f : wizards::countFields())
+    lines << QStringLiteral("  %1").arg(countOption(f) + QStringLiteral(" N"), -16) +
+                 QStringLiteral("channels of %1 (0 to 350)").arg(QString::fromLatin1(f.label));
+  return lines.join(QLatin1Char('\n'));
+}
+
+const char* const kCommon =
+    "  --data FILE     the data file (default ./Tavrix.dat), opened with the password of the\n"
+    "                  program's settings (DatabasePassword)\n"
+    "  --locale NAME   the locale of prices and decimals, such as de_DE or en_US (default: the\n"
+    "                  user's locale)\n"
+    "  --help          this text\n";
+
+const char* const kStation =
+    "The station (one of these; the default is the working configuration):\n"
+    "  --slot K        the saved configuration in slot K (1 to 10)\n"
+    "  --station LIST  bus node and modules by type, separated by commas (BN-PN,DI8,DO8);\n"
+    "                  each is added as a double click in the catalogue tree adds it, power\n"
+    "                  modules placed\n"
+    "  --network NAME and the counts below: the new-system wizard's station\n";
+
+const char* const kChanges =
+    "Changing the data file (only when asked):\n"
+    "  --store         the station becomes the working configuration of the data file\n"
+    "  --save-slot K   the station is saved into slot K, as Save does in the program (the\n"
+    "                  station then is the working configuration too)\n"
+    "  --name TEXT     the slot's name with --save-slot (default: the name the slot has)\n";
+
+const char* const kSelection =
+    "The BOM options:\n"
+    "  --option ID     tick the option row with this article id (repeatable)\n"
+    "  --special \"QTY;ARTICLE;DESCRIPTION;PRICE\"\n"
+    "                  a special row of the report (repeatable; the first replaces the\n"
+    "                  default row 1, the mounting rail); --no-specials: none\n";
+
+QString join(std::initializer_list<QString> parts) {
+  QStringList list(parts);
+  return list.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QString usageLine() {
+  return QStringLiteral(
+      "usage: tavrix-cli COMMAND [OPTIONS]  (tavrix-cli --help for the commands)");
+}
+
+QString overallHelp() {
+  return QStringLiteral(
+      "tavrix-cli: the Tavrix configurator without a window. Builds stations and writes\n"
+      "their bill of material, report and picture with the program's own code.\n"
+      "\n"
+      "usage: tavrix-cli COMMAND [OPTIONS]\n"
+      "\n"
+      "Commands:\n"
+      "  wizard    build a station from channel counts (or add them with --bulk-add) and\n"
+      "            print its module types\n"
+      "  bom       the bill of material, byte for byte as the program writes Tavrix.csv\n"
+      "  report    the printed report as a PDF file\n"
+      "  order     the order list: each article with its quantity and prices, and the total\n"
+      "  picture   the station picture as a PNG file\n"
+      "  price     the station's list price\n"
+      "  panel     the info panel's five lists as tab-separated text\n"
+      "  slots     the ten saved configurations\n"
+      "  batch     one station per row of a file: a CSV, a PDF and a PNG each, and a summary\n"
+      "\n"
+      "tavrix-cli COMMAND --help tells a command's options. Messages go to stderr; the exit\n"
+      "code is 0 on success, 1 when the command fails, 2 for a usage error.\n");
+}
+
+QString commandHelp(Command command) {
+  const QString common = QString::fromLatin1(kCommon);
+  const QString station = QString::fromLatin1(kStation) + countLines() + QLatin1Char('\n');
+  const QString changes = QString::fromLatin1(kChanges);
+  const QString selection = QString::fromLatin1(kSelection);
+  switch (command) {
+    case Command::Wizard:
+      return join({QStringLiteral(
+                       "usage: tavrix-cli wizard --network NAME [COUNTS] [--bulk-add [STATION]]\n"
+                       "                         [--save-slot K [--name TEXT]] [--store]\n"
+                       "\n"
+                       "Builds the new-system wizard's station for the network (Modbus TCP,\n"
+                       "Profinet, Profibus, CANopen, DeviceNet, EtherCAT, or the bus node's type)\n"
+                       "and the channel counts, power modules placed, and prints its types one\n"
+                       "a line, the bus node first. A station past 64 modules is refused with\n"
+                       "the program's message. With --bulk-add the counts are added behind the\n"
+                       "last module of the station given by --slot or --station (default: the\n"
+                       "working configuration).\n"),
+                   QStringLiteral("Counts:\n") + countLines() + QLatin1Char('\n'), changes,
+                   QStringLiteral("Common:\n") + common});
+    case Command::Bom:
+      return join({QStringLiteral("usage: tavrix-cli bom [STATION] [--out FILE] [--option ID]...\n"
+                                  "\n"
+                                  "Writes the bill of material, the bytes the program writes "
+                                  "into Tavrix.csv,\n"
+                                  "to FILE (default: standard output).\n"),
+                   station, selection, changes, QStringLiteral("Common:\n") + common});
+    case Command::Report:
+      return join({QStringLiteral("usage: tavrix-cli report [STATION] --pdf FILE [--option ID]...\n"
+                                  "\n"
+                                  "Writes the printed report's pages into a PDF file, laid out as "
+                                  "the program\n"
+                                  "prints them.\n"),
+                   station, selection, changes, QStringLiteral("Common:\n") + common});
+    case Command::Order:
+      return join({QStringLiteral("usage: tavrix-cli order [STATION] --out FILE [--option ID]...\n"
+                                  "\n"
+                                  "Writes the order list as the program's Report menu does: an "
+                                  "Excel workbook,\n"
+                                  "or CSV for spreadsheets when FILE ends in .csv.\n"),
+                   station, selection, changes, QStringLiteral("Common:\n") + common});
+    case Command::Picture:
+      return join({QStringLiteral("usage: tavrix-cli picture [STATION] --png FILE [--zoom P]\n"
+                                  "\n"
+                                  "Writes the station picture as the program holds it into a PNG "
+                                  "file; --zoom\n"
+                                  "10 to 100 as the zoom slider sets it.\n"),
+                   station, changes, QStringLiteral("Common:\n") + common});
+    case Command::Price:
+      return join({QStringLiteral("usage: tavrix-cli price [STATION]\n"
+                                  "\n"
+                                  "Prints the station's list price as the program says it.\n"),
+                   station, changes, QStringLiteral("Common:\n") + common});
+    case Command::Panel:
+      return join({QStringLiteral("usage: tavrix-cli panel [STATION] [--out FILE]\n"
+                                  "\n"
+                                  "Prints the info panel's five lists as tab-separated lines: "
+                                  "list, key, value.\n"),
+                   station, changes, QStringLiteral("Common:\n") + common});
+    case Command::Slots:
+      return join({QStringLiteral("usage: tavrix-cli slots\n"
+                                  "\n"
+                                  "Prints the ten saved configurations, one a line: number, name,"
+                                  " bus node and\n"
+                                  "module count, tab-separated.\n"),
+                   QStringLiteral("Common:\n") + common});
+    case Command::Batch:
+      return join(
+          {QStringLiteral(
+               "usage: tavrix-cli batch STATIONS.tsv --out DIR\n"
+               "\n"
+               "Reads one station a line, tab-separated: a name, the network, then the nine\n"
+               "counts in this order: DI_U DO_U DO_2A DO_REL AI_U AI_I AI_UPN AO_U AO_UPN.\n"
+               "Empty lines and lines beginning with # are passed over, as is a first line\n"
+               "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf and\n"
+               ".png into DIR, and summary.tsv for all of them. A line that fails is said with\n"
+               "its line number and the others are still made (exit code 1). Stations are\n"
+               "made in parallel on the machine's cores.\n"),
+           QStringLiteral("Common:\n") + common});
+    case Command::BatchRow:
+      return QStringLiteral("batch-row: one station of a batch (used by batch itself).\n");
+  }
+  return {};
+}
+
+}  // namespace cli

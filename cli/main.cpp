@@ -1,0 +1,72 @@
+// tavrix-cli: the configurator's commands without a window, on the program's own document.
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/batch.h"
+#include "cli/options.h"
+#include "cli/runner.h"
+
+namespace {
+
+void say(FILE* stream, const QByteArray& bytes) {
+  if (!bytes.isEmpty())
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// Numbers, prices, dates and times in the locale asked for; the character set stays the user's.
+void useLocale(const QString& name) {
+  if (const char* all = std::getenv("LC_ALL"); all && *all) {
+    setenv("LANG", all, 1);
+    unsetenv("LC_ALL");
+  }
+  const QByteArray n = name.toLocal8Bit();
+  for (const char* category : {"LC_NUMERIC", "LC_TIME", "LC_MONETARY"})
+    setenv(category, n.constData(), 1);
+}
+
+// Qt's own notes (a missing runtime folder, a font it substitutes) are not the command's
+// messages: only what is critical is said.
+void qtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    say(stderr, (QStringLiteral("tavrix-cli: ") + text + QLatin1Char('\n')).toLocal8Bit());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  if (args.size() == 1 && args.first() == QLatin1String("--version")) {
+    say(stdout, QByteArrayLiteral("tavrix-cli " TAVRIX_VERSION "\n"));
+    return 0;
+  }
+  const cli::Parsed parsed = cli::parse(args);
+  if (!parsed.error.isEmpty()) {
+    say(stderr,
+        QStringLiteral("tavrix-cli: %1\n%2\n").arg(parsed.error, cli::usageLine()).toLocal8Bit());
+    return 2;
+  }
+  const cli::Options& options = parsed.options;
+  if (options.help) {
+    const bool overall = args.first().startsWith(QLatin1Char('-'));
+    say(stdout, (overall ? cli::overallHelp() : cli::commandHelp(options.command)).toLocal8Bit());
+    return 0;
+  }
+  if (!options.locale.isEmpty()) useLocale(options.locale);
+
+  // Pictures and pages are drawn on the offscreen platform: no window, no display needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(qtMessages);
+  QGuiApplication app(argc, argv);
+  app.setApplicationName(QStringLiteral("Velta Tavrix configurator"));
+  app.setOrganizationName(QStringLiteral("Velta"));
+
+  const cli::Outcome outcome = options.command == cli::Command::Batch
+                                   ? cli::runBatch(options, QCoreApplication::applicationFilePath())
+                                   : cli::run(options);
+  say(stdout, outcome.out);
+  if (!outcome.err.isEmpty()) say(stderr, (outcome.err + QLatin1Char('\n')).toLocal8Bit());
+  return outcome.exitCode;
+}

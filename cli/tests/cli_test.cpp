@@ -1,0 +1,382 @@
+// tavrix-cli run as a process on a data file of the sample catalogue, against the program's own
+// document driven as the window drives it: the same bytes, pixels and lists.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "configs/backup.h"
+#include "data/datafile.h"
+#include "data/sample.h"
+#include "document/stationdocument.h"
+#include "store/schema.h"
+#include "testsupport/scripteduserinterface.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  QByteArray out;
+  QString err;
+};
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    contents = sample::contents();
+    // Slot 4 holds a station of its own; the working configuration another.
+    contents.slots[3].naam = u"Hall B"_s;
+    contents.slots[3].fields = QStringList{u"BN-MB"_s, u"AI4_U"_s, u"AI4_U"_s, u"DO8"_s};
+    contents.working = {QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"DI8"_s}};
+  }
+  QString dataFile() {
+    const QString path = dir.filePath(Store::dataFileName());
+    if (!QFile::exists(path)) datafile::write(path, contents);
+    return path;
+  }
+
+  CliRun cli(QStringList args, const QString& workDir = {}) {
+    QProcess p;
+    if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
+    p.start(QStringLiteral(TAVRIX_CLI), args);
+    CliRun r;
+    if (!p.waitForFinished(120000)) return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = p.readAllStandardOutput();
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+  }
+  CliRun cliOnData(QStringList args) { return cli(args << u"--data"_s << dataFile()); }
+
+  // The program: a document started on a copy of the data file in a folder of its own.
+  struct Program {
+    QTemporaryDir dir;
+    ScriptedUserInterface ui;
+    std::unique_ptr<StationDocument> doc;
+  };
+  std::unique_ptr<Program> program(const std::function<void(Program&)>& build) {
+    auto p = std::make_unique<Program>();
+    EXPECT_TRUE(QFile::copy(dataFile(), p->dir.filePath(Store::dataFileName())));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(p->dir.path());
+    p->doc = std::make_unique<StationDocument>(p->ui);
+    p->doc->FormActivate();
+    if (build) build(*p);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(p->ui.errors().isEmpty()) << p->ui.errors().join(u'\n').toStdString();
+    return p;
+  }
+
+  QTemporaryDir dir;
+  datafile::Contents contents;
+};
+
+QByteArray panelTsv(const InfoPanel& p) {
+  QString text;
+  const std::pair<const char*, const KeyValueList*> lists[] = {{"INFlist", &p.INFlist},
+                                                               {"DIlist", &p.DIlist},
+                                                               {"DOlist", &p.DOlist},
+                                                               {"AIlist", &p.AIlist},
+                                                               {"AOlist", &p.AOlist}};
+  for (const auto& [name, list] : lists)
+    for (const KeyValueRow& row : list->rows())
+      text += QString::fromLatin1(name) + u'\t' + row.key + u'\t' + row.value + u'\n';
+  return text.toUtf8();
+}
+
+// For a table of stations and their sources: the CSV of bom, the picture and the panel are
+// those of the program for the same station and ticks.
+TEST_F(CliTest, SameFilesAsTheProgram) {
+  struct Case {
+    const char* name;
+    QStringList source;
+    std::function<void(Program&)> build;
+    QStringList options;
+  };
+  const Case cases[] = {
+      {"working configuration", {}, {}, {}},
+      {"slot",
+       {u"--slot"_s, u"4"_s},
+       [](Program& p) {
+         p.ui.answerOpen(true, 3);  // item k opens slot k + 1
+         p.doc->FileOpenItemClick();
+       },
+       {u"TR100"_s}},
+      {"types",
+       {u"--station"_s, u"BN-DP,DO4_2A,DO4_2A,DO4_2A,DO4_2A,DO4_2A,DI8,AO2_U"_s},
+       [](Program& p) {
+         p.doc->ToolButton9Click();
+         for (const char* t :
+              {"BN-DP", "DO4_2A", "DO4_2A", "DO4_2A", "DO4_2A", "DO4_2A", "DI8", "AO2_U"})
+           p.doc->CatalogusDblClick(QString::fromLatin1(t));
+       },
+       {u"NSW5"_s, u"EMB3-7"_s}},
+      {"wizard",
+       {u"--network"_s, u"EtherCAT"_s, u"--di-u"_s, u"70"_s, u"--do-2a"_s, u"30"_s, u"--ai-i"_s,
+        u"9"_s},
+       [](Program& p) {
+         p.ui.answerWizard(true, [](ScriptedUserInterface::WizardDialog& d) {
+           d.network = wizards::Network::EtherCAT;
+           d.counts.DI_U = 70;
+           d.counts.DO_2A = 30;
+           d.counts.AI_I = 9;
+         });
+         p.doc->ToolButton5Click();
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Program> p = program(c.build);
+    QStringList ticks;
+    for (const QString& id : c.options) ticks << u"--option"_s << id;
+
+    p->ui.bomOptionsHand = [ids = c.options](bom::Selection& s) {
+      for (const QString& id : ids) ASSERT_TRUE(s.tick(id));
+    };
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(p->dir.path());
+    p->doc->GenerateBOMinaCSVfile1Click();
+    QDir::setCurrent(before);
+    const QByteArray programCsv = readAll(p->dir.filePath(u"Tavrix.csv"_s));
+    ASSERT_FALSE(programCsv.isEmpty());
+
+    const CliRun bom = cliOnData(QStringList{u"bom"_s} << c.source << ticks);
+    ASSERT_EQ(bom.exitCode, 0) << bom.err.toStdString();
+    EXPECT_EQ(bom.out, programCsv);
+
+    const QString png = dir.filePath(u"station.png"_s);
+    const CliRun picture = cliOnData(QStringList{u"picture"_s, u"--png"_s, png} << c.source);
+    ASSERT_EQ(picture.exitCode, 0) << picture.err.toStdString();
+    const QImage expected = p->doc->view().picture;
+    EXPECT_EQ(QImage(png).convertToFormat(expected.format()), expected);
+
+    const CliRun panel = cliOnData(QStringList{u"panel"_s} << c.source);
+    ASSERT_EQ(panel.exitCode, 0) << panel.err.toStdString();
+    EXPECT_EQ(panel.out, panelTsv(p->doc->infoPanel()));
+    p->doc->FormClose();
+  }
+}
+
+// The report's PDF holds every text of the page the program lays out for a printer of the same
+// width (the date and time aside, which are those of the moment).
+TEST_F(CliTest, ReportHoldsTheProgramsPage) {
+  const QString pdf = dir.filePath(u"report.pdf"_s);
+  const CliRun r = cliOnData({u"report"_s, u"--pdf"_s, pdf, u"--option"_s, u"TR100"_s,
+                              u"--special"_s, u"3;RJ45-FC;Field plug;12,50"_s});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  QProcess text;
+  text.start(u"pdftotext"_s, {u"-raw"_s, pdf, u"-"_s});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  // Compared without blanks: texts that touch on the page run together in the extraction.
+  auto squeezed = [](QString t) {
+    t.replace(QChar(0xFB01), u"fi"_s);
+    t.remove(QRegularExpression(u"\\s"_s));
+    return t;
+  };
+  const QString printed = squeezed(QString::fromUtf8(text.readAllStandardOutput()));
+
+  std::unique_ptr<Program> p = program({});
+  p->ui.printableWidth = 9583;  // A4 at 1200 dpi within the default margins
+  p->ui.bomOptionsHand = [](bom::Selection& s) {
+    ASSERT_TRUE(s.tick(u"TR100"_s));
+    for (bom::SpecialRow& row : s.specials) row.selected = false;
+    s.specials[0] = {true, u"3"_s, u"RJ45-FC"_s, u"Field plug"_s, u"12,50"_s};
+  };
+  p->doc->PrintsystemClick();
+  ASSERT_EQ(p->ui.printedPages.size(), 1u);
+  int compared = 0;
+  for (const bom::ReportText& t : p->ui.printedPages.front().texts) {
+    if (t.text.contains(u':') && t.text.contains(u'/')) continue;  // the date and time
+    EXPECT_TRUE(printed.contains(squeezed(t.text))) << t.text.toStdString();
+    ++compared;
+  }
+  EXPECT_GT(compared, 10);
+  p->doc->FormClose();
+}
+
+// The order list of the working configuration with options and a special row, as the Report
+// menu writes it: the CSV byte for byte, and a workbook.
+TEST_F(CliTest, OrderListAsTheProgramWritesIt) {
+  std::unique_ptr<Program> p = program({});
+  const QString programCsv = p->dir.filePath(u"order.csv"_s);
+  p->ui.fileAnswers.push_back(programCsv);
+  p->ui.bomOptionsHand = [](bom::Selection& s) {
+    ASSERT_TRUE(s.tick(u"NSW5"_s));
+    s.specials[0] = {true, u"2"_s, u"RAIL35X7.5"_s, u"Mounting rail 35 x 7.5 mm"_s, u"9,40"_s};
+    s.specials[1] = {true, u"3"_s, u"RJ45-FC"_s, u"Field plug"_s, u"12,50"_s};
+  };
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(p->dir.path());
+  p->doc->ExportOrderList1Click();
+  QDir::setCurrent(before);
+  ASSERT_TRUE(p->ui.errors().isEmpty());
+  p->doc->FormClose();
+
+  const QString csv = dir.filePath(u"order.csv"_s);
+  const CliRun r = cliOnData({u"order"_s, u"--out"_s, csv, u"--option"_s, u"NSW5"_s, u"--special"_s,
+                              u"2;RAIL35X7.5;Mounting rail 35 x 7.5 mm;9,40"_s, u"--special"_s,
+                              u"3;RJ45-FC;Field plug;12,50"_s});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(readAll(csv), readAll(programCsv));
+
+  const QString xlsx = dir.filePath(u"order.xlsx"_s);
+  const CliRun w = cliOnData({u"order"_s, u"--out"_s, xlsx});
+  ASSERT_EQ(w.exitCode, 0) << w.err.toStdString();
+  EXPECT_TRUE(readAll(xlsx).startsWith("PK"));
+}
+
+TEST_F(CliTest, WizardPrintsTypesAndRefusesPast64) {
+  const CliRun ok = cliOnData(
+      {u"wizard"_s, u"--network"_s, u"Profinet"_s, u"--di-u"_s, u"16"_s, u"--do-2a"_s, u"8"_s});
+  ASSERT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+  std::unique_ptr<Program> p = program([](Program& prog) {
+    prog.ui.answerWizard(true, [](ScriptedUserInterface::WizardDialog& d) {
+      d.counts.DI_U = 16;
+      d.counts.DO_2A = 8;
+    });
+    prog.doc->ToolButton5Click();
+  });
+  QByteArray types;
+  for (const QString& t : p->doc->sysInfo().entries()) types += t.toUtf8() + '\n';
+  EXPECT_EQ(ok.out, types);
+  p->doc->FormClose();
+
+  const CliRun tooLarge = cliOnData({u"wizard"_s, u"--di-u"_s, u"350"_s, u"--do-u"_s, u"350"_s});
+  EXPECT_EQ(tooLarge.exitCode, 1);
+  EXPECT_TRUE(tooLarge.out.isEmpty());
+  EXPECT_TRUE(tooLarge.err.contains(u"64"_s)) << tooLarge.err.toStdString();
+}
+
+TEST_F(CliTest, ChangesTheDataFileOnlyWhenAsked) {
+  const QString path = dataFile();
+  const QByteArray original = readAll(path);
+  for (const QStringList& args :
+       {QStringList{u"wizard"_s, u"--di-u"_s, u"8"_s}, QStringList{u"bom"_s, u"--slot"_s, u"4"_s},
+        QStringList{u"price"_s, u"--station"_s, u"BN-PN,DI8"_s}}) {
+    const CliRun r = cliOnData(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  }
+  EXPECT_EQ(readAll(path), original);
+
+  // A station that fails half-way reaches nothing, even when it was to be stored.
+  const CliRun bad = cliOnData({u"price"_s, u"--station"_s, u"BN-PN,DI8,NOSUCH"_s, u"--store"_s});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err.trimmed(), u"Error: NOSUCH not found in the database."_s);
+  EXPECT_EQ(readAll(path), original);
+
+  const CliRun saved = cliOnData({u"wizard"_s, u"--network"_s, u"CANopen"_s, u"--do-u"_s, u"16"_s,
+                                  u"--save-slot"_s, u"7"_s, u"--name"_s, u"Line 7"_s});
+  ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+  Store store;
+  ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
+  ASSERT_TRUE(store.findSlot(7));
+  EXPECT_EQ(store.slotField(u"Naam"_s), u"Line 7"_s);
+  EXPECT_EQ(store.slotField(u"BN"_s), u"BN-CN"_s);
+  EXPECT_EQ(store.slotField(u"pos1"_s), u"DO8"_s);
+  EXPECT_EQ(store.slotField(u"pos2"_s), u"DO8"_s);
+  store.Close();
+
+  const CliRun slots = cliOnData({u"slots"_s});
+  ASSERT_EQ(slots.exitCode, 0);
+  const QStringList lines = QString::fromUtf8(slots.out).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 10);
+  EXPECT_EQ(lines.at(3), u"4\tHall B\tBN-MB\t3"_s);
+  EXPECT_EQ(lines.at(6), u"7\tLine 7\tBN-CN\t2"_s);
+}
+
+TEST_F(CliTest, LocaleSetsTheDecimalSeparator) {
+  const QStringList station{u"price"_s, u"--station"_s, u"BN-PN,DI8,DO8"_s, u"--locale"_s};
+  const CliRun comma = cliOnData(QStringList(station) << u"de_DE"_s);
+  const CliRun point = cliOnData(QStringList(station) << u"en_US"_s);
+  EXPECT_EQ(QString::fromUtf8(comma.out),
+            u"The price of the system ex. options is \u20AC 520,3\n"_s);
+  EXPECT_EQ(QString::fromUtf8(point.out),
+            u"The price of the system ex. options is \u20AC 520.3\n"_s);
+}
+
+TEST_F(CliTest, UsageErrorsAndMissingFile) {
+  struct Case {
+    QStringList args;
+    int exitCode;
+    QString firstLine;
+  };
+  const Case cases[] = {
+      {{}, 2, u"tavrix-cli: no command given"_s},
+      {{u"quote"_s}, 2, u"tavrix-cli: unknown command \"quote\""_s},
+      {{u"bom"_s, u"--slot"_s, u"12"_s},
+       2,
+       u"tavrix-cli: --slot takes a slot number from 1 to 10"_s},
+      {{u"price"_s, u"--data"_s, u"/nonexistent/Tavrix.dat"_s},
+       1,
+       u"The data file \"/nonexistent/Tavrix.dat\" is missing."_s},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = cli(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
+    EXPECT_EQ(r.err.section(u'\n', 0, 0), c.firstLine);
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+  const CliRun help = cli({u"batch"_s, u"--help"_s});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.startsWith("usage: tavrix-cli batch"));
+}
+
+TEST_F(CliTest, BatchMakesTheGoodRowsAndSaysTheOthers) {
+  const QString stations = dir.filePath(u"stations.tsv"_s);
+  QFile f(stations);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      "name\tnetwork\tDI_U\tDO_U\tDO_2A\tDO_REL\tAI_U\tAI_I\tAI_UPN\tAO_U\tAO_UPN\n"
+      "Hall A\tProfinet\t16\t8\t0\t0\t4\t0\t0\t0\t0\n"
+      "too big\tProfinet\t350\t350\t0\t0\t0\t0\t0\t0\t0\n"
+      "\n"
+      "broken\tProfinet\t16\n"
+      "../escape\tBN-MB\t0\t0\t0\t0\t0\t0\t0\t2\t0\n");
+  f.close();
+  const QString out = dir.filePath(u"out"_s);
+  const CliRun r = cli({u"batch"_s, stations, u"--out"_s, out, u"--data"_s, dataFile()});
+  EXPECT_EQ(r.exitCode, 1);
+  const QStringList messages = r.err.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(messages.size(), 2) << r.err.toStdString();
+  EXPECT_TRUE(messages.at(0).startsWith(u"stations.tsv:3: "_s)) << messages.at(0).toStdString();
+  EXPECT_TRUE(messages.at(1).startsWith(u"stations.tsv:5: "_s)) << messages.at(1).toStdString();
+
+  QStringList made = QDir(out).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(made, (QStringList{u"002-Hall_A.csv"_s, u"002-Hall_A.pdf"_s, u"002-Hall_A.png"_s,
+                               u"006-.._escape.csv"_s, u"006-.._escape.pdf"_s,
+                               u"006-.._escape.png"_s, u"summary.tsv"_s}));
+  const CliRun bom = cliOnData({u"bom"_s, u"--network"_s, u"Profinet"_s, u"--di-u"_s, u"16"_s,
+                                u"--do-u"_s, u"8"_s, u"--ai-u"_s, u"4"_s});
+  EXPECT_EQ(readAll(QDir(out).filePath(u"002-Hall_A.csv"_s)), bom.out);
+  const QStringList summary =
+      QString::fromUtf8(readAll(QDir(out).filePath(u"summary.tsv"_s))).split(u'\n');
+  ASSERT_GE(summary.size(), 4);
+  EXPECT_TRUE(summary.at(1).startsWith(u"2\tHall A\tProfinet\t"_s));
+  EXPECT_TRUE(summary.at(2).startsWith(u"6\t../escape\tModbus TCP\t"_s));
+  EXPECT_TRUE(summary.at(3).startsWith(u"Total\t"_s));
+}
+
+}  // namespace
+
+// The program's document copies its picture to the clipboard, as the window's does.
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
