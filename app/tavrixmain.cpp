@@ -80,6 +80,7 @@ void TTavrix::connectDocument() {
   connect(d, &StationDocument::closeSoonRequested, Timer1, qOverload<>(&QTimer::start));
   connect(d, &StationDocument::undoHistoryChanged, this, &TTavrix::showUndoHistory);
   showUndoHistory();
+  connect(d, &StationDocument::quitRequested, this, &QWidget::close, Qt::QueuedConnection);
 
   connect(Mslider, &QSlider::valueChanged, d, &StationDocument::MsliderChange);
   connect(Image1, &StationImage::mousePressed, d,

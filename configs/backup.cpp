@@ -6,7 +6,8 @@
 
 namespace configs {
 
-SlotNames storedNames(const Store& store) {
+SlotNames storedNames(Store& store) {
+  store.reloadSlots();
   SlotNames names;
   for (const Store::SlotInfo& slot : store.listSlots())
     if (slot.id >= 1 && slot.id <= kSlotCount)
@@ -24,7 +25,8 @@ std::optional<int> lowestTicked(const SaveChoice& choice) {
   return std::nullopt;
 }
 
-OpenItems openItems(const Store& store) {
+OpenItems openItems(Store& store) {
+  store.reloadSlots();
   OpenItems items;
   for (const Store::SlotInfo& slot : store.listSlots()) {
     items.names << slot.naam;

@@ -19,9 +19,10 @@ inline constexpr int kSlotCount = 10;
 inline constexpr int kNameLength = 49;
 
 // Per slot number 1 to 10 (index 0 to 9): the name its row holds, or none when the table has
-// no row with that Id. Rows with any other Id are passed over.
+// no row with that Id. Rows with any other Id are passed over. The rows are read from the file
+// anew, so that what another program saved meanwhile is shown and used.
 using SlotNames = std::array<std::optional<QString>, kSlotCount>;
-SlotNames storedNames(const Store& store);
+SlotNames storedNames(Store& store);
 
 // "RIO system 1" to "RIO system 10", what the name boxes hold at start.
 QString defaultName(int nr);
@@ -38,11 +39,12 @@ std::optional<int> lowestTicked(const SaveChoice& choice);
 
 // The items of the open dialog: the names of all slot rows in table order, and the Id of the
 // row each item opens. With the ten rows of Id 1 to 10, item k opens the slot with Id k + 1.
+// The rows are read from the file anew, as for storedNames.
 struct OpenItems {
   QStringList names;
   std::vector<qint64> ids;
 };
-OpenItems openItems(const Store& store);
+OpenItems openItems(Store& store);
 // The slot the item at this position opens; none for -1 (no item chosen) or past the list.
 std::optional<qint64> slotOfItem(const OpenItems& items, int item);
 

@@ -1,6 +1,7 @@
 #include "document/stationdocument.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <exception>
 #include <optional>
@@ -85,6 +86,10 @@ void StationDocument::FormActivate() {
   started_ = true;
   workDir_ = currentWorkDir();
   runCommand([this] {
+    if (!lockDataFile()) {
+      Q_EMIT quitRequested();
+      return;
+    }
     if (store_.Open(workDir_, settings_.databasePassword, busyTimeoutMs_) ==
         Store::OpenResult::FileMissing) {
       ui_.message(missingFileMessage_);
@@ -113,6 +118,17 @@ void StationDocument::FormActivate() {
     startRedraw();
     if (!disclaimerAccepted_) Q_EMIT closeSoonRequested();
   });
+  // Without an open data file there is nothing to hold.
+  if (!store_.isOpen()) lock_.release();
+}
+
+// A second program on the same data file would overwrite the first one's slots and station,
+// neither of them told: the second asks first. A file that is not there needs no lock; its
+// message follows.
+bool StationDocument::lockDataFile() {
+  if (!QFileInfo(QDir(workDir_).filePath(Store::dataFileName())).isFile()) return true;
+  const std::optional<DataFileLock::Holder> holder = lock_.take(workDir_);
+  return !holder || ui_.confirm(DataFileLock::question(*holder));
 }
 
 // Every way out stores the station and closes the data file. All 65 fields are written, so the
@@ -122,6 +138,7 @@ void StationDocument::FormActivate() {
 void StationDocument::FormClose() {
   runCommand([this] { station::storeFull(store_, sysInfo_); });
   store_.Close();
+  lock_.release();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "calc/infopanel.h"
 #include "editing/editops.h"
 #include "picture/compose.h"
+#include "store/datafilelock.h"
 #include "store/settings.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
@@ -182,6 +183,8 @@ class StationDocument : public QObject {
   void closeSoonRequested();
   // The history moved or grew: what Undo and Redo would do changed.
   void undoHistoryChanged();
+  // The user chose not to open a data file that another program has open: the program quits.
+  void quitRequested();
 
  private:
   // A station worked out aside, with its picture and its info panel: what a command builds
@@ -217,6 +220,9 @@ class StationDocument : public QObject {
   void startMode(editing::EditMode mode);
   void completeMode(int x);
   void hideEditingText();
+  // The lock beside the data file; false when another program holds it and the user chose not
+  // to open the file all the same.
+  bool lockDataFile();
   // Opens a web page; an address that is not http, https or mailto fails the command.
   void openWebAddress(const QString& address);
   // New's drawing, for New and the wizard: the empty station drawn into the draft, the picture
@@ -240,6 +246,7 @@ class StationDocument : public QObject {
 
   UserInterface& ui_;
   AppSettings settings_;
+  DataFileLock lock_;
   int busyTimeoutMs_ = Store::kDefaultBusyTimeoutMs;
   Store store_;
   SysInfo sysInfo_;

@@ -138,6 +138,14 @@ std::vector<Store::SlotInfo> Store::listSlots() const {
   return list;
 }
 
+void Store::reloadSlots() {
+  requireOpen();
+  MemTable fresh;
+  fresh.load(db_, schema::kSlotTable);
+  slots_ = std::move(fresh);
+  currentSlot_ = -1;
+}
+
 bool Store::findSlot(qint64 id) {
   requireOpen();
   const int idColumn = slots_.requireColumn(QStringLiteral("Id"));
@@ -210,14 +218,26 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
     sql += ")";
   }
   qint64 rowId = row >= 0 ? copy.rowId(row) : 0;
-  db_.transaction([&] {
-    SqliteDb::Statement stmt(db_, sql.constData());
-    int k = 1;
-    for (const auto& [name, value] : pairs) stmt.bind(k++, value);
-    if (row >= 0) stmt.bind(k, QVariant(rowId));
-    stmt.step();
-    if (row < 0) rowId = db_.lastInsertRowId();
-  });
+  if (watch_) {
+    Pairs texts;
+    texts.reserve(pairs.size());
+    for (const auto& [name, value] : pairs) texts.emplace_back(name, value.toString());
+    watch_->storing(table, rowId, texts);
+  }
+  try {
+    db_.transaction([&] {
+      SqliteDb::Statement stmt(db_, sql.constData());
+      int k = 1;
+      for (const auto& [name, value] : pairs) stmt.bind(k++, value);
+      if (row >= 0) stmt.bind(k, QVariant(rowId));
+      stmt.step();
+      if (row < 0) rowId = db_.lastInsertRowId();
+    });
+  } catch (...) {
+    if (watch_) watch_->stored(false);
+    throw;
+  }
+  if (watch_) watch_->stored(true);
   // The file holds the change: bring the client-side copy up to date.
   if (row < 0) row = copy.appendRow(rowId);
   for (const auto& [name, value] : pairs) copy.setValue(row, copy.requireColumn(name), value);

@@ -79,8 +79,12 @@ class Store {
   QString workingField(const QString& name) const;
   void storeWorking(const Pairs& pairs);
 
-  // The slots, in table order.
+  // The slots, in table order, as the last Open or reloadSlots read them.
   std::vector<SlotInfo> listSlots() const;
+  // Reads the slot table from the file anew, so that slots another program saved meanwhile are
+  // seen; no slot is current afterwards. A read that fails throws the database's message and
+  // leaves the copy as it was.
+  void reloadSlots();
   bool findSlot(qint64 id);
   QString slotField(const QString& name) const;
   void storeSlot(const Pairs& pairs);
@@ -89,6 +93,18 @@ class Store {
   using Values = std::vector<std::pair<QString, QVariant>>;
   Values slotValues(const QStringList& names) const;
   void storeSlotValues(const Values& values);
+
+  // Told of every store of a row: what it is about to write, before anything reaches the file,
+  // and whether it ended committed or failed. The kill test logs this, to know what the file
+  // may hold after a kill; the program sets none.
+  class StoreWatch {
+   public:
+    virtual ~StoreWatch() = default;
+    // rowId 0: a new row.
+    virtual void storing(const char* table, qint64 rowId, const Pairs& pairs) = 0;
+    virtual void stored(bool committed) = 0;
+  };
+  void setStoreWatch(StoreWatch* watch) { watch_ = watch; }
 
  private:
   const QVariant& cell(schema::Field f) const;
@@ -109,4 +125,5 @@ class Store {
   std::array<int, schema::kFieldCount> fieldColumn_{};
   int current_ = -1;
   int currentSlot_ = -1;
+  StoreWatch* watch_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <random>
@@ -28,6 +29,8 @@
 #include "store/store.h"
 
 namespace {
+
+using std::chrono::microseconds;
 
 int envInt(const char* name, int fallback) {
   const QByteArray value = qgetenv(name);
@@ -52,10 +55,10 @@ pid_t startDriver(const QString& work, const QString& home, const QString& log, 
   return pid;
 }
 
-// Waits until the log shows a store (a "W" line) or an export (a "V" line) begun after `from`
-// bytes, at most a second; true when one did.
-bool waitForLine(const QString& log, qint64 from, const char* prefix) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+// Waits until the log shows a store (an "S" line) or an export (a "V" line) begun after `from`
+// bytes, at most `seconds`; true when one did.
+bool waitForLine(const QString& log, qint64 from, const char* prefix, int seconds = 1) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < until) {
     QFile f(log);
     if (f.open(QIODevice::ReadOnly) && f.size() > from) {
@@ -92,15 +95,25 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
         startDriver(work.path(), home.path(), log, static_cast<unsigned>(random()));
     ASSERT_GT(driver, 0);
     // From the start sequence's first store to well into the run of commands; every other
-    // kill then waits for a store to begin (one in four for a CSV export) and comes within the
-    // next 3 ms, while it writes.
+    // kill then waits for a store to begin (one in four for a CSV export) and comes while it
+    // writes.
     const int ms = std::uniform_int_distribution<int>(150, 2500)(random);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     if (k % 2 == 1) {
+      // Anywhere within the time a store takes, however long that is: as long as the store
+      // seen first took, at least 3 ms.
+      int window = 3000;
+      if (k % 4 == 1 && waitForLine(log, QFileInfo(log).size(), "S ", 3)) {
+        const auto begun = std::chrono::steady_clock::now();
+        if (waitForLine(log, QFileInfo(log).size(), "S", 3))  // its "SE" or "SF"
+          window = std::max(window, static_cast<int>(std::chrono::duration_cast<microseconds>(
+                                                         std::chrono::steady_clock::now() - begun)
+                                                         .count()));
+      }
       const qint64 from = QFileInfo(log).size();
-      if (waitForLine(log, from, k % 4 == 3 ? "V " : "W "))
+      if (waitForLine(log, from, k % 4 == 3 ? "V " : "S "))
         std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+            microseconds(std::uniform_int_distribution<int>(0, window)(random)));
     }
     kill(driver, SIGKILL);
     int status = 0;
@@ -149,10 +162,11 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
             << failures << "; CSV exports finished " << exports << ", kills during an export "
             << exportsInFlight << "\n";
   // What a kill during an export may leave beside the files: the export's unfinished temporary.
+  // The lock file of the killed program is taken over by the next start.
   const QStringList left = QDir(work.path())
                                .entryList(QDir::Files)
                                .filter(QRegularExpression(QStringLiteral(
-                                   "^(?!Tavrix\\.dat(-journal)?$|Tavrix\\.csv$|stores-)")));
+                                   "^(?!Tavrix\\.dat(-journal|\\.lock)?$|Tavrix\\.csv$|stores-)")));
   std::cout << "[crash] other files left in the work directory: " << left.size()
             << (left.isEmpty() ? "" : " (") << left.join(u", ").toStdString()
             << (left.isEmpty() ? "" : ")") << "\n";

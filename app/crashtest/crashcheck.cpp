@@ -2,9 +2,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <optional>
-#include <vector>
 
 #include "store/commanderror.h"
 #include "store/sqlitedb.h"
@@ -18,54 +20,29 @@ struct Change {
   QMap<QString, QString> values;
 };
 
-// Reads "UPDATE "T" SET "c" = 'v', "d" = NULL ... WHERE rowid = N", as sqlite3_expanded_sql
-// writes it; nullopt for anything else.
-std::optional<Change> parseUpdate(const QString& sql) {
+// Reads the JSON of an "S" line: [table, rowid (0: a new row), {column: value, ...}].
+std::optional<Change> parseStore(const QString& json) {
+  const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
+  const QJsonArray store = doc.array();
+  if (store.size() != 3 || !store[0].isString() || !store[1].isDouble() || !store[2].isObject())
+    return {};
   Change change;
-  qsizetype at = 0;
-  auto expect = [&](QStringView word) {
-    if (!QStringView(sql).mid(at).startsWith(word)) return false;
-    at += word.size();
-    return true;
-  };
-  auto quoted = [&](QChar quote, QString* out) {
-    if (at >= sql.size() || sql[at] != quote) return false;
-    out->clear();
-    for (++at; at < sql.size(); ++at) {
-      if (sql[at] == quote) {
-        if (at + 1 < sql.size() && sql[at + 1] == quote) {
-          *out += quote;
-          ++at;
-        } else {
-          ++at;
-          return true;
-        }
-      } else {
-        *out += sql[at];
-      }
-    }
-    return false;
-  };
-  if (!expect(u"UPDATE ") || !quoted(u'"', &change.table) || !expect(u" SET ")) return {};
-  for (;;) {
-    QString column, value;
-    if (!quoted(u'"', &column) || !expect(u" = ")) return {};
-    if (!quoted(u'\'', &value)) {
-      if (!expect(u"NULL")) return {};
-      value = QString();
-    }
-    change.values.insert(column, value);
-    if (expect(u", ")) continue;
-    if (!expect(u" WHERE rowid = ")) return {};
-    bool ok = false;
-    change.rowId = sql.mid(at).toLongLong(&ok);
-    if (!ok) return {};
-    return change;
+  change.table = store[0].toString();
+  change.rowId = store[1].toInteger();
+  const QJsonObject values = store[2].toObject();
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    if (!it.value().isString()) return {};
+    change.values.insert(it.key(), it.value().toString());
   }
+  return change;
 }
 
-void apply(Rows& rows, const Change& change) {
-  QMap<QString, QString>& row = rows[change.table][change.rowId];
+void applyChange(Rows& rows, const Change& change) {
+  auto& table = rows[change.table];
+  // A new row takes the next rowid.
+  const qint64 rowId =
+      change.rowId ? change.rowId : (table.empty() ? 1 : table.rbegin()->first + 1);
+  QMap<QString, QString>& row = table[rowId];
   for (auto it = change.values.cbegin(); it != change.values.cend(); ++it) {
     // Column names compare without regard to letter case.
     QString key = it.key();
@@ -141,30 +118,29 @@ Verdict check(const QString& dataFile, const QString& password, const Rows& befo
     return verdict;
   }
   Rows committed = before;
-  std::vector<Change> pending;
+  std::optional<Change> pending;
   const QByteArray all = log.readAll();
   const QList<QByteArray> lines = all.split('\n');
   // The last piece has no line end: a line the kill cut short, or nothing.
   for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
     const QByteArray& line = lines[i];
-    if (line.startsWith("W ")) {
-      const std::optional<Change> change = parseUpdate(unescape(line.mid(2)));
-      if (!change) {
+    if (line.startsWith("S ")) {
+      pending = parseStore(unescape(line.mid(2)));
+      if (!pending) {
         verdict.failure = QStringLiteral("a store the checker cannot read: ") + unescape(line);
         return verdict;
       }
-      pending.push_back(*change);
-    } else if (line == "C") {
-      for (const Change& c : pending) apply(committed, c);
-      pending.clear();
+    } else if (line == "SE") {
+      if (pending) applyChange(committed, *pending);
+      pending.reset();
       ++verdict.committed;
-    } else if (line == "R") {
-      pending.clear();
+    } else if (line == "SF") {
+      pending.reset();
     }
   }
-  verdict.inFlight = !pending.empty();
+  verdict.inFlight = pending.has_value();
   Rows inFlight = committed;
-  for (const Change& c : pending) apply(inFlight, c);
+  if (pending) applyChange(inFlight, *pending);
 
   const QString integrity = integrityOf(dataFile, password);
   if (integrity != u"ok") {
@@ -183,8 +159,12 @@ Verdict check(const QString& dataFile, const QString& password, const Rows& befo
   } else if (verdict.inFlight && found == inFlight) {
     verdict.newest = true;
   } else {
-    verdict.failure = QStringLiteral("the file holds a state no completed store wrote:\n  found ") +
-                      describe(found) + QStringLiteral("\n  last committed ") + describe(committed);
+    verdict.failure =
+        QStringLiteral(
+            "the file holds neither the last store that returned nor the one in "
+            "flight:\n  found ") +
+        describe(found) + QStringLiteral("\n  last returned ") + describe(committed) +
+        (verdict.inFlight ? QStringLiteral("\n  in flight ") + describe(inFlight) : QString());
     return verdict;
   }
   if (after) *after = found;

@@ -19,15 +19,16 @@ QString integrityOf(const QString& dataFile, const QString& password);
 Rows readRows(const QString& dataFile, const QString& password);
 
 struct Verdict {
-  int committed = 0;      // stores the log saw committed
+  int committed = 0;      // stores the log saw return committed
   bool inFlight = false;  // a store had begun and not ended when the process died
   bool newest = false;    // the file holds the store that was in flight
   QString failure;        // empty when the file is sound and holds an allowed state
 };
 
-// Replays the log over `before`: the file must be sound and hold exactly the rows after the
-// last committed store, or after the store in flight, never anything else. On success `after`
-// is what the file holds.
+// Replays the log's stores over `before`, each whole as the program meant to write it: the file
+// must be sound and hold exactly the rows after the last store that returned committed, or after
+// the store in flight, never anything else (a store that failed leaves the rows as they were). On
+// success `after` is what the file holds.
 Verdict check(const QString& dataFile, const QString& password, const Rows& before,
               const QString& logFile, Rows* after);
 

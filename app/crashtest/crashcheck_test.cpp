@@ -17,20 +17,20 @@ SysInfo stationOf(std::initializer_list<const char*> types) {
   return s;
 }
 
-// The log line of a full store of s into the working configuration row 1.
+// The log lines of a full store of s into the working configuration row 1, before it begins.
 QByteArray storeLine(const SysInfo& s) {
-  QByteArray line = "W UPDATE \"SysSetup\" SET ";
+  QByteArray line = "S [\"SysSetup\",1,{";
   for (int i = 0; i < 65; ++i) {
-    if (i) line += ", ";
-    line += '"' + schema::configFieldName(i).toLatin1() + "\" = '" +
-            (i < s.count() ? s.get(i).toLatin1() : QByteArray()) + '\'';
+    if (i) line += ',';
+    line += '"' + schema::configFieldName(i).toLatin1() + "\":\"" +
+            (i < s.count() ? s.get(i).toLatin1() : QByteArray()) + '"';
   }
-  return line + " WHERE rowid = 1\n";
+  return line + "}]\n";
 }
 
 struct Case {
   const char* name;
-  QByteArray log;  // with A and B standing for the stores of a and b
+  QByteArray log;  // with A and B standing for the beginnings of the stores of a and b
   int fileHolds;   // 0: the file as it was, 1: a stored, 2: b stored, 3: a mix of a and b
   bool sound;
   int committed;
@@ -45,14 +45,16 @@ TEST_F(CrashCheckTest, AcceptsTheLastCommittedStoreOrTheOneInFlightAndNothingEls
   const SysInfo b = stationOf({"BN-MB", "AI4_U"});
   const SysInfo mix = stationOf({"BN-MB", "DI8", "DO8"});
   const Case cases[] = {
-      {"committed and found", "A\nC\n", 1, true, 1},
-      {"in flight, not yet there", "A\nC\nB\n", 1, true, 1},
-      {"in flight and there", "A\nC\nB\n", 2, true, 1},
-      {"a line cut short by the kill", "A\nC\nW UPDATE \"SysSe", 1, true, 1},
-      {"a committed store lost", "A\nC\nB\nC\n", 1, false, 2},
-      {"an older state", "A\nC\n", 0, false, 1},
-      {"a mix of two stores", "A\nC\nB\n", 3, false, 1},
-      {"a store that was rolled back", "A\nC\nB\nR\n", 2, false, 1},
+      {"committed and found", "A\nSE\n", 1, true, 1},
+      {"in flight, not yet there", "A\nSE\nB\n", 1, true, 1},
+      {"in flight and there", "A\nSE\nB\n", 2, true, 1},
+      {"a line cut short by the kill", "A\nSE\nS [\"SysSe", 1, true, 1},
+      {"a failed store, nothing written", "A\nSE\nB\nSF\n", 1, true, 1},
+      {"a committed store lost", "A\nSE\nB\nSE\n", 1, false, 2},
+      {"an older state", "A\nSE\n", 0, false, 1},
+      {"a mix of two stores", "A\nSE\nB\n", 3, false, 1},
+      {"a mix after both returned", "A\nSE\nB\nSE\n", 3, false, 2},
+      {"a failed store found written", "A\nSE\nB\nSF\n", 2, false, 1},
   };
   openWith(basicSpec());
   store.Close();

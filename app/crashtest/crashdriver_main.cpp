@@ -174,6 +174,7 @@ int main(int argc, char* argv[]) {
   ScriptedUserInterface ui;
   ui.setDefaultAnswer(true);  // the disclaimer, the range removal
   AppWindows windows(&ui);
+  windows.main().document().store().setStoreWatch(&crashtest::storeLog());
   windows.main().show();
   StationDocument& doc = windows.main().document();
   QElapsedTimer started;

@@ -1,12 +1,13 @@
 #include "app/crashtest/storelog.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdlib>
-#include <cstring>
 
 namespace crashtest {
 namespace {
@@ -22,33 +23,16 @@ void writeLine(const QByteArray& text) {
   if (fdatasync(logFd) != 0) std::abort();
 }
 
-bool startsWith(const char* sql, const char* word) {
-  return sql && std::strncmp(sql, word, std::strlen(word)) == 0;
-}
-
-int trace(unsigned type, void* context, void* p, void*) {
-  auto* db = static_cast<sqlite3*>(context);
-  auto* stmt = static_cast<sqlite3_stmt*>(p);
-  const char* sql = sqlite3_sql(stmt);
-  if (type == SQLITE_TRACE_STMT) {
-    if (startsWith(sql, "UPDATE") || startsWith(sql, "INSERT")) {
-      char* expanded = sqlite3_expanded_sql(stmt);
-      if (!expanded) std::abort();
-      writeLine(QByteArray("W ") + expanded);
-      sqlite3_free(expanded);
-    } else if (startsWith(sql, "ROLLBACK")) {
-      writeLine("R");
-    }
-  } else if (type == SQLITE_TRACE_PROFILE) {
-    if (startsWith(sql, "COMMIT") && sqlite3_get_autocommit(db)) writeLine("C");
+class Log : public Store::StoreWatch {
+ public:
+  void storing(const char* table, qint64 rowId, const Store::Pairs& pairs) override {
+    QJsonObject values;
+    for (const auto& [name, text] : pairs) values.insert(name, text);
+    const QJsonArray store{QString::fromLatin1(table), rowId, values};
+    writeLine("S " + QJsonDocument(store).toJson(QJsonDocument::Compact));
   }
-  return 0;
-}
-
-int traceConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
-  sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, trace, db);
-  return SQLITE_OK;
-}
+  void stored(bool committed) override { writeLine(committed ? "SE" : "SF"); }
+};
 
 }  // namespace
 
@@ -56,10 +40,14 @@ void logLine(const QByteArray& line) {
   writeLine(line);
 }
 
+Store::StoreWatch& storeLog() {
+  static Log log;
+  return log;
+}
+
 void logStoresTo(const QString& path) {
   logFd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (logFd < 0) std::abort();
-  sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceConnection));
 }
 
 }  // namespace crashtest

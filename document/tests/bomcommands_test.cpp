@@ -222,7 +222,9 @@ TEST_F(CsvExport, AFileThatCannotBeReplacedLeavesWhatWasThere) {
   EXPECT_GT(ui.errors()[0].size(), (u"Cannot create file \""_s + csvPath() + u"\". "_s).size());
   EXPECT_TRUE(QFileInfo(csvPath() + u"/inside"_s).isDir());
   EXPECT_TRUE(ui.opened().isEmpty());
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Tavrix.dat"_s});  // no leftovers
+  // No leftovers: the data file and, while the program runs, its lock.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+            (QStringList{u"Tavrix.dat"_s, u"Tavrix.dat.lock"_s}));
 }
 
 // A file that cannot grow past a few bytes, as on a full disk: the export fails with the
@@ -281,7 +283,7 @@ TEST_F(CsvExport, AFileThatCannotGrowKeepsTheEarlierFile) {
     EXPECT_TRUE(r.opened.isEmpty());
     EXPECT_EQ(csv(), earlier);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-              (QStringList{u"Tavrix.csv"_s, u"Tavrix.dat"_s}));
+              (QStringList{u"Tavrix.csv"_s, u"Tavrix.dat"_s, u"Tavrix.dat.lock"_s}));
   }
 }
 
@@ -332,7 +334,7 @@ TEST_F(CsvExport, AFullDiskKeepsTheEarlierFile) {
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), earlier);
   EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files),
-            (QStringList{u"filler"_s, u"Tavrix.csv"_s, u"Tavrix.dat"_s}));
+            (QStringList{u"filler"_s, u"Tavrix.csv"_s, u"Tavrix.dat"_s, u"Tavrix.dat.lock"_s}));
   doc.reset();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
 }

@@ -61,7 +61,9 @@ TEST_F(OrderCommands, NothingIsWrittenWhenTheUserStopsOrTheListCannotBeMade) {
       QStringList{u"Special row 1: the quantity \"x\" is not a whole number of 0 or more."_s});
   EXPECT_EQ(ui.fileDialogsShown.size(), 1);
   EXPECT_TRUE(ui.opened().isEmpty());
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Tavrix.dat"_s});
+  // The data file and, while the program runs, its lock: nothing written.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+            (QStringList{u"Tavrix.dat"_s, u"Tavrix.dat.lock"_s}));
 }
 
 TEST_F(OrderCommands, AFileThatCannotBeWrittenIsSaidAndTheEarlierOneKept) {

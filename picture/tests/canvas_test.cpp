@@ -70,3 +70,18 @@ TEST(CanvasTest, AWorkingCanvasInTheOldPicturesMemoryHasTheSamePixels) {
     EXPECT_TRUE(copy == made);
   }
 }
+
+// A picture that views part of a larger one's pixels, read only: the canvas is made anew with
+// the same pixels, never written through the view (its copy is only as wide as the view).
+TEST(CanvasTest, AReadOnlyViewOfALargerPictureGetsACanvasOfItsOwn) {
+  const int h = canvas::kHeight;
+  const QImage large = oldPicture(700, h, QImage::Format_ARGB32_Premultiplied);
+  const QImage before = large.copy();
+  QImage view(large.constBits(), 5, h, large.bytesPerLine(), large.format());
+  const QImage expected = canvas::working(view, 650, QSize());
+  const QImage made = canvas::workingInPlace(view, 650, QSize());
+  ASSERT_EQ(made.size(), QSize(650, h));
+  EXPECT_TRUE(sameOutside(made, expected, QSize()));
+  EXPECT_NE(made.constBits(), large.constBits());
+  EXPECT_TRUE(large == before);
+}

@@ -1,12 +1,19 @@
 // The data file held by another program: a store waits a bounded time for the other's write
 // transaction, succeeds when it ends in time, and otherwise fails with the database's message,
-// leaving the file and the store's copy as they were.
+// leaving the file and the store's copy as they were; two programs storing at once each store
+// whole.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <array>
 #include <chrono>
 #include <thread>
 
 #include "store/commanderror.h"
 #include "store/sqlitedb.h"
+#include "store/station.h"
+#include "store/sysinfo.h"
 #include "testsupport/datafile_fixture.h"
 
 namespace {
@@ -69,3 +76,87 @@ TEST_F(LockingTest, ALongLockFailsTheStoreWithTheDatabaseMessage) {
 }
 
 }  // namespace
+
+// Two programs adding modules at once, 300 stores each, each store of the whole station, and a
+// save into a slot of its own now and then: the file stays sound and holds the station of the
+// last store that went through, whole, and each slot the last save that went through. A store
+// that waits in vain for the other's lock fails with the database's message (the program shows
+// it) and changes nothing. In memory where there is a file system there: the syncs of 600
+// stores would make a slow test and test nothing more.
+TEST(TwoProgramsTest, StoresOfTwoProgramsAtOnceStayWhole) {
+  QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                        ? QStringLiteral("/dev/shm/tavrix-two-programs-XXXXXX")
+                        : QDir::tempPath() + QStringLiteral("/tavrix-two-programs-XXXXXX"));
+  ASSERT_TRUE(dir.isValid());
+  datafile::Contents contents;
+  contents.catalogue.push_back(testsupport::catalogueRow(QStringLiteral("BN-PN"), 375));
+  datafile::write(dir.filePath(Store::dataFileName()), contents);
+  constexpr int kStores = 300;
+  // Program p adds its own module, again and again.
+  auto stationOf = [](int p, int k) {
+    SysInfo s;
+    s.append(QStringLiteral("BN-PN"));
+    for (int i = 0; i <= k % 64; ++i) s.append(p ? QStringLiteral("DO8") : QStringLiteral("DI8"));
+    return s;
+  };
+  struct Outcome {
+    QString openFailure;
+    int lastStored = -1;  // k of the last station stored
+    int lastSaved = -1;   // k of the last save into the slot
+    int failed = 0;
+  };
+  std::array<Outcome, 2> outcomes;
+  auto run = [&](int p) {
+    Outcome& out = outcomes[static_cast<std::size_t>(p)];
+    Store program;
+    try {
+      program.Open(dir.path(), contents.password);
+    } catch (const CommandError& e) {
+      out.openFailure = e.text();
+      return;
+    }
+    for (int k = 0; k < kStores; ++k) {
+      try {
+        station::storeFull(program, stationOf(p, k));
+        out.lastStored = k;
+        if (k % 50 == 49) {
+          program.reloadSlots();
+          if (!program.findSlot(p + 1)) throw CommandError(QStringLiteral("no slot"));
+          program.storeSlot({{QStringLiteral("Naam"), QStringLiteral("Program %1").arg(p)},
+                             {QStringLiteral("BN"), QStringLiteral("BN-PN")},
+                             {QStringLiteral("pos1"), QString::number(k)}});
+          out.lastSaved = k;
+        }
+      } catch (const CommandError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("database is locked"));
+        ++out.failed;
+      }
+    }
+  };
+  std::thread first(run, 0), second(run, 1);
+  first.join();
+  second.join();
+  RecordProperty("failed_stores", outcomes[0].failed + outcomes[1].failed);
+
+  SqliteDb check;
+  check.open(dir.filePath(Store::dataFileName()), contents.password);
+  SqliteDb::Statement integrity(check, "PRAGMA integrity_check");
+  ASSERT_TRUE(integrity.step());
+  EXPECT_EQ(integrity.value(0).toString(), QStringLiteral("ok"));
+  Store file;
+  ASSERT_EQ(file.Open(dir.path(), contents.password), Store::OpenResult::Opened);
+  SysInfo held;
+  station::load(file, held);
+  bool lastOfOne = false;
+  for (int p : {0, 1}) {
+    const Outcome& out = outcomes[static_cast<std::size_t>(p)];
+    EXPECT_EQ(out.openFailure, QString());
+    EXPECT_GE(out.lastStored, 0) << "program " << p << " stored nothing";
+    lastOfOne = lastOfOne || (out.lastStored >= 0 && held == stationOf(p, out.lastStored));
+    ASSERT_TRUE(file.findSlot(p + 1));
+    if (out.lastSaved < 0) continue;
+    EXPECT_EQ(file.slotField(QStringLiteral("Naam")), QStringLiteral("Program %1").arg(p));
+    EXPECT_EQ(file.slotField(QStringLiteral("pos1")), QString::number(out.lastSaved));
+  }
+  EXPECT_TRUE(lastOfOne) << held.toString().toStdString();
+}

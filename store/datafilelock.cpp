@@ -1,0 +1,50 @@
+#include "store/datafilelock.h"
+
+#include <QDir>
+#include <QLockFile>
+
+QString DataFileLock::question(const Holder& holder) {
+  const QString who = holder.appName.isEmpty() ? QStringLiteral("another program") : holder.appName;
+  const QString where =
+      holder.hostName.isEmpty() ? QString() : QStringLiteral(" on %1").arg(holder.hostName);
+  return QStringLiteral(
+             "The data file \"Tavrix.dat\" is open in another program: %1, process %2%3.\n"
+             "Two programs on one data file overwrite each other's station and saved "
+             "configurations.\n"
+             "Open the file anyway? No quits the program.")
+      .arg(who)
+      .arg(holder.pid)
+      .arg(where);
+}
+
+DataFileLock::DataFileLock() = default;
+DataFileLock::~DataFileLock() = default;
+
+std::optional<DataFileLock::Holder> DataFileLock::take(const QString& workDir) {
+  release();
+  auto lock = std::make_unique<QLockFile>(QDir(workDir).filePath(lockFileName()));
+  // Only a holder that is gone makes a lock stale, never the age of a long session's lock.
+  lock->setStaleLockTime(0);
+  Holder holder;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (lock->tryLock(0)) {
+      lock_ = std::move(lock);
+      return std::nullopt;
+    }
+    if (lock->error() != QLockFile::LockFailedError) return std::nullopt;
+    if (lock->getLockInfo(&holder.pid, &holder.hostName, &holder.appName)) return holder;
+    // A lock file that names nobody is what a program killed while writing it leaves: it
+    // would otherwise ask at every start.
+    lock->removeStaleLockFile();
+  }
+  return holder;
+}
+
+void DataFileLock::release() {
+  if (lock_) lock_->unlock();
+  lock_.reset();
+}
+
+bool DataFileLock::held() const {
+  return lock_ && lock_->isLocked();
+}
