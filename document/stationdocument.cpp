@@ -20,6 +20,7 @@
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/workdir.h"
+#include "wizards/plannedstation.h"
 
 using editing::EditMode;
 
@@ -44,6 +45,15 @@ QString disclaimerText() {
       QStringLiteral("If you agree to this, click on the yes button."),
   }
       .join(QLatin1Char('\n'));
+}
+
+// A change refused because its power modules would pass the 64 modules of a station.
+QString powerModulesPastTheLimitMessage(int modules) {
+  return QStringLiteral(
+             "With the power modules it needs, the system would hold %1 modules, but a system "
+             "holds at most %2 modules. The system has not been changed.")
+      .arg(modules)
+      .arg(wizards::kMaxModules);
 }
 
 }  // namespace
@@ -189,10 +199,16 @@ void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawi
   }
 }
 
+// The working configuration holds the bus node and 64 modules: a change whose power modules
+// would make the station longer is refused whole, rather than stored cut short.
 void StationDocument::changeStation(SysInfo station, bool placePowerModules) {
   zoomToFull();
   complete(draft(std::move(station)), [this, placePowerModules](Draft& d) {
-    if (placePowerModules) BerekenVoeding(store_, d.station);
+    if (placePowerModules) {
+      BerekenVoeding(store_, d.station);
+      if (!wizards::fits(d.station, sysInfo_))
+        throw CommandError(powerModulesPastTheLimitMessage(wizards::moduleCount(d.station)));
+    }
     draw(d);
   });
 }
