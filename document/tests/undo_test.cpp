@@ -21,6 +21,7 @@
 #include "document/stationdocument.h"
 #include "store/schema.h"
 #include "store/store.h"
+#include "testsupport/fulldisk.h"
 #include "testsupport/scripteduserinterface.h"
 #include "testsupport/testcatalogue.h"
 #include "wizards/channelcounts.h"
@@ -37,29 +38,6 @@ const QString kPassword = u"x'6A3F0C5E91B24D7788A1C3E5F70912345678ABCDEF01234567
 int xOf(int k) {
   return 375 + 102 * (k - 1) + 50;
 }
-
-// While it lives, no file of this process can grow, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    const rlimit none{0, saved_.rlim_max};
-    set_ = setrlimit(RLIMIT_FSIZE, &none) == 0;
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  bool set() const { return set_; }
-
- private:
-  rlimit saved_{};
-  sighandler_t oldHandler_ = SIG_DFL;
-  bool set_ = false;
-};
 
 // What a step may change, the file read by a store of its own: the slot rows raw, so that a
 // NULL that came back as an empty text would show.

@@ -26,6 +26,7 @@
 #include "document/stationdocument.h"
 #include "store/schema.h"
 #include "store/store.h"
+#include "testsupport/fulldisk.h"
 #include "testsupport/scripteduserinterface.h"
 #include "testsupport/testcatalogue.h"
 #include "wizards/channelcounts.h"
@@ -226,30 +227,6 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;
 }
-
-// While it lives, no file of this process can grow: every write to a file fails with EFBIG,
-// as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    const rlimit none{0, saved_.rlim_max};
-    set_ = setrlimit(RLIMIT_FSIZE, &none) == 0;
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  bool set() const { return set_; }
-
- private:
-  rlimit saved_{};
-  sighandler_t oldHandler_ = SIG_DFL;
-  bool set_ = false;
-};
 
 // Everything a command may change: the station, the picture, the info panel, and the working
 // configuration and slot 3 as the file holds them.
