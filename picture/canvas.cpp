@@ -52,27 +52,19 @@ bool canHold(const QImage& picture, int width) {
 QImage workingInPlace(QImage& picture, int width, QSize hidden) {
   if (!canHold(picture, width)) return working(picture, width, hidden);
   auto* holder = new QImage(std::move(picture));
-  const uchar* memory = holder->constBits();
   uchar* bits = holder->bits();  // held by nobody else: no copy
-  if (bits != memory) {
-    // A picture that only views pixels it may not write (a part of a larger one) was copied at
-    // its own size just now: too narrow to hold the canvas.
-    picture = std::move(*holder);
+  const qsizetype stride = holder->bytesPerLine();
+  // A picture over pixels it may only read (a view of the zoom source) is copied by bits(), in
+  // rows of its own width: too narrow for a wider canvas, which is then made anew.
+  if (static_cast<qsizetype>(width) * 4 > stride) {
+    const QImage copy = std::move(*holder);
     delete holder;
-    return working(picture, width, hidden);
+    return working(copy, width, hidden);
   }
   picture = QImage();
   const int keepWidth = std::min(width, holder->width());
   const int hiddenWidth = std::clamp(hidden.width(), 0, width);
   const int hiddenHeight = std::clamp(hidden.height(), 0, kHeight);
-  const qsizetype stride = holder->bytesPerLine();
-  // A picture over pixels it may only read (a view of the zoom source) is copied by bits(), in
-  // rows of its own width: too narrow for a wider canvas, which is then made anew.
-  if (static_cast<qsizetype>(width) * 4 > stride || holder->height() < kHeight) {
-    const QImage copy = std::move(*holder);
-    delete holder;
-    return working(copy, width, hidden);
-  }
   inBands(kHeight, [&](QRect rows) {
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
       auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
