@@ -12,8 +12,9 @@
 #include "cli/cliuserinterface.h"
 #include "configs/backup.h"
 #include "document/stationdocument.h"
+#include "document/wholefile.h"
+#include "store/commanderror.h"
 #include "store/schema.h"
-#include "store/wholefile.h"
 #include "wizards/plannedstation.h"
 
 namespace cli {
@@ -29,14 +30,6 @@ QString absolute(const QString& path) {
   return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
-// Writes the file whole or not at all, as the program writes its files.
-void writeFile(const QString& path, const QByteArray& bytes) {
-  const QString failure = writeWholeFile(path, bytes);
-  if (!failure.isNull())
-    throw Failure{{QStringLiteral("Cannot create file \"%1\". %2")
-                       .arg(QDir::toNativeSeparators(path), failure)}};
-}
-
 void writePicture(const QString& path, const QImage& picture) {
   QByteArray bytes;
   {
@@ -46,7 +39,7 @@ void writePicture(const QString& path, const QImage& picture) {
     if (!writer.write(picture))
       throw Failure{{QStringLiteral("Cannot write the picture: %1").arg(writer.errorString())}};
   }
-  writeFile(path, bytes);
+  writeWhole(path, bytes);
 }
 
 // The document on a data file, with the user's answers from the command line.
@@ -240,7 +233,7 @@ QByteArray Session::output() {
       const QByteArray bytes = csvOf(*doc_, workDir_);
       check();
       if (options_.out.isEmpty()) return bytes;
-      writeFile(absolute(options_.out), bytes);
+      writeWhole(absolute(options_.out), bytes);
       return {};
     }
     case Command::Report:
@@ -265,7 +258,7 @@ QByteArray Session::output() {
     case Command::Panel: {
       const QByteArray text = panelText();
       if (options_.out.isEmpty()) return text;
-      writeFile(absolute(options_.out), text);
+      writeWhole(absolute(options_.out), text);
       return {};
     }
     case Command::Slots:
@@ -284,7 +277,7 @@ QByteArray Session::batchRow() {
   const QDir dir(absolute(options_.out));
   const QString stem = dir.filePath(batchFileStem(options_.batchLine, options_.batchName));
   QFile::remove(QDir(workDir_).filePath(bom::kCsvFileName.toString()));
-  writeFile(stem + QStringLiteral(".csv"), csvOf(*doc_, workDir_));
+  writeWhole(stem + QStringLiteral(".csv"), csvOf(*doc_, workDir_));
   check();
   ui_.setPdfPath(stem + QStringLiteral(".pdf"));
   doc_->PrintsystemClick();
@@ -312,6 +305,10 @@ Outcome Session::run() {
     if (doc_) doc_->FormClose();
     outcome.exitCode = 1;
     outcome.err = f.texts.join(QLatin1Char('\n'));
+  } catch (const CommandError& e) {
+    if (doc_) doc_->FormClose();
+    outcome.exitCode = 1;
+    outcome.err = e.text();
   }
   return outcome;
 }
