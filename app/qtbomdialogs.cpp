@@ -6,8 +6,8 @@
 #include "app/bomopt.h"
 #include "app/prjinfo.h"
 #include "app/qtuserinterface.h"
+#include "base/commanderror.h"
 #include "bom/reportpainter.h"
-#include "store/commanderror.h"
 
 void QtUserInterface::setReportWindows(TBomOpt* bomOpt, TPrjInfo* prjInfo, QImage firmLogo,
                                        QImage makerLogo) {

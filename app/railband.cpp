@@ -9,8 +9,8 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "base/geometry.h"
 #include "picture/zoom.h"
-#include "store/geometry.h"
 #include "store/settings.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "app/countedits.h"
 #include "app/dialogframe.h"
 #include "app/screencentre.h"
+#include "base/commanderror.h"
 #include "picture/decode.h"
-#include "store/commanderror.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "base/commanderror.h"
 #include "data/pictures/pictures.h"
-#include "store/commanderror.h"
 #include "store/wholefile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "store/amount.h"
+#include "base/amount.h"
 
 class Store;
 class SysInfo;

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
+#include "base/commanderror.h"
 #include "data/cataloguetsv.h"
-#include "store/commanderror.h"
 
 namespace bom {
 

@@ -1,8 +1,8 @@
 #include "bom/orderlist.h"
 
+#include "base/commanderror.h"
 #include "bom/csvexport.h"
 #include "bom/selection.h"
-#include "store/commanderror.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/sysinfo.h"

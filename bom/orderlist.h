@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "store/amount.h"
+#include "base/amount.h"
 
 class Store;
 class SysInfo;

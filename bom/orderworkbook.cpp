@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "base/commanderror.h"
 #include "bom/orderlist.h"
-#include "store/commanderror.h"
 
 namespace bom {
 

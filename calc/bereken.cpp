@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/amount.h"
 #include "calc/infopanel.h"
 #include "calc/levnr.h"
-#include "store/amount.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
 #include "store/values.h"

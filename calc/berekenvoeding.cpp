@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/amount.h"
 #include "calc/levnr.h"
-#include "store/amount.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 
 namespace supplier {
 

@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <span>
 
-#include "store/amount.h"
+#include "base/amount.h"
 
 // The supplier number: the catalogue column Levnr read as a whole number, and the classes and
 // channel rows it gives a module.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/commanderror.h"
 #include "calc/bereken.h"
 #include "calc/berekenvoeding.h"
 #include "calc/levnr.h"
-#include "store/commanderror.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/sysinfo.h"

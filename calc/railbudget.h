@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "store/amount.h"
+#include "base/amount.h"
 
 class Store;
 class SysInfo;

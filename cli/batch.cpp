@@ -10,7 +10,7 @@
 #include <deque>
 #include <map>
 
-#include "store/amount.h"
+#include "base/amount.h"
 #include "store/wholefile.h"
 
 namespace cli {

@@ -7,13 +7,13 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include "base/commanderror.h"
 #include "bom/csvexport.h"
 #include "bom/listprice.h"
 #include "cli/cliuserinterface.h"
 #include "configs/backup.h"
 #include "document/stationdocument.h"
 #include "document/wholefile.h"
-#include "store/commanderror.h"
 #include "store/schema.h"
 #include "wizards/plannedstation.h"
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "store/amount.h"
-#include "store/commanderror.h"
+#include "base/amount.h"
+#include "base/commanderror.h"
 #include "store/schema.h"
 
 namespace sample {

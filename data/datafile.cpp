@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <functional>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"
 

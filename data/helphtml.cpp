@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 
 namespace helphtml {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "base/commanderror.h"
 #include "data/samplefolder.h"
-#include "store/commanderror.h"
 #include "tools/catalogue/cataloguetool.h"
 #include "tools/catalogue/folderwrite.h"
 

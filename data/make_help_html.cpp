@@ -4,8 +4,8 @@
 #include <QSaveFile>
 #include <cstdio>
 
+#include "base/commanderror.h"
 #include "data/helphtml.h"
-#include "store/commanderror.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "base/commanderror.h"
 #include "data/samplefolder.h"
-#include "store/commanderror.h"
 #include "tools/catalogue/folderwrite.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 
 namespace sample {
 

@@ -2,9 +2,9 @@
 
 #include <QFile>
 
+#include "base/commanderror.h"
 #include "data/cataloguetsv.h"
 #include "data/picturebundle.h"
-#include "store/commanderror.h"
 
 namespace sample {
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 
+#include "base/commanderror.h"
 #include "bom/csvexport.h"
 #include "bom/listprice.h"
 #include "bom/reportlayout.h"
@@ -10,7 +11,6 @@
 #include "document/userinterface.h"
 #include "document/wholefile.h"
 #include "picture/clipboard.h"
-#include "store/commanderror.h"
 
 void StationDocument::SelectoptionsfortheBOM1Click() {
   runCommand([this] { ui_.bomOptions(bomSelection_); });

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "base/commanderror.h"
 #include "bom/csvexport.h"
 #include "bom/orderlist.h"
 #include "configs/backup.h"
 #include "document/stationdocument.h"
 #include "document/userinterface.h"
 #include "document/wholefile.h"
-#include "store/commanderror.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <exception>
 #include <optional>
 
+#include "base/commanderror.h"
+#include "base/geometry.h"
 #include "calc/berekenvoeding.h"
 #include "document/reimage.h"
 #include "document/undostep.h"
@@ -15,8 +17,6 @@
 #include "editing/knip.h"
 #include "picture/clipboard.h"
 #include "picture/wiring.h"
-#include "store/commanderror.h"
-#include "store/geometry.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/workdir.h"

@@ -1,8 +1,8 @@
 // The history of the station: the steps the commands record, and Undo and Redo, which apply a
 // step through the same drawing and commit as every command.
+#include "base/commanderror.h"
 #include "document/stationdocument.h"
 #include "document/undostep.h"
-#include "store/commanderror.h"
 
 void StationDocument::recordStep(const QString& text, const Shown& before) {
   if (sysInfo_ == before.station) return;  // nothing changed: no step

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "store/geometry.h"
+#include "base/geometry.h"
 #include "store/schema.h"
 #include "store/settings.h"
 

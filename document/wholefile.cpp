@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/wholefile.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "editing/catalogus.h"
 
-#include "store/geometry.h"
+#include "base/geometry.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/sysinfo.h"

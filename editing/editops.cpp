@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/geometry.h"
+#include "base/geometry.h"
 #include "store/sysinfo.h"
 
 namespace editing {

@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "store/geometry.h"
+#include "base/geometry.h"
 
 class SysInfo;
 

@@ -28,6 +28,8 @@
 #include <memory>
 
 #include "app/qtuserinterface.h"
+#include "base/commanderror.h"
+#include "base/geometry.h"
 #include "calc/bereken.h"
 #include "calc/infopanel.h"
 #include "configs/newstation.h"
@@ -35,8 +37,6 @@
 #include "document/stationdocument.h"
 #include "document/userinterface.h"
 #include "editing/catalogus.h"
-#include "store/commanderror.h"
-#include "store/geometry.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/sysinfo.h"

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/commanderror.h"
 #include "picture/decode.h"
 #include "picture/pngdecoders.h"
-#include "store/commanderror.h"
 
 #if defined(TAVRIX_LIBFUZZER)
 #include <zlib.h>

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/commanderror.h"
 #include "picture/decodepool.h"
 #include "picture/parallelfor.h"
-#include "store/commanderror.h"
 
 namespace canvas {
 

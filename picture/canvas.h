@@ -5,13 +5,13 @@
 #include <QSize>
 #include <functional>
 
-#include "store/geometry.h"
+#include "base/geometry.h"
 
 // The bitmaps of the station picture. All of them are Format_ARGB32_Premultiplied and fully
 // opaque: they start white and everything is drawn over them with its transparency.
 namespace canvas {
 
-// The sizes of store/geometry.h as the bitmaps take them.
+// The sizes of base/geometry.h as the bitmaps take them.
 inline constexpr int kWorkingWidth = geometry::kWorkingWidth;
 inline constexpr int kHeight = geometry::kPictureHeight;
 inline constexpr QSize kControlSize{geometry::kControlWidth, geometry::kControlHeight};

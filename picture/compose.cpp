@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "base/commanderror.h"
+#include "base/geometry.h"
 #include "picture/canvas.h"
 #include "picture/decode.h"
 #include "picture/decodepool.h"
 #include "picture/ordereddecoding.h"
 #include "picture/tiles.h"
-#include "store/commanderror.h"
-#include "store/geometry.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/sysinfo.h"

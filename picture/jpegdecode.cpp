@@ -17,8 +17,8 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "base/commanderror.h"
 #include "picture/decode.h"
-#include "store/commanderror.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "base/commanderror.h"
 #include "picture/decode.h"
 #include "picture/pngdecoders.h"
-#include "store/commanderror.h"
 
 namespace {
 

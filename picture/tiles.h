@@ -5,7 +5,7 @@
 #include <QRect>
 #include <optional>
 
-#include "store/geometry.h"
+#include "base/geometry.h"
 
 class QPainter;
 class Store;
@@ -13,7 +13,7 @@ class Store;
 // The background tile: the picture of the catalogue row "WIS", repeated every 102 pixels.
 namespace tiles {
 
-// The pitch and the limits of the four places that draw tiles, from store/geometry.h.
+// The pitch and the limits of the four places that draw tiles, from base/geometry.h.
 inline constexpr int kPitch = geometry::kTilePitch;
 inline constexpr int kEmptyBackgroundLimit = geometry::kEmptyBackgroundLimit;
 inline constexpr int kZoomLimit = geometry::kZoomLimit;

@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
+#include "base/geometry.h"
 #include "picture/canvas.h"
 #include "picture/kopiepic.h"
 #include "picture/tiles.h"
-#include "store/geometry.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "store/geometry.h"
+#include "base/geometry.h"
 
 class Store;
 class SysInfo;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/memtable.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"

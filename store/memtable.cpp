@@ -1,6 +1,6 @@
 #include "store/memtable.h"
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/sqlitedb.h"
 
 void MemTable::clear() {

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <utility>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/keyderivation.h"
 
 SqliteDb::~SqliteDb() {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 
 QString Store::missingFileMessage() {
   return QStringLiteral(

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/amount.h"
+#include "base/amount.h"
 #include "store/cataloguelists.h"
 #include "store/memtable.h"
 #include "store/schema.h"

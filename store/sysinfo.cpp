@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 
 void SysInfo::check(int i) const {
   if (i < 0 || i >= count())

@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 
 namespace values {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "store/amount.h"
+#include "base/amount.h"
 
 // How a stored value reads as text, whole number, amount or bytes. NULL reads as the empty
 // text, 0 or 0.0000; a decimal may be stored as INTEGER, REAL or TEXT ("0.0125").

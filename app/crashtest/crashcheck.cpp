@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/sqlitedb.h"
 
 namespace crashtest {

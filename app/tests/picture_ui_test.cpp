@@ -14,13 +14,13 @@
 
 #include "app/stationimage.h"
 #include "app/twire.h"
+#include "base/commanderror.h"
 #include "calc/infopanel.h"
 #include "document/reimage.h"
 #include "picture/clipboard.h"
 #include "picture/compose.h"
 #include "picture/tests/block_catalogue.h"
 #include "picture/wiring.h"
-#include "store/commanderror.h"
 #include "store/store.h"
 
 using namespace picturetest;

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "store/amount.h"
+#include "base/amount.h"
 
 namespace {
 Amount a(const char* text) {

@@ -2,9 +2,9 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include "base/commanderror.h"
 #include "calc/bereken.h"
 #include "calc/tests/calc_fixture.h"
-#include "store/commanderror.h"
 
 using namespace calctest;
 using namespace Qt::Literals::StringLiterals;

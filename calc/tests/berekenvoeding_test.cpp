@@ -1,6 +1,6 @@
 #include "calc/berekenvoeding.h"
+#include "base/commanderror.h"
 #include "calc/tests/calc_fixture.h"
-#include "store/commanderror.h"
 
 using namespace calctest;
 

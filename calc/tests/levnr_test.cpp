@@ -2,9 +2,9 @@
 
 #include <QSet>
 
+#include "base/commanderror.h"
 #include "calc/infopanel.h"
 #include "calc/levnr.h"
-#include "store/commanderror.h"
 
 using namespace supplier;
 

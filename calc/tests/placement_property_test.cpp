@@ -3,11 +3,11 @@
 #include <QStringList>
 #include <random>
 
+#include "base/amount.h"
+#include "base/commanderror.h"
 #include "calc/berekenvoeding.h"
 #include "calc/levnr.h"
 #include "calc/tests/calc_fixture.h"
-#include "store/amount.h"
-#include "store/commanderror.h"
 
 using namespace calctest;
 using schema::Field;

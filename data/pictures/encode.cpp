@@ -1,8 +1,8 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include "base/commanderror.h"
 #include "data/pictures/pictures.h"
-#include "store/commanderror.h"
 
 namespace pictures {
 

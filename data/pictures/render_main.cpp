@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "base/commanderror.h"
 #include "data/cataloguetsv.h"
 #include "data/picturebundle.h"
 #include "data/pictures/pictures.h"
-#include "store/commanderror.h"
 #include "store/wholefile.h"
 
 int main(int argc, char** argv) {

@@ -6,8 +6,8 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include "base/commanderror.h"
 #include "data/helphtml.h"
-#include "store/commanderror.h"
 
 // The help document is a web archive: a MIME multipart/related message whose root part is the
 // HTML page, with its pictures as further parts.

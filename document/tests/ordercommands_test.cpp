@@ -4,8 +4,8 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
+#include "base/commanderror.h"
 #include "document/tests/bom_fixture.h"
-#include "store/commanderror.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The redraw: geometry of the composed picture, the tiles, transparency, the working canvas,
 // and what a failing picture leaves behind.
+#include "base/commanderror.h"
 #include "document/tests/redraw_fixture.h"
-#include "store/commanderror.h"
 
 using namespace picturetest;
 

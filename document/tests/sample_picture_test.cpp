@@ -1,9 +1,9 @@
 // The redraw on the sample catalogue: every opaque pixel of every entry's own picture lands at
 // the entry's running x, and through its transparent pixels the rail tile shows.
+#include "base/commanderror.h"
 #include "data/sample.h"
 #include "document/tests/redraw_fixture.h"
 #include "picture/decode.h"
-#include "store/commanderror.h"
 #include "store/schema.h"
 
 using namespace picturetest;

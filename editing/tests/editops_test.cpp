@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "base/geometry.h"
 #include "editing/editops.h"
-#include "store/geometry.h"
 #include "store/sysinfo.h"
 #include "testsupport/stations.h"
 

@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/commanderror.h"
 #include "calc/infopanel.h"
 #include "data/datafile.h"
 #include "data/sample.h"
 #include "document/reimage.h"
 #include "picture/bench/sample_station.h"
 #include "picture/compose.h"
-#include "store/commanderror.h"
 #include "store/store.h"
 
 int main(int argc, char** argv) {

@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <optional>
 
+#include "base/commanderror.h"
+#include "base/geometry.h"
 #include "picture/decodepool.h"
 #include "picture/tests/picture_fixture.h"
-#include "store/commanderror.h"
-#include "store/geometry.h"
 
 using namespace picturetest;
 

@@ -5,10 +5,10 @@
 #include <QImageWriter>
 #include <QRandomGenerator>
 
+#include "base/commanderror.h"
 #include "picture/decode.h"
 #include "picture/tests/allocation_guard.h"
 #include "picture/tests/picture_fixture.h"
-#include "store/commanderror.h"
 #include "testsupport/badpictures.h"
 
 using namespace picturetest;

@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "base/commanderror.h"
 #include "picture/areascale.h"
 #include "picture/decode.h"
 #include "picture/decodepool.h"
 #include "picture/ordereddecoding.h"
 #include "picture/parallelfor.h"
-#include "store/commanderror.h"
 
 namespace {
 

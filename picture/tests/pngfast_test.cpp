@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/commanderror.h"
 #include "data/sample.h"
 #include "picture/decode.h"
 #include "picture/pngdecoders.h"
-#include "store/commanderror.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The wiring diagram on the bitmap of the wiring window.
 #include "picture/wiring.h"
+#include "base/commanderror.h"
 #include "picture/tests/picture_fixture.h"
-#include "store/commanderror.h"
 
 using namespace picturetest;
 

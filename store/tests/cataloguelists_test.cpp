@@ -1,5 +1,5 @@
 // The catalogue tree and the option lists a data file may hold in tables of its own.
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/sqlitedb.h"
 #include "testsupport/datafile_fixture.h"
 

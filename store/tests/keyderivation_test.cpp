@@ -5,7 +5,7 @@
 #include <system_error>
 #include <thread>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/keyderivation.h"
 #include "testsupport/datafile_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/sqlitedb.h"
 #include "store/station.h"
 #include "store/sysinfo.h"

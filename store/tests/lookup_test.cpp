@@ -1,4 +1,4 @@
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "testsupport/datafile_fixture.h"
 
 using LookupTest = DataFileTest;

@@ -8,8 +8,8 @@
 #include <iostream>
 #include <optional>
 
+#include "base/commanderror.h"
 #include "configs/backup.h"
-#include "store/commanderror.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"
 #include "store/station.h"

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "testsupport/datafile_fixture.h"
 
 using OpenTest = DataFileTest;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/sysinfo.h"
 #include "testsupport/stations.h"
 

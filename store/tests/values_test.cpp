@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/values.h"
 #include "testsupport/datafile_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/settings.h"
 #include "store/wholefile.h"
 #include "tools/catalogue/datafileread.h"

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "store/amount.h"
-#include "store/commanderror.h"
+#include "base/amount.h"
+#include "base/commanderror.h"
 #include "store/memtable.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"

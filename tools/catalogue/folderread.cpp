@@ -10,11 +10,11 @@
 #include <limits>
 #include <optional>
 
+#include "base/commanderror.h"
+#include "base/geometry.h"
 #include "calc/levnr.h"
 #include "editing/catalogus.h"
 #include "picture/decode.h"
-#include "store/commanderror.h"
-#include "store/geometry.h"
 #include "store/schema.h"
 #include "tools/catalogue/tsvfile.h"
 

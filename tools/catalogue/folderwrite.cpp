@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "store/commanderror.h"
+#include "base/commanderror.h"
 #include "store/schema.h"
 #include "tools/catalogue/folderread.h"
 #include "tools/catalogue/tsvfile.h"

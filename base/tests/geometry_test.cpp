@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/geometry.h"
+#include "base/geometry.h"
 
 TEST(GeometryTest, HitTest) {
   const std::pair<int, std::optional<int>> cases[] = {{0, 0},

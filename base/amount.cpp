@@ -1,4 +1,4 @@
-#include "store/amount.h"
+#include "base/amount.h"
 
 #include <cmath>
 
