@@ -83,10 +83,8 @@ bool readHeader(PngJob* job) {
   // Every ancillary chunk but tRNS (text, profiles, gamma, chunks libpng does not know) is
   // skipped: none of them changes the pixels as this decoder reads them.
   png_set_keep_unknown_chunks(job->png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-#if defined(PNG_IGNORE_ADLER32)
   // Every chunk's CRC is still checked; the zlib stream's own checksum inside IDAT adds nothing.
   png_set_option(job->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-#endif
   png_read_info(job->png, job->info);
   int depth = 0;
   int colour = 0;

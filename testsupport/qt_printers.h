@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <ostream>
 
+#include "store/sysinfo.h"
+
 inline std::ostream& operator<<(std::ostream& os, const QString& s) {
   return os << '"' << s.toStdString() << '"';
 }
@@ -17,9 +19,7 @@ inline std::ostream& operator<<(std::ostream& os, const QVariant& v) {
   return os << v.typeName() << '(' << v.toString() << ')';
 }
 
-#if __has_include("sysinfo.h")
-#include "store/sysinfo.h"
+// Only a test that prints a station uses it, and links the store with it.
 inline void PrintTo(const SysInfo& s, std::ostream* os) {
   *os << '[' << s.toString() << ']';
 }
-#endif

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "base/commanderror.h"
+#include "base/mallocarenas.h"
 #include "calc/infopanel.h"
 #include "data/datafile.h"
 #include "data/sample.h"
@@ -17,6 +18,7 @@
 #include "store/store.h"
 
 int main(int argc, char** argv) {
+  useTwoMallocArenas();
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr, "usage: full_station_snapshot PATH [PERCENT]\n");
     return 1;
