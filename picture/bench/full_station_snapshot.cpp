@@ -15,6 +15,7 @@
 #include "document/reimage.h"
 #include "picture/bench/sample_station.h"
 #include "picture/compose.h"
+#include "picture/zoom.h"
 #include "store/store.h"
 
 int main(int argc, char** argv) {

@@ -32,6 +32,7 @@
 #include "picture/decode.h"
 #include "picture/decodepool.h"
 #include "picture/pngdecoders.h"
+#include "picture/zoom.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"
