@@ -22,9 +22,10 @@
 
 namespace {
 
-// libjpeg-turbo writes B, G, R, 0xff (A, R, G, B on big-endian machines) straight into a
-// Format_RGB32 image.
-constexpr J_COLOR_SPACE kOutSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+// libjpeg-turbo writes B, G, R, 0xff straight into a Format_RGB32 image of this little-endian
+// machine.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+constexpr J_COLOR_SPACE kOutSpace = JCS_EXT_BGRA;
 
 // Enough for the largest picture allowed (16 M pixels, 3 components of 2-byte coefficients
 // when progressive) and libjpeg's small buffers.
