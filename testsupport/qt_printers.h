@@ -12,6 +12,11 @@
 inline std::ostream& operator<<(std::ostream& os, const QString& s) {
   return os << '"' << s.toStdString() << '"';
 }
+// GoogleTest prints a value that has begin() and end() element by element before it looks for
+// an operator<<: a text is printed as text only through PrintTo (a list of texts then too).
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << s;
+}
 inline std::ostream& operator<<(std::ostream& os, const QStringList& l) {
   return os << l.join(QStringLiteral(", "));
 }
