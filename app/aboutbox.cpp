@@ -12,11 +12,6 @@
 #include "app/screencentre.h"
 #include "picture/logos.h"
 
-// The build sets the project's version; this is the version of the sources as released.
-#ifndef TAVRIX_VERSION
-#define TAVRIX_VERSION "0.1"
-#endif
-
 namespace {
 
 constexpr int kClientWidth = 358;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/dialogframe.h"
+#include "base/numbertext.h"
 
 namespace {
 
@@ -30,17 +31,14 @@ CountSpinEdit::CountSpinEdit(QWidget* parent) : QSpinBox(parent) {
 
 QValidator::State CountSpinEdit::validate(QString& input, int&) const {
   if (noNumber(input)) return QValidator::Acceptable;
-  bool ok = false;
-  input.trimmed().toLongLong(&ok);
-  return ok ? QValidator::Acceptable : QValidator::Invalid;
+  return numbertext::readWholeNumber(input) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 int CountSpinEdit::valueFromText(const QString& text) const {
   if (noNumber(text)) return 0;
-  bool ok = false;
-  const qlonglong v = text.trimmed().toLongLong(&ok);
-  if (!ok) return 0;
-  return static_cast<int>(std::clamp<qlonglong>(v, minimum(), maximum()));
+  const auto v = numbertext::readWholeNumber(text);
+  if (!v) return 0;
+  return static_cast<int>(std::clamp<qint64>(*v, minimum(), maximum()));
 }
 
 ChannelCountEdits::ChannelCountEdits(QWidget* parent) : QWidget(parent) {

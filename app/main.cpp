@@ -9,8 +9,10 @@
 #include "app/commandline.h"
 #include "app/tavrixmain.h"
 #include "app/workdirectory.h"
+#include "base/mallocarenas.h"
 
 int main(int argc, char* argv[]) {
+  useTwoMallocArenas();
   if (const auto exitCode = handleCommandLine(argc, argv, std::cout, std::cerr)) return *exitCode;
   QApplication app(argc, argv);
   setUpApplication(app);

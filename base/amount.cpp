@@ -2,46 +2,27 @@
 
 #include <cmath>
 
+#include "base/numbertext.h"
+
 Amount Amount::fromDouble(double value) {
   return Amount(static_cast<std::int64_t>(std::llround(value * static_cast<double>(kScale))));
 }
 
 std::optional<Amount> Amount::parse(const QString& text) {
-  const QString t = text.trimmed();
-  int i = 0;
-  bool negative = false;
-  if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
-    negative = t[i] == u'-';
-    ++i;
-  }
+  const auto d = numbertext::readDecimal(text);
+  if (!d) return std::nullopt;
   std::int64_t whole = 0;
-  int wholeDigits = 0;
-  while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
-    whole = whole * 10 + (t[i].unicode() - u'0');
+  for (const QChar c : d->whole) {
+    whole = whole * 10 + (c.unicode() - u'0');
     if (whole > INT64_MAX / (kScale * 10)) return std::nullopt;
-    ++wholeDigits;
-    ++i;
   }
+  // Four decimals; the fifth rounds, halves away from zero.
   std::int64_t fraction = 0;
-  int fractionDigits = 0;
-  bool roundUp = false;
-  if (i < t.size() && t[i] == u'.') {
-    ++i;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
-      const int digit = t[i].unicode() - u'0';
-      if (fractionDigits < 4) {
-        fraction = fraction * 10 + digit;
-      } else if (fractionDigits == 4) {
-        roundUp = digit >= 5;
-      }
-      ++fractionDigits;
-      ++i;
-    }
-  }
-  if (i != t.size() || (wholeDigits == 0 && fractionDigits == 0)) return std::nullopt;
-  for (int d = fractionDigits; d < 4; ++d) fraction *= 10;
-  std::int64_t raw = whole * kScale + fraction + (roundUp ? 1 : 0);
-  return Amount(negative ? -raw : raw);
+  for (qsizetype k = 0; k < 4; ++k)
+    fraction = fraction * 10 + (k < d->fraction.size() ? d->fraction[k].unicode() - u'0' : 0);
+  const bool roundUp = d->fraction.size() > 4 && d->fraction[4] >= u'5';
+  const std::int64_t raw = whole * kScale + fraction + (roundUp ? 1 : 0);
+  return Amount(d->negative ? -raw : raw);
 }
 
 std::int64_t Amount::roundedToInt() const {

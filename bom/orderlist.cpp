@@ -1,6 +1,7 @@
 #include "bom/orderlist.h"
 
 #include "base/commanderror.h"
+#include "base/numbertext.h"
 #include "bom/csvexport.h"
 #include "bom/selection.h"
 #include "store/schema.h"
@@ -88,13 +89,13 @@ OrderList orderList(Store& store, const SysInfo& sysInfo, const Selection& selec
   for (int i = 0; i < kSpecialRowCount; ++i) {
     const SpecialRow& s = selection.specials[static_cast<std::size_t>(i)];
     if (!s.selected) continue;
-    bool ok = false;
-    const qint64 quantity = s.quantity.trimmed().toLongLong(&ok);
-    if (!ok || quantity < 0) {
+    const std::optional<qint64> read = numbertext::readWholeNumber(s.quantity);
+    if (!read || *read < 0) {
       out.rows.clear();
       out.refusal = specialMessage(i + 1, "quantity", s.quantity);
       return out;
     }
+    const qint64 quantity = *read;
     if (quantity == 0) continue;
     const std::optional<Amount> price = typedAmount(s.price);
     if (!price) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/amount.h"
+#include "base/numbertext.h"
 #include "calc/infopanel.h"
 #include "calc/levnr.h"
 #include "store/store.h"
@@ -25,9 +26,7 @@ QString zero() {
 // The value of a row that only the calculation writes: a whole number in plain decimal, or an
 // amount with the locale's decimal separator. A text that is neither reads as 0.
 qint64 wholeOf(const KeyValueList& list, QStringView key) {
-  bool ok = false;
-  const qint64 v = list.value(key).toLongLong(&ok);
-  return ok ? v : 0;
+  return numbertext::readWholeNumber(list.value(key)).value_or(0);
 }
 
 Amount amountOf(const KeyValueList& list, QStringView key) {

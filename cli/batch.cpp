@@ -11,6 +11,7 @@
 #include <map>
 
 #include "base/amount.h"
+#include "base/numbertext.h"
 #include "store/wholefile.h"
 
 namespace cli {
@@ -53,9 +54,8 @@ BatchFile readBatchFile(const QString& path, const QByteArray& bytes) {
     bool good = true;
     for (std::size_t f = 0; f < wizards::countFields().size() && good; ++f) {
       const wizards::CountField& field = wizards::countFields()[f];
-      bool ok = false;
-      const int n = fields.at(static_cast<int>(f) + 2).trimmed().toInt(&ok);
-      if (!ok || n < wizards::kMinCount || n > wizards::kMaxCount) {
+      const auto n = numbertext::readInt(fields.at(static_cast<int>(f) + 2));
+      if (!n || *n < wizards::kMinCount || *n > wizards::kMaxCount) {
         problem(QStringLiteral("%1 is not a whole number from %2 to %3: \"%4\"")
                     .arg(QString::fromLatin1(field.name))
                     .arg(wizards::kMinCount)
@@ -63,7 +63,7 @@ BatchFile readBatchFile(const QString& path, const QByteArray& bytes) {
                     .arg(fields.at(static_cast<int>(f) + 2)));
         good = false;
       }
-      row.counts.*field.count = n;
+      row.counts.*field.count = n.value_or(0);
     }
     if (good) file.rows.push_back(row);
   }
@@ -204,7 +204,8 @@ Outcome runBatch(const Options& o, const QString& program) {
   // Problems in line order: the file's own and the stations' together.
   std::stable_sort(problems.begin(), problems.end(), [&name](const QString& a, const QString& b) {
     auto lineOf = [&name](const QString& p) {
-      return p.mid(name.size() + 1).section(QLatin1Char(':'), 0, 0).toInt();
+      return numbertext::readInt(p.mid(name.size() + 1).section(QLatin1Char(':'), 0, 0))
+          .value_or(0);
     };
     return lineOf(a) < lineOf(b);
   });

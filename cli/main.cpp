@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/mallocarenas.h"
 #include "cli/batch.h"
 #include "cli/options.h"
 #include "cli/runner.h"
@@ -36,6 +37,7 @@ void qtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  useTwoMallocArenas();
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   if (args.size() == 1 && args.first() == QLatin1String("--version")) {

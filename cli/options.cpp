@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/numbertext.h"
+
 namespace cli {
 
 namespace {
@@ -30,9 +32,8 @@ bool takesStation(Command c) {
 }
 
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
-  bool ok = false;
-  const int n = text.toInt(&ok);
-  if (!ok || n < low || n > high) return std::nullopt;
+  const auto n = numbertext::readInt(text);
+  if (!n || *n < low || *n > high) return std::nullopt;
   return n;
 }
 

@@ -1,5 +1,7 @@
 # Helpers to register tests and benchmarks beside the code they check. Every one links the
-# test-support library (testsupport/). Each test runs with a home directory of its own, so the
+# shared part of the test support (testsupport/); the parts for data files of a test's own
+# (tavrix_testsupport_data) and for the scripted user interface (tavrix_testsupport_document)
+# are named in LIBS where a test uses them. Each test runs with a home directory of its own, so the
 # settings one test writes (in Qt's test location under the home) never reach another test
 # running at the same time, nor the user's own.
 #   tavrix_gtest(NAME sources... LIBS libs...)     a GoogleTest executable, run by ctest

@@ -7,6 +7,7 @@
 
 #include "base/amount.h"
 #include "base/commanderror.h"
+#include "base/numbertext.h"
 #include "store/schema.h"
 
 namespace sample {
@@ -24,10 +25,9 @@ constexpr int kNumberWidth = 30;
 
 int wholeNumber(const QString& cell, int line, const QString& column) {
   if (cell.isEmpty()) return 0;
-  bool ok = false;
-  const int n = cell.toInt(&ok);
-  if (!ok) fail(line, column, QStringLiteral("\"%1\" is no whole number").arg(cell));
-  return n;
+  const auto n = numbertext::readInt(cell);
+  if (!n) fail(line, column, QStringLiteral("\"%1\" is no whole number").arg(cell));
+  return *n;
 }
 
 QString decimal(const QString& cell, int line, const QString& column) {

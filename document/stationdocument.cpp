@@ -17,6 +17,7 @@
 #include "editing/knip.h"
 #include "picture/clipboard.h"
 #include "picture/wiring.h"
+#include "picture/zoom.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/workdir.h"

@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-#if defined(__linux__)
 #include <sched.h>
-#endif
 
 DecodePool::DecodePool(int threads) {
   workers_.reserve(static_cast<std::size_t>(std::max(threads, 0)));
@@ -24,13 +19,11 @@ DecodePool::~DecodePool() {
 }
 
 int DecodePool::usableCores() {
-#if defined(__linux__)
   // The processors this process may run on: taskset and container limits narrow them, which
   // hardware_concurrency() does not see.
   cpu_set_t set;
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
-#endif
   return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
 }
 
@@ -39,16 +32,7 @@ int DecodePool::sharedThreadCount(int cores) {
 }
 
 DecodePool& DecodePool::shared() {
-  static DecodePool pool([] {
-#if defined(__GLIBC__)
-    // The workers allocate the decoded pictures and the GUI thread frees them. With glibc's
-    // default of an arena per thread every worker would keep the pictures it once held resident
-    // (about 8 MB more at the peak of a full station); two arenas cost no measurable time here,
-    // since a decoding allocates a handful of blocks.
-    mallopt(M_ARENA_MAX, 2);
-#endif
-    return sharedThreadCount(usableCores());
-  }());
+  static DecodePool pool(sharedThreadCount(usableCores()));
   return pool;
 }
 

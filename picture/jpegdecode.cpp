@@ -1,4 +1,4 @@
-// JPEG decoding with libjpeg(-turbo). The library's error_exit must not return; ours keeps the
+// JPEG decoding with libjpeg-turbo. The library's error_exit must not return; ours keeps the
 // formatted message and longjmps into one of the two small functions below, which hold nothing
 // but plain C data, so no C++ frame is ever skipped. The message is thrown as a CommandError
 // once libjpeg has returned.
@@ -22,15 +22,10 @@
 
 namespace {
 
-// libjpeg-turbo writes B, G, R, 0xff (A, R, G, B on big-endian machines) straight into a
-// Format_RGB32 image; a plain libjpeg gives RGB, converted afterwards.
-#if defined(JCS_ALPHA_EXTENSIONS)
-constexpr bool kDirect = true;
-constexpr J_COLOR_SPACE kOutSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-#else
-constexpr bool kDirect = false;
-constexpr J_COLOR_SPACE kOutSpace = JCS_RGB;
-#endif
+// libjpeg-turbo writes B, G, R, 0xff straight into a Format_RGB32 image of this little-endian
+// machine.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+constexpr J_COLOR_SPACE kOutSpace = JCS_EXT_BGRA;
 
 // Enough for the largest picture allowed (16 M pixels, 3 components of 2-byte coefficients
 // when progressive) and libjpeg's small buffers.
@@ -122,13 +117,12 @@ QImage decodeJpeg(const QByteArray& bytes) {
   }
   const int width = static_cast<int>(job.cinfo.output_width);
   const int height = static_cast<int>(job.cinfo.output_height);
-  QImage image(width, height, kDirect ? QImage::Format_RGB32 : QImage::Format_RGB888);
+  QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
   if (static_cast<qsizetype>(job.cinfo.output_components) * width >
       static_cast<qsizetype>(image.bytesPerLine()))
     throw CommandError(QStringLiteral("Unsupported JPEG color space"));
   if (!readRows(&job, image.bits(), static_cast<std::size_t>(image.bytesPerLine())))
     throw CommandError(QString::fromUtf8(job.message));
-  if (!kDirect) image.convertTo(QImage::Format_RGB32);
   return image;
 }

@@ -8,10 +8,6 @@ QImage KopiePic(const Store& store) {
   return decodePng(store.bytes(schema::Field::Afb_0));
 }
 
-QImage KopiePic0(const Store& store) {
-  return KopiePic(store);
-}
-
 QImage KopiePicJpeg(const Store& store) {
   return decodeJpeg(store.bytes(schema::Field::Wire));
 }

@@ -72,8 +72,8 @@ void pngRead(png_structp png, png_bytep out, png_size_t length) {
   job->pos += length;
 }
 
-// Reads the header and sets up the transforms to 8-bit B, G, R, A in memory order (A, R, G, B
-// on big-endian machines), alpha 0xff where the file has none.
+// Reads the header and sets up the transforms to 8-bit B, G, R, A in memory order, alpha 0xff
+// where the file has none.
 bool readHeader(PngJob* job) {
   if (setjmp(png_jmpbuf(job->png))) return false;
   png_set_read_fn(job->png, job, pngRead);
@@ -83,10 +83,8 @@ bool readHeader(PngJob* job) {
   // Every ancillary chunk but tRNS (text, profiles, gamma, chunks libpng does not know) is
   // skipped: none of them changes the pixels as this decoder reads them.
   png_set_keep_unknown_chunks(job->png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-#if defined(PNG_IGNORE_ADLER32)
   // Every chunk's CRC is still checked; the zlib stream's own checksum inside IDAT adds nothing.
   png_set_option(job->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-#endif
   png_read_info(job->png, job->info);
   int depth = 0;
   int colour = 0;
@@ -102,15 +100,10 @@ bool readHeader(PngJob* job) {
   png_set_expand(job->png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
   png_set_strip_16(job->png);
   if ((colour & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(job->png);
-  if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-    png_set_bgr(job->png);
-    if (!job->alpha) png_set_filler(job->png, 0xff, PNG_FILLER_AFTER);
-  } else {
-    if (job->alpha)
-      png_set_swap_alpha(job->png);
-    else
-      png_set_filler(job->png, 0xff, PNG_FILLER_BEFORE);
-  }
+  // B, G, R, A in memory: 0xAARRGGBB on this little-endian machine.
+  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+  png_set_bgr(job->png);
+  if (!job->alpha) png_set_filler(job->png, 0xff, PNG_FILLER_AFTER);
   job->passes = png_set_interlace_handling(job->png);
   png_read_update_info(job->png, job->info);
   if (png_get_rowbytes(job->png, job->info) != png_size_t{job->width} * 4)

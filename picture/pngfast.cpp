@@ -105,7 +105,7 @@ struct Deflater {
 }  // namespace
 
 std::optional<QImage> decodeFast(const QByteArray& bytes, pngrows::Simd simd) {
-  if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return std::nullopt;
+  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
   const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
   const auto size = static_cast<std::size_t>(bytes.size());
   static const uchar kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};

@@ -3,11 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#define TAVRIX_PNG_X86 1
 #include <emmintrin.h>
 #include <tmmintrin.h>
-#endif
 
 namespace pngrows {
 
@@ -53,8 +50,6 @@ void unfilterScalar(int filter, uchar* row, const uchar* prev, std::size_t n, st
       break;
   }
 }
-
-#if defined(TAVRIX_PNG_X86)
 
 // One pixel of 3 or 4 bytes into the low lanes of a register, and back.
 template <int Bpp>
@@ -274,17 +269,13 @@ __attribute__((target("ssse3"))) int fromRgbSsse3(const uchar* src, QRgb* dst, i
   return x;
 }
 
-#endif  // TAVRIX_PNG_X86
-
 }  // namespace
 
 Simd bestSimd() {
   static const Simd best = [] {
-#if defined(TAVRIX_PNG_X86)
     __builtin_cpu_init();
     if (__builtin_cpu_supports("ssse3")) return Simd::Ssse3;
     if (__builtin_cpu_supports("sse2")) return Simd::Sse2;
-#endif
     return Simd::Scalar;
   }();
   return best;
@@ -293,18 +284,13 @@ Simd bestSimd() {
 bool unfilter(int filter, uchar* row, const uchar* prev, std::size_t n, int bpp, Simd simd) {
   if (filter < 0 || filter > 4) return false;
   if (filter == 0) return true;
-#if defined(TAVRIX_PNG_X86)
   if (simd != Simd::Scalar) return unfilterSse2(filter, row, prev, n, bpp);
-#else
-  (void)simd;
-#endif
   unfilterScalar(filter, row, prev, n, std::size_t(bpp));
   return true;
 }
 
 bool unfilterPaethPair(uchar* first, uchar* second, const uchar* prev, std::size_t n, int bpp,
                        Simd simd) {
-#if defined(TAVRIX_PNG_X86)
   if (simd == Simd::Scalar || n == 0) return false;
   if (bpp == 4) {
     paethTwoRowsSse2<4>(first, second, prev, n);
@@ -314,21 +300,14 @@ bool unfilterPaethPair(uchar* first, uchar* second, const uchar* prev, std::size
     paethTwoRowsSse2<3>(first, second, prev, n);
     return true;
   }
-#else
-  (void)first, (void)second, (void)prev, (void)n, (void)bpp, (void)simd;
-#endif
   return false;
 }
 
 bool fromRgba(const uchar* src, QRgb* dst, int width, Simd simd) {
   int x = 0;
   bool opaque = true;
-#if defined(TAVRIX_PNG_X86)
   if (simd == Simd::Ssse3) opaque = fromRgbaSsse3(src, dst, width, &x);
   if (simd == Simd::Sse2) opaque = fromRgbaSse2(src, dst, width, &x);
-#else
-  (void)simd;
-#endif
   for (; x < width; ++x) {
     const uchar* p = src + 4 * x;
     if (p[3] != 255) opaque = false;
@@ -339,11 +318,7 @@ bool fromRgba(const uchar* src, QRgb* dst, int width, Simd simd) {
 
 void fromRgb(const uchar* src, QRgb* dst, int width, Simd simd) {
   int x = 0;
-#if defined(TAVRIX_PNG_X86)
   if (simd == Simd::Ssse3) x = fromRgbSsse3(src, dst, width);
-#else
-  (void)simd;
-#endif
   for (; x < width; ++x) {
     const uchar* p = src + 3 * x;
     dst[x] = qRgb(p[0], p[1], p[2]);

@@ -6,14 +6,14 @@
 
 // The row work of the fast PNG decoder: undoing the scanline filters and turning the samples
 // into premultiplied 0xAARRGGBB pixels (QImage's Format_ARGB32_Premultiplied on a
-// little-endian machine). Each function has a plain C++ form and, on x86, forms with SSE2 and
-// SSSE3; the caller picks one level for a whole picture, normally the best the processor runs.
-// Every level gives the same bytes.
+// little-endian machine). Each function has a plain C++ form and forms with SSE2 and SSSE3 (the
+// program is built for x86-64); the caller picks one level for a whole picture, normally the best
+// the processor runs. Every level gives the same bytes.
 namespace pngrows {
 
 enum class Simd { Scalar, Sse2, Ssse3 };
 
-// The best level this processor runs (Scalar off x86).
+// The best level this processor runs.
 Simd bestSimd();
 
 // Undoes the filter of one row of n bytes whose pixels are bpp bytes (1 to 4), in place. prev

@@ -2,6 +2,10 @@
 
 #include <QSize>
 
+class DecodePool;
+class Store;
+struct StationView;
+
 // The zoom of the station picture to p percent.
 namespace zoom {
 
@@ -25,3 +29,14 @@ constexpr QSize size(QSize source, int percent) {
 }
 
 }  // namespace zoom
+
+// The zoom to percent p (10 to 100): tiles to 6810 over the picture, then the zoom source
+// stretched into the top-left rectangle R(Ws p / 100) x R(Hs p / 100), R rounding halves to
+// the even neighbour. The picture keeps its size; at 100 the zoom source comes back one to one.
+// Down to half size the zoom source is scaled bilinearly (Qt's filter, through a clip per band,
+// so exactly one drawing of it), below that by our area averaging (AreaScale). The picture is
+// painted in bands of rows on the program's DecodePool and the calling thread, or on the pool
+// given, so a step never waits on threads of Qt's own. At 100 over a picture of the zoom
+// source's size the picture becomes the zoom source again, shared.
+void zoomPicture(Store& store, StationView& view, int percent);
+void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/commanderror.h"
+#include "base/numbertext.h"
 
 namespace values {
 
@@ -48,38 +49,21 @@ qint64 roundedToInt(double value) {
 // from all its digits, a half to the even neighbour. Blanks around it are allowed; anything
 // else is no number.
 std::optional<qint64> roundedToInt(const QString& text) {
-  const QStringView t = QStringView(text).trimmed();
-  qsizetype i = 0;
-  bool negative = false;
-  if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
-    negative = t[i] == u'-';
-    ++i;
-  }
-  auto isDigit = [&t](qsizetype k) { return t[k] >= u'0' && t[k] <= u'9'; };
+  const auto d = numbertext::readDecimal(text);
+  if (!d) return std::nullopt;
   qint64 whole = 0;
-  int wholeDigits = 0;
-  for (; i < t.size() && isDigit(i); ++i, ++wholeDigits) {
+  for (const QChar c : d->whole) {
     if (whole > (std::numeric_limits<qint64>::max() - 9) / 10) return std::nullopt;
-    whole = whole * 10 + (t[i].unicode() - u'0');
+    whole = whole * 10 + (c.unicode() - u'0');
   }
   // The fraction against one half: below, exactly, or above.
-  int firstDigit = -1;
+  const int firstDigit = d->fraction.isEmpty() ? -1 : d->fraction[0].unicode() - u'0';
   bool restNonZero = false;
-  int fractionDigits = 0;
-  if (i < t.size() && t[i] == u'.') {
-    for (++i; i < t.size() && isDigit(i); ++i, ++fractionDigits) {
-      const int digit = t[i].unicode() - u'0';
-      if (firstDigit < 0)
-        firstDigit = digit;
-      else if (digit != 0)
-        restNonZero = true;
-    }
-  }
-  if (i != t.size() || (wholeDigits == 0 && fractionDigits == 0)) return std::nullopt;
+  for (qsizetype k = 1; k < d->fraction.size(); ++k) restNonZero |= d->fraction[k] != u'0';
   const bool above = firstDigit > 5 || (firstDigit == 5 && restNonZero);
   const bool half = firstDigit == 5 && !restNonZero;
   if (above || (half && whole % 2 != 0)) ++whole;
-  return negative ? -whole : whole;
+  return d->negative ? -whole : whole;
 }
 
 }  // namespace

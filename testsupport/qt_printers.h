@@ -7,8 +7,15 @@
 #include <QVariant>
 #include <ostream>
 
+#include "store/sysinfo.h"
+
 inline std::ostream& operator<<(std::ostream& os, const QString& s) {
   return os << '"' << s.toStdString() << '"';
+}
+// GoogleTest prints a value that has begin() and end() element by element before it looks for
+// an operator<<: a text is printed as text only through PrintTo (a list of texts then too).
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << s;
 }
 inline std::ostream& operator<<(std::ostream& os, const QStringList& l) {
   return os << l.join(QStringLiteral(", "));
@@ -17,9 +24,7 @@ inline std::ostream& operator<<(std::ostream& os, const QVariant& v) {
   return os << v.typeName() << '(' << v.toString() << ')';
 }
 
-#if __has_include("sysinfo.h")
-#include "store/sysinfo.h"
+// Only a test that prints a station uses it, and links the store with it.
 inline void PrintTo(const SysInfo& s, std::ostream* os) {
   *os << '[' << s.toString() << ']';
 }
-#endif

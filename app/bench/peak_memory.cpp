@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/tavrixmain.h"
+#include "base/mallocarenas.h"
 #include "testsupport/benchreport.h"
 #include "testsupport/scripteduserinterface.h"
 
@@ -42,6 +43,7 @@ void step(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  useTwoMallocArenas();
   std::vector<char*> args(argv, argv + argc);
   char platform[] = "-platform";
   char offscreen[] = "offscreen";

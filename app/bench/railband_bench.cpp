@@ -18,6 +18,7 @@
 
 #include "app/railband.h"
 #include "app/tavrixmain.h"
+#include "base/mallocarenas.h"
 #include "calc/berekenvoeding.h"
 #include "calc/railbudget.h"
 #include "data/datafile.h"
@@ -67,6 +68,7 @@ QWidget* pictureArea(TTavrix& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  useTwoMallocArenas();
   std::vector<char*> args(argv, argv + argc);
   char platform[] = "-platform";
   char offscreen[] = "offscreen";

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/tavrixmain.h"
+#include "base/mallocarenas.h"
 #include "calc/berekenvoeding.h"
 #include "data/datafile.h"
 #include "data/sample.h"
@@ -94,6 +95,7 @@ void setWorking(const QString& dir, const QStringList& entries) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  useTwoMallocArenas();
   // The window runs on the offscreen platform, with the test locations for the settings.
   std::vector<char*> args(argv, argv + argc);
   char platform[] = "-platform";

@@ -21,6 +21,7 @@
 #include "picture/compose.h"
 #include "picture/tests/block_catalogue.h"
 #include "picture/wiring.h"
+#include "picture/zoom.h"
 #include "store/store.h"
 
 using namespace picturetest;

@@ -1,5 +1,6 @@
 #include "data/pictures/moduleinfo.h"
 
+#include "base/numbertext.h"
 #include "store/schema.h"
 
 namespace pictures {
@@ -241,7 +242,7 @@ ModuleInfo describe(const datafile::CatalogueRow& row) {
   }
   if (row.mw != 102) return m;
 
-  const int levnr = row.levnr.toInt();
+  const int levnr = numbertext::readInt(row.levnr).value_or(0);
   if (levnr == 63757 || levnr == 63758) {
     m.kind = Kind::Power;
     m.feedsSupply = true;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bom/optionlists.h"
 #include "data/datafile.h"
 #include "data/sample.h"
 #include "store/schema.h"
@@ -174,6 +175,18 @@ TEST_F(SampleFile, EveryOptionRowFindsItsOwnArticle) {
   EXPECT_TRUE(rail.description.contains(QStringLiteral("35 x 7.5 mm"))) << rail.description;
   find(rail.articleNumber);
   EXPECT_EQ(store.amount(Field::Prijs), Amount::fromRaw(94000));
+}
+
+// The bill of material's own defaults are the sample kit's accessories, row for row, so that a
+// data file without lists of its own offers what the sample catalogue sells.
+TEST(SampleKit, HoldsTheBillOfMaterialsDefaultOptionRowsAndRail) {
+  const auto& lists = sample::optionLists();
+  for (std::size_t l = 0; l < lists.size(); ++l)
+    EXPECT_EQ(bom::optionRowTexts()[l], lists[l]) << "list " << l + 1;
+  const sample::SpecialRail rail = sample::specialRail();
+  EXPECT_EQ(bom::railDefault().articleNumber, rail.articleNumber);
+  EXPECT_EQ(bom::railDefault().description, rail.description);
+  EXPECT_EQ(bom::railDefault().price, rail.price);
 }
 
 TEST_F(SampleFile, ModulePicturesAndWiringDiagrams) {

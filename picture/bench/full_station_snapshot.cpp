@@ -8,15 +8,18 @@
 #include <cstdlib>
 
 #include "base/commanderror.h"
+#include "base/mallocarenas.h"
 #include "calc/infopanel.h"
 #include "data/datafile.h"
 #include "data/sample.h"
 #include "document/reimage.h"
 #include "picture/bench/sample_station.h"
 #include "picture/compose.h"
+#include "picture/zoom.h"
 #include "store/store.h"
 
 int main(int argc, char** argv) {
+  useTwoMallocArenas();
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr, "usage: full_station_snapshot PATH [PERCENT]\n");
     return 1;

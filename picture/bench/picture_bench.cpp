@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "base/mallocarenas.h"
 #include "calc/bereken.h"
 #include "calc/infopanel.h"
 #include "data/datafile.h"
@@ -31,6 +32,7 @@
 #include "picture/decode.h"
 #include "picture/decodepool.h"
 #include "picture/pngdecoders.h"
+#include "picture/zoom.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"
@@ -182,6 +184,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  useTwoMallocArenas();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -13,10 +13,6 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TAVRIX_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAVRIX_TEST_ASAN 1
-#endif
 #endif
 
 #if defined(TAVRIX_TEST_ASAN)

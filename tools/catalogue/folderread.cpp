@@ -4,14 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
 
+#include "base/amount.h"
 #include "base/commanderror.h"
 #include "base/geometry.h"
+#include "base/numbertext.h"
 #include "calc/levnr.h"
 #include "editing/catalogus.h"
 #include "picture/decode.h"
@@ -103,10 +103,11 @@ class Reader {
   Problems& problems() { return result_.problems; }
   std::vector<datafile::CatalogueRow>& rows() { return result_.contents.catalogue; }
 
+  // "-12": at most 18 digits, nothing around them.
   static std::optional<qint64> wholeNumber(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^-?[0-9]{1,18}$"));
-    if (!re.match(text).hasMatch()) return std::nullopt;
-    return text.toLongLong();
+    const auto d = numbertext::readDecimal(text, numbertext::kStrict);
+    if (!d || d->point || d->whole.size() > 18) return std::nullopt;
+    return numbertext::readWholeNumber(text, numbertext::kStrict);
   }
 
   void readCatalogue() {
@@ -259,17 +260,19 @@ class Reader {
 
   // Why the text is no decimal for the data file, or none.
   static std::optional<QString> decimalFault(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    if (!re.match(text).hasMatch()) {
+    const auto d = numbertext::readDecimal(text, numbertext::kStrict);
+    if (!d) {
       if (text.contains(u','))
         return QStringLiteral("%1 is not a decimal: write the decimal separator as a point")
             .arg(quoted(text));
       return QStringLiteral("%1 is not a decimal").arg(quoted(text));
     }
-    const qsizetype dot = text.indexOf(u'.');
-    if (dot >= 0 && text.size() - dot - 1 > kMaxDecimals)
+    if (d->fraction.size() > kMaxDecimals)
       return QStringLiteral("%1 has more than %2 decimals").arg(quoted(text)).arg(kMaxDecimals);
-    if (std::abs(text.toDouble()) > kMaxDecimal)
+    // Exact at four decimals; a whole part too long for an Amount is larger anyway.
+    const std::optional<Amount> a = Amount::parse(text);
+    constexpr std::int64_t kMaxRaw = static_cast<std::int64_t>(kMaxDecimal) * Amount::kScale;
+    if (!a || a->raw() > kMaxRaw || a->raw() < -kMaxRaw)
       return QStringLiteral("%1 is larger than %2").arg(quoted(text)).arg(kMaxDecimal, 0, 'f', 0);
     return std::nullopt;
   }

@@ -5,10 +5,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "app/tests/testcatalogue.h"
 #include "editing/catalogus.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
+#include "testsupport/testcatalogue.h"
 
 using namespace Qt::StringLiterals;
 
