@@ -3,133 +3,113 @@
 // zoomed picture, and the two Cancel items. The station is "BN-PN", "DI8", "DO8", "AI4_U" of a
 // catalogue whose modules draw no current: the bus node spans x 0 to 374, DI8 376 to 476, DO8
 // 477 to 578, AI4_U 579 to 680, and the free place right of it 681 to 782.
-#include "document/tests/flow_fixture.h"
+#include "document/tests/document_fixture.h"
 #include "editing/editops.h"
 
 using namespace Qt::StringLiterals;
 using editing::EditMode;
-using flowtest::FlowTest;
 
 namespace {
 
 const QStringList kStation{u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"AI4_U"_s};
 
-struct ModeCommand {
-  EditMode mode;
-  void (StationDocument::*command)();
-};
-
-const ModeCommand kModeCommands[] = {
-    {EditMode::RemoveRange, &StationDocument::Removearangefromthesystem1Click},
-    {EditMode::Exchange, &StationDocument::MenuItem5Click},
-    {EditMode::CutInsertBefore, &StationDocument::Insertmodulebefore1Click},
-    {EditMode::CutInsertAfter, &StationDocument::Cutmoduleandinsertafter1Click},
-    {EditMode::CopyInsertBefore, &StationDocument::Copymoduleandinsertmodulebefore1Click},
-    {EditMode::CopyInsertAfter, &StationDocument::Copymoduleandinsertmoduleafter1Click},
-};
-
-void (StationDocument::*commandOf(EditMode mode))() {
-  for (const ModeCommand& c : kModeCommands)
-    if (c.mode == mode) return c.command;
-  return nullptr;
-}
+const EditMode kModes[] = {EditMode::RemoveRange,      EditMode::Exchange,
+                           EditMode::CutInsertBefore,  EditMode::CutInsertAfter,
+                           EditMode::CopyInsertBefore, EditMode::CopyInsertAfter};
 
 }  // namespace
 
-class EditingFlowTest : public FlowTest {
+class EditingDocumentTest : public DocumentTest {
  protected:
   void SetUp() override {
-    FlowTest::SetUp();
+    DocumentTest::SetUp();
     startOn(kStation);
   }
-  void restore() {
-    doc->sysInfo().clear();
-    for (const QString& t : kStation) doc->sysInfo().append(t);
-  }
+  void restore() { setStation(stationOf(kStation)); }
   // A left click at x, then the mode command of the editing menu.
   void startMode(EditMode mode, int x) {
-    doc->Image1MouseDown(Qt::LeftButton, x);
-    (doc.get()->*commandOf(mode))();
+    tool->press(Qt::LeftButton, x);
+    tool->startMode(mode);
   }
 };
 
-TEST_F(EditingFlowTest, ALeftClickMarksTheModuleAndOpensTheEditMenu) {
+TEST_F(EditingDocumentTest, ALeftClickMarksTheModuleAndOpensTheEditMenu) {
   const QImage drawn = doc->view().picture;
-  doc->Image1MouseDown(Qt::LeftButton, 450);
+  tool->press(Qt::LeftButton, 450);
   EXPECT_EQ(log,
             (QStringList{u"picture"_s, u"text:"_s + editing::leftButtonText(), u"popup:edit"_s}));
-  EXPECT_EQ(doc->clickX(), 450);
+  EXPECT_EQ(tool->clickX(), 450);
   EXPECT_NE(doc->view().picture, drawn);  // the scissors
-  EXPECT_EQ(doc->editMode(), EditMode::None);
+  EXPECT_EQ(tool->editMode(), EditMode::None);
 
   // Cancel of the editing menu: the label goes, the redraw takes the marker away.
   clear();
-  doc->Cancel3Click();
+  tool->cancelEditMenu();
   EXPECT_EQ(log, (QStringList{u"hidden"_s, u"picture"_s, u"panel"_s}));
   EXPECT_EQ(doc->view().picture, drawn);
   EXPECT_EQ(station(), kStation);
 
   // On the bus node the label shows but no marker is drawn on it.
   clear();
-  doc->Image1MouseDown(Qt::LeftButton, 200);
+  tool->press(Qt::LeftButton, 200);
   EXPECT_EQ(doc->view().picture, drawn);
   EXPECT_TRUE(ui.entries().empty());
 }
 
-TEST_F(EditingFlowTest, ARightClickOpensTheItemMenu) {
-  doc->Image1MouseDown(Qt::RightButton, 600);
+TEST_F(EditingDocumentTest, ARightClickOpensTheItemMenu) {
+  tool->press(Qt::RightButton, 600);
   EXPECT_EQ(log, (QStringList{u"hidden"_s, u"popup:item"_s}));
-  EXPECT_EQ(doc->infoClickX(), 600);
-  EXPECT_EQ(doc->clickX(), 0);  // the left click's x is not touched
+  EXPECT_EQ(tool->infoClickX(), 600);
+  EXPECT_EQ(tool->clickX(), 0);  // the left click's x is not touched
   clear();
-  doc->Image1MouseDown(Qt::MiddleButton, 600);
+  tool->press(Qt::MiddleButton, 600);
   EXPECT_TRUE(log.isEmpty());
   // Cancel of the item menu hides the label and nothing else.
-  doc->Cancel2Click();
+  tool->cancelItemMenu();
   EXPECT_EQ(log, QStringList{u"hidden"_s});
 }
 
 // Every mode command: started on a module, refused on the bus node with its message (the label
 // keeps "Left mouse button pressed."), ignored right of the hit test.
-TEST_F(EditingFlowTest, EveryModeStartsIsRefusedOrIgnored) {
-  for (const ModeCommand& c : kModeCommands) {
-    const bool range = c.mode == EditMode::RemoveRange;
-    SCOPED_TRACE(editing::modeText(c.mode).toStdString());
+TEST_F(EditingDocumentTest, EveryModeStartsIsRefusedOrIgnored) {
+  for (const EditMode mode : kModes) {
+    const bool range = mode == EditMode::RemoveRange;
+    SCOPED_TRACE(editing::modeText(mode).toStdString());
 
     clear();
-    startMode(c.mode, 500);
-    EXPECT_EQ(doc->editMode(), c.mode);
-    EXPECT_EQ(doc->sourcePos(), 2);
-    EXPECT_EQ(log.last(), u"text:"_s + editing::modeText(c.mode));
+    startMode(mode, 500);
+    EXPECT_EQ(tool->editMode(), mode);
+    EXPECT_EQ(tool->sourcePos(), 2);
+    EXPECT_EQ(log.last(), u"text:"_s + editing::modeText(mode));
     EXPECT_TRUE(ui.entries().empty());
-    doc->Image1MouseDown(Qt::LeftButton, 100);  // left of every limit: the mode stays
-    EXPECT_EQ(doc->editMode(), c.mode);
+    tool->press(Qt::LeftButton, 100);  // left of every limit: the mode stays
+    EXPECT_EQ(tool->editMode(), mode);
     ui.answer({false});
-    doc->Image1MouseDown(Qt::LeftButton, 500);  // completes (a range answered No)
-    EXPECT_EQ(doc->editMode(), EditMode::None);
+    tool->press(Qt::LeftButton, 500);  // completes (a range answered No)
+    EXPECT_EQ(tool->editMode(), EditMode::None);
     restore();
 
     // The bus node: its message, no mode. For a range, x 344 to 375 is module 1 already.
     for (const int x : {0, 343, range ? 343 : 375}) {
       clear();
-      startMode(c.mode, x);
+      startMode(mode, x);
       EXPECT_EQ(ui.messages(),
                 QStringList{range ? editing::couplerMessage() : editing::busNodeMessage()});
-      EXPECT_EQ(doc->editMode(), EditMode::None);
+      EXPECT_EQ(tool->editMode(), EditMode::None);
       EXPECT_EQ(log.last(), u"popup:edit"_s);  // the label keeps the left click's text
     }
     if (range) {
       clear();
-      startMode(c.mode, 344);
-      EXPECT_EQ(doc->editMode(), EditMode::RemoveRange);
-      EXPECT_EQ(doc->sourcePos(), 1);
-      doc->Image1MouseDown(Qt::LeftButton, 400);
-      EXPECT_EQ(doc->editMode(), EditMode::None);
+      startMode(mode, 344);
+      EXPECT_EQ(tool->editMode(), EditMode::RemoveRange);
+      EXPECT_EQ(tool->sourcePos(), 1);
+      tool->press(Qt::LeftButton, 400);
+      EXPECT_EQ(tool->editMode(), EditMode::None);
     }
 
     clear();
-    startMode(c.mode, 10001);
-    EXPECT_EQ(doc->editMode(), EditMode::None);
+    startMode(mode, 10001);
+    EXPECT_EQ(tool->editMode(), EditMode::None);
     EXPECT_TRUE(ui.entries().empty());
     EXPECT_EQ(station(), kStation);
   }
@@ -137,7 +117,7 @@ TEST_F(EditingFlowTest, EveryModeStartsIsRefusedOrIgnored) {
 
 // The edge cases of the editing: each mode completed from a left click at one module by a
 // click at another.
-TEST_F(EditingFlowTest, EveryModeCompletes) {
+TEST_F(EditingDocumentTest, EveryModeCompletes) {
   const struct {
     const char* name;
     EditMode mode;
@@ -186,9 +166,9 @@ TEST_F(EditingFlowTest, EveryModeCompletes) {
     restore();
     startMode(c.mode, c.from);
     clear();
-    doc->Image1MouseDown(c.completingButton, c.to);
+    tool->press(c.completingButton, c.to);
     EXPECT_EQ(station(), c.after);
-    EXPECT_EQ(doc->editMode(), EditMode::None);
+    EXPECT_EQ(tool->editMode(), EditMode::None);
     EXPECT_EQ(ui.confirmations(), c.mode == EditMode::RemoveRange
                                       ? QStringList{editing::rangeQuestion()}
                                       : QStringList());
@@ -206,7 +186,7 @@ TEST_F(EditingFlowTest, EveryModeCompletes) {
 
 // The range question: No changes nothing and ends the mode; Yes on one module says so and
 // removes nothing. Both run the placement and the redraw.
-TEST_F(EditingFlowTest, TheRangeQuestion) {
+TEST_F(EditingDocumentTest, TheRangeQuestion) {
   const struct {
     const char* name;
     bool yes;
@@ -221,11 +201,11 @@ TEST_F(EditingFlowTest, TheRangeQuestion) {
     startMode(EditMode::RemoveRange, 400);
     clear();
     ui.answer({c.yes});
-    doc->Image1MouseDown(Qt::LeftButton, c.to);
+    tool->press(Qt::LeftButton, c.to);
     EXPECT_EQ(ui.confirmations(), QStringList{editing::rangeQuestion()});
     EXPECT_EQ(ui.messages(), c.messages);
     EXPECT_EQ(station(), kStation);
-    EXPECT_EQ(doc->editMode(), EditMode::None);
+    EXPECT_EQ(tool->editMode(), EditMode::None);
     EXPECT_EQ(log.first(), u"hidden"_s);
     EXPECT_EQ(log.last(), u"panel"_s);
   }
@@ -235,46 +215,46 @@ TEST_F(EditingFlowTest, TheRangeQuestion) {
 
 // A click on the zoomed picture only brings the zoom back; no menu opens and a pending mode
 // stays pending for the next click.
-TEST_F(EditingFlowTest, AZoomedClickOnlyZoomsBack) {
+TEST_F(EditingDocumentTest, AZoomedClickOnlyZoomsBack) {
   for (const bool pending : {false, true}) {
     SCOPED_TRACE(pending ? "a mode pending" : "no mode pending");
     if (pending) startMode(EditMode::Exchange, 400);
     doc->MsliderChange(50);
     clear();
-    doc->Image1MouseDown(Qt::LeftButton, 600);
+    tool->press(Qt::LeftButton, 600);
     EXPECT_EQ(doc->zoomPercent(), 100);
     EXPECT_EQ(log, (QStringList{u"zoomReset"_s, u"picture"_s}));
     EXPECT_EQ(station(), kStation);
-    EXPECT_EQ(doc->editMode(), pending ? EditMode::Exchange : EditMode::None);
+    EXPECT_EQ(tool->editMode(), pending ? EditMode::Exchange : EditMode::None);
     EXPECT_TRUE(ui.entries().empty());
   }
-  doc->Image1MouseDown(Qt::LeftButton, 600);
+  tool->press(Qt::LeftButton, 600);
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"AI4_U"_s, u"DO8"_s, u"DI8"_s}));
 }
 
 // Neither Cancel ends a pending mode.
-TEST_F(EditingFlowTest, CancelLeavesAPendingModePending) {
+TEST_F(EditingDocumentTest, CancelLeavesAPendingModePending) {
   startMode(EditMode::CopyInsertAfter, 500);
-  doc->Cancel2Click();
-  doc->Image1MouseDown(Qt::RightButton, 10001);  // outside: nothing, still pending
-  doc->Cancel3Click();
-  EXPECT_EQ(doc->editMode(), EditMode::CopyInsertAfter);
-  doc->Image1MouseDown(Qt::LeftButton, 400);
+  tool->cancelItemMenu();
+  tool->press(Qt::RightButton, 10001);  // outside: nothing, still pending
+  tool->cancelEditMenu();
+  EXPECT_EQ(tool->editMode(), EditMode::CopyInsertAfter);
+  tool->press(Qt::LeftButton, 400);
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"DO8"_s, u"AI4_U"_s}));
 }
 
-TEST_F(EditingFlowTest, RemoveOneModule) {
-  doc->Image1MouseDown(Qt::LeftButton, 500);
+TEST_F(EditingDocumentTest, RemoveOneModule) {
+  tool->press(Qt::LeftButton, 500);
   clear();
-  doc->Removemodulefromsystem1Click();
+  tool->removeClickedModule();
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"AI4_U"_s}));
   EXPECT_EQ(log, (QStringList{u"hidden"_s, u"picture"_s, u"panel"_s}));
   EXPECT_EQ(storedStation(), station());
 
   // The bus node: the message, nothing else.
-  doc->Image1MouseDown(Qt::LeftButton, 375);
+  tool->press(Qt::LeftButton, 375);
   clear();
-  doc->Removemodulefromsystem1Click();
+  tool->removeClickedModule();
   EXPECT_EQ(ui.messages(), QStringList{editing::busNodeMessage()});
   EXPECT_TRUE(log.isEmpty());
   EXPECT_EQ(editing::busNodeMessage(),
@@ -283,9 +263,9 @@ TEST_F(EditingFlowTest, RemoveOneModule) {
   // Right of the last module nothing stands to be removed, and the redraw runs all the same;
   // right of the hit test nothing runs.
   for (const int x : {750, 10001}) {
-    doc->Image1MouseDown(Qt::LeftButton, x);
+    tool->press(Qt::LeftButton, x);
     clear();
-    doc->Removemodulefromsystem1Click();
+    tool->removeClickedModule();
     EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"AI4_U"_s}));
     EXPECT_TRUE(ui.entries().empty());
     EXPECT_EQ(log.contains(u"panel"_s), x == 750);
@@ -293,7 +273,7 @@ TEST_F(EditingFlowTest, RemoveOneModule) {
 }
 
 // Removing one module runs no placement; a completed mode does.
-class PlacementAfterEditingTest : public FlowTest {};
+class PlacementAfterEditingTest : public DocumentTest {};
 
 TEST_F(PlacementAfterEditingTest, OnlyACompletedModePlacesPowerModules) {
   datafile::Contents c = testdata::catalogue();
@@ -305,14 +285,14 @@ TEST_F(PlacementAfterEditingTest, OnlyACompletedModePlacesPowerModules) {
   ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
 
   // Remove the first DO8: the PM stays where it was.
-  doc->Image1MouseDown(Qt::LeftButton, 400);
-  doc->Removemodulefromsystem1Click();
+  tool->press(Qt::LeftButton, 400);
+  tool->removeClickedModule();
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"PM"_s, u"DO8"_s, u"DI8"_s}));
 
   // Exchange the PM with DI8: the placement takes the PM out, and the one DO8 needs none.
-  doc->Image1MouseDown(Qt::LeftButton, 400);
-  doc->MenuItem5Click();
-  doc->Image1MouseDown(Qt::LeftButton, 600);
+  tool->press(Qt::LeftButton, 400);
+  tool->startMode(EditMode::Exchange);
+  tool->press(Qt::LeftButton, 600);
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s}));
   EXPECT_EQ(storedStation(), station());
 }
