@@ -19,13 +19,18 @@ const EditMode kModes[] = {EditMode::RemoveRange,      EditMode::Exchange,
 
 }  // namespace
 
-class EditingDocumentTest : public DocumentTest {
+class EditingFlowTest : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
     startOn(kStation);
   }
-  void restore() { setStation(stationOf(kStation)); }
+  // The station of the start again, by undoing every step since.
+  void restore() {
+    while (doc->undoStack().canUndo()) doc->undo();
+    ASSERT_EQ(station(), kStation);
+    clear();
+  }
   // A left click at x, then the mode command of the editing menu.
   void startMode(EditMode mode, int x) {
     tool->press(Qt::LeftButton, x);
@@ -33,7 +38,7 @@ class EditingDocumentTest : public DocumentTest {
   }
 };
 
-TEST_F(EditingDocumentTest, ALeftClickMarksTheModuleAndOpensTheEditMenu) {
+TEST_F(EditingFlowTest, ALeftClickMarksTheModuleAndOpensTheEditMenu) {
   const QImage drawn = doc->view().picture;
   tool->press(Qt::LeftButton, 450);
   EXPECT_EQ(log,
@@ -56,7 +61,7 @@ TEST_F(EditingDocumentTest, ALeftClickMarksTheModuleAndOpensTheEditMenu) {
   EXPECT_TRUE(ui.entries().empty());
 }
 
-TEST_F(EditingDocumentTest, ARightClickOpensTheItemMenu) {
+TEST_F(EditingFlowTest, ARightClickOpensTheItemMenu) {
   tool->press(Qt::RightButton, 600);
   EXPECT_EQ(log, (QStringList{u"hidden"_s, u"popup:item"_s}));
   EXPECT_EQ(tool->infoClickX(), 600);
@@ -71,7 +76,7 @@ TEST_F(EditingDocumentTest, ARightClickOpensTheItemMenu) {
 
 // Every mode command: started on a module, refused on the bus node with its message (the label
 // keeps "Left mouse button pressed."), ignored right of the hit test.
-TEST_F(EditingDocumentTest, EveryModeStartsIsRefusedOrIgnored) {
+TEST_F(EditingFlowTest, EveryModeStartsIsRefusedOrIgnored) {
   for (const EditMode mode : kModes) {
     const bool range = mode == EditMode::RemoveRange;
     SCOPED_TRACE(editing::modeText(mode).toStdString());
@@ -117,7 +122,7 @@ TEST_F(EditingDocumentTest, EveryModeStartsIsRefusedOrIgnored) {
 
 // The edge cases of the editing: each mode completed from a left click at one module by a
 // click at another.
-TEST_F(EditingDocumentTest, EveryModeCompletes) {
+TEST_F(EditingFlowTest, EveryModeCompletes) {
   const struct {
     const char* name;
     EditMode mode;
@@ -186,7 +191,7 @@ TEST_F(EditingDocumentTest, EveryModeCompletes) {
 
 // The range question: No changes nothing and ends the mode; Yes on one module says so and
 // removes nothing. Both run the placement and the redraw.
-TEST_F(EditingDocumentTest, TheRangeQuestion) {
+TEST_F(EditingFlowTest, TheRangeQuestion) {
   const struct {
     const char* name;
     bool yes;
@@ -215,7 +220,7 @@ TEST_F(EditingDocumentTest, TheRangeQuestion) {
 
 // A click on the zoomed picture only brings the zoom back; no menu opens and a pending mode
 // stays pending for the next click.
-TEST_F(EditingDocumentTest, AZoomedClickOnlyZoomsBack) {
+TEST_F(EditingFlowTest, AZoomedClickOnlyZoomsBack) {
   for (const bool pending : {false, true}) {
     SCOPED_TRACE(pending ? "a mode pending" : "no mode pending");
     if (pending) startMode(EditMode::Exchange, 400);
@@ -233,7 +238,7 @@ TEST_F(EditingDocumentTest, AZoomedClickOnlyZoomsBack) {
 }
 
 // Neither Cancel ends a pending mode.
-TEST_F(EditingDocumentTest, CancelLeavesAPendingModePending) {
+TEST_F(EditingFlowTest, CancelLeavesAPendingModePending) {
   startMode(EditMode::CopyInsertAfter, 500);
   tool->cancelItemMenu();
   tool->press(Qt::RightButton, 10001);  // outside: nothing, still pending
@@ -243,7 +248,7 @@ TEST_F(EditingDocumentTest, CancelLeavesAPendingModePending) {
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"DO8"_s, u"AI4_U"_s}));
 }
 
-TEST_F(EditingDocumentTest, RemoveOneModule) {
+TEST_F(EditingFlowTest, RemoveOneModule) {
   tool->press(Qt::LeftButton, 500);
   clear();
   tool->removeClickedModule();
@@ -295,4 +300,97 @@ TEST_F(PlacementAfterEditingTest, OnlyACompletedModePlacesPowerModules) {
   tool->press(Qt::LeftButton, 600);
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s}));
   EXPECT_EQ(storedStation(), station());
+}
+
+// The editing operations by positions, as a front end without the picture calls them: each
+// change is stored and is one step named after it; what is refused says why and leaves no step,
+// and what finds no module only redraws.
+TEST_F(EditingFlowTest, TheOperationsByPositions) {
+  using Insert = StationDocument::Insert;
+  const struct {
+    const char* name;
+    std::function<void(StationDocument&)> run;
+    QStringList after;
+    QStringList messages;
+    QString step;  // none when empty
+  } cases[] = {
+      {"remove position 2",
+       [](StationDocument& d) { d.removePosition(2); },
+       {u"BN-PN"_s, u"DI8"_s, u"AI4_U"_s},
+       {},
+       u"remove position 2"_s},
+      {"remove the bus node",
+       [](StationDocument& d) { d.removePosition(0); },
+       kStation,
+       {editing::busNodeMessage()},
+       {}},
+      {"remove past the last module",
+       [](StationDocument& d) { d.removePosition(9); },
+       kStation,
+       {},
+       {}},
+      {"remove a range",
+       [](StationDocument& d) { d.removeRange(3, 1); },
+       {u"BN-PN"_s},
+       {},
+       u"remove positions 1 to 3"_s},
+      {"a range not confirmed",
+       [](StationDocument& d) { d.removeRange(1, 3, false); },
+       kStation,
+       {},
+       {}},
+      {"a range of one module",
+       [](StationDocument& d) { d.removeRange(2, 2); },
+       kStation,
+       {editing::singleModuleRangeMessage()},
+       {}},
+      {"exchange",
+       [](StationDocument& d) { d.exchange(1, 3); },
+       {u"BN-PN"_s, u"AI4_U"_s, u"DO8"_s, u"DI8"_s},
+       {},
+       u"exchange of positions 1 and 3"_s},
+      {"exchange with no module", [](StationDocument& d) { d.exchange(1, 7); }, kStation, {}, {}},
+      {"move before",
+       [](StationDocument& d) { d.move(3, 1, Insert::Before); },
+       {u"BN-PN"_s, u"AI4_U"_s, u"DI8"_s, u"DO8"_s},
+       {},
+       u"move of position 3 before position 1"_s},
+      {"move after the last module",
+       [](StationDocument& d) { d.move(1, 9, Insert::After); },
+       {u"BN-PN"_s, u"DO8"_s, u"AI4_U"_s, u"DI8"_s},
+       {},
+       u"move of position 1 after position 9"_s},
+      {"copy before",
+       [](StationDocument& d) { d.copy(2, 1, Insert::Before); },
+       {u"BN-PN"_s, u"DO8"_s, u"DI8"_s, u"DO8"_s, u"AI4_U"_s},
+       {},
+       u"copy of position 2 before position 1"_s},
+      {"copy of the bus node",
+       [](StationDocument& d) { d.copy(0, 1, Insert::After); },
+       kStation,
+       {},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    restore();
+    c.run(*doc);
+    EXPECT_EQ(station(), c.after);
+    EXPECT_EQ(storedStation(), c.after);
+    EXPECT_EQ(ui.messages(), c.messages);
+    EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+    EXPECT_EQ(doc->undoStack().index(), c.step.isEmpty() ? 0 : 1);
+    if (!c.step.isEmpty()) {
+      EXPECT_EQ(doc->undoStack().undoText(), c.step);
+    }
+    // A refusal draws nothing; everything else ends with the redraw.
+    EXPECT_EQ(log.contains(u"panel"_s), c.messages != QStringList{editing::busNodeMessage()});
+  }
+
+  // A copy into a full station is refused.
+  setStation(stationOf(QStringList{u"BN-PN"_s} + modules(u"DI8"_s, 64)));
+  doc->copy(1, 2, Insert::After);
+  EXPECT_EQ(ui.messages(), QStringList{editing::stationFullMessage()});
+  EXPECT_EQ(doc->sysInfo().count(), 65);
+  EXPECT_EQ(doc->undoStack().count(), 0);
 }
