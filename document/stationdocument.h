@@ -21,10 +21,11 @@ class StationStep;
 class UserInterface;
 
 // The station document: the one owner of the program's state (the data file, the station
-// sequence, the station picture and its zoom, the info panel, the editing state and the
-// settings) and of every command that changes it. It holds no widgets: what changed is told
-// through the signals below, and everything that waits for a person goes through the
-// UserInterface it is given.
+// sequence, the station picture and its zoom, the info panel and the settings) and of every
+// command that changes it. It holds no widgets: what changed is told through the signals below,
+// and everything that waits for a person goes through the UserInterface it is given. The clicks
+// on the picture and the pending editing mode are the editing tool's (document/editingtool.h),
+// which calls the operations below with positions.
 //
 // Every command runs inside runCommand, the one place where a failure (a CommandError) ends a
 // command and its text is shown in an error box. A command that changes the station works the
@@ -73,10 +74,10 @@ class StationDocument : public QObject {
   // into a slot, is one step (at most kUndoLimit, the oldest going first).
   static constexpr int kUndoLimit = 200;
   const QUndoStack& undoStack() const { return undoStack_; }
-  // Edit > Undo and Redo: a pending editing mode is cancelled, then the step's earlier (or
-  // later) station is drawn, stored and shown as any command's, without a placement of power
-  // modules; a Save's slot gets its earlier (or later) row back. What fails leaves the
-  // document and the history as they were.
+  // Edit > Undo and Redo: a pending editing mode ends first (editingInterrupted), then the
+  // step's earlier (or later) station is drawn, stored and shown as any command's, without a
+  // placement of power modules; a Save's slot gets its earlier (or later) row back. What fails
+  // leaves the document and the history as they were.
   void undo();
   void redo();
 
