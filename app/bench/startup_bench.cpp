@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
         clicked->document().undo();  // the 63 modules back
         if (clicked->sysInfo().count() != 64 || !clickUi.entries().empty())
           fail("the undo did not take the module away");
+        setWorking(work.dir.path(), work.full);  // the undo stored the 63: the start's station
       });
   rounds.run(31);
 
