@@ -142,7 +142,8 @@ EditResult completeMode(SysInfo& sysInfo, EditMode mode, int s, int t) {
 EditResult removeRange(SysInfo& sysInfo, int s, int t) {
   if (s == t) return {true, singleModuleRangeMessage()};
   const int lo = std::max(std::min(s, t), 1);
-  const int hi = std::max(s, t);
+  // Positions past the last entry hold nothing to remove.
+  const int hi = std::min(std::max(s, t), sysInfo.count() - 1);
   for (int i = hi; i >= lo; --i) sysInfo.remove(i);
   return {true, {}};
 }

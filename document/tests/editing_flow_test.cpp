@@ -1,8 +1,11 @@
 // The editing on the station picture, on the document: the clicks that open the menus, every
 // mode started, refused and completed, the range question answered Yes and No, the click on a
-// zoomed picture, and the two Cancel items. The station is "BN-PN", "DI8", "DO8", "AI4_U" of a
-// catalogue whose modules draw no current: the bus node spans x 0 to 374, DI8 376 to 476, DO8
-// 477 to 578, AI4_U 579 to 680, and the free place right of it 681 to 782.
+// zoomed picture, and the two Cancel items; then the operations by positions that the clicks
+// end in. The station is "BN-PN", "DI8", "DO8", "AI4_U" of a catalogue whose modules draw no
+// current: the bus node spans x 0 to 374, DI8 376 to 476, DO8 477 to 578, AI4_U 579 to 680, and
+// the free place right of it 681 to 782.
+#include <limits>
+
 #include "document/tests/document_fixture.h"
 #include "editing/editops.h"
 
@@ -334,6 +337,11 @@ TEST_F(EditingFlowTest, TheOperationsByPositions) {
        {u"BN-PN"_s},
        {},
        u"remove positions 1 to 3"_s},
+      {"a range to far past the last module",
+       [](StationDocument& d) { d.removeRange(2, std::numeric_limits<int>::max()); },
+       {u"BN-PN"_s, u"DI8"_s},
+       {},
+       u"remove positions 2 to 2147483647"_s},
       {"a range not confirmed",
        [](StationDocument& d) { d.removeRange(1, 3, false); },
        kStation,
