@@ -173,15 +173,14 @@ void TTavrix::buildMenus() {
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   Help1->menuAction()->setStatusTip(tr("Help topics"));
-  addCommand(Help1, "Specifications1", tr("How to's"), doc_.get(),
-             &StationDocument::Specifications1Click);
+  addCommand(Help1, "Specifications1", tr("How to's"), this, &TTavrix::Specifications1Click);
   Help1->addSeparator();
-  addCommand(Help1, "GotoVeltawebsite1", tr("Goto Velta T.P.S. website"), doc_.get(),
-             &StationDocument::GotoVeltawebsite1Click);
-  addCommand(Help1, "GotoVeltaForum1", tr("Goto Velta Webshop"), doc_.get(),
-             &StationDocument::GotoVeltaForum1Click);
-  addCommand(Help1, "GotoKestwebsite1", tr("Goto Kest website"), doc_.get(),
-             &StationDocument::GotoKestwebsite1Click);
+  addCommand(Help1, "GotoVeltawebsite1", tr("Goto Velta T.P.S. website"), this,
+             &TTavrix::GotoVeltawebsite1Click);
+  addCommand(Help1, "GotoVeltaForum1", tr("Goto Velta Webshop"), this,
+             &TTavrix::GotoVeltaForum1Click);
+  addCommand(Help1, "GotoKestwebsite1", tr("Goto Kest website"), this,
+             &TTavrix::GotoKestwebsite1Click);
   Help1->addSeparator();
   Help1->addAction(HelpAbout1);
 }
@@ -189,17 +188,17 @@ void TTavrix::buildMenus() {
 void TTavrix::buildPopupMenus() {
   PM1 = new QMenu(this);
   PM1->setObjectName(QStringLiteral("PM1"));
-  addCommand(PM1, "Copyimagetoclipboard1", tr("Copy image to clipboard"), doc_.get(),
-             &StationDocument::Copyimagetoclipboard1Click);
+  addCommand(PM1, "Copyimagetoclipboard1", tr("Copy image to clipboard"), this,
+             &TTavrix::Copyimagetoclipboard1Click);
   PM1->addSeparator();
-  addCommand(PM1, "Informationonitem1", tr("Information on item"), doc_.get(),
-             &StationDocument::Informationonitem1Click);
-  addCommand(PM1, "Wiringdiagramoffthemodule1", tr("Wiring diagram off the module"), doc_.get(),
-             &StationDocument::Wiringdiagramoffthemodule1Click);
-  addCommand(PM1, "WebTechnicaldocs1", tr("Web. Technical docs"), doc_.get(),
-             &StationDocument::WebTechnicaldocs1Click);
+  addCommand(PM1, "Informationonitem1", tr("Information on item"), this,
+             &TTavrix::Informationonitem1Click);
+  addCommand(PM1, "Wiringdiagramoffthemodule1", tr("Wiring diagram off the module"), this,
+             &TTavrix::Wiringdiagramoffthemodule1Click);
+  addCommand(PM1, "WebTechnicaldocs1", tr("Web. Technical docs"), this,
+             &TTavrix::WebTechnicaldocs1Click);
   PM1->addSeparator();
-  addCommand(PM1, "Cancel2", tr("Cancel"), doc_.get(), &StationDocument::Cancel2Click);
+  addCommand(PM1, "Cancel2", tr("Cancel"), this, &TTavrix::Cancel2Click);
 
   PM2 = new QMenu(this);
   PM2->setObjectName(QStringLiteral("PM2"));
@@ -209,24 +208,23 @@ void TTavrix::buildPopupMenus() {
 
   PM3 = new QMenu(this);
   PM3->setObjectName(QStringLiteral("PM3"));
-  addCommand(PM3, "MenuItem3", tr("Remove a module from system"), doc_.get(),
-             &StationDocument::Removemodulefromsystem1Click);
-  addCommand(PM3, "Removearangefromthesystem1", tr("Remove a range from the system"), doc_.get(),
-             &StationDocument::Removearangefromthesystem1Click);
+  addCommand(PM3, "MenuItem3", tr("Remove a module from system"), this,
+             &TTavrix::Removemodulefromsystem1Click);
+  addCommand(PM3, "Removearangefromthesystem1", tr("Remove a range from the system"), this,
+             &TTavrix::Removearangefromthesystem1Click);
   PM3->addSeparator();
-  addCommand(PM3, "MenuItem5", tr("Exchange module with"), doc_.get(),
-             &StationDocument::MenuItem5Click);
-  addCommand(PM3, "Insertmodulebefore1", tr("Cut module and insert module before"), doc_.get(),
-             &StationDocument::Insertmodulebefore1Click);
-  addCommand(PM3, "Cutmoduleandinsertafter1", tr("Cut module and insert module after"), doc_.get(),
-             &StationDocument::Cutmoduleandinsertafter1Click);
+  addCommand(PM3, "MenuItem5", tr("Exchange module with"), this, &TTavrix::MenuItem5Click);
+  addCommand(PM3, "Insertmodulebefore1", tr("Cut module and insert module before"), this,
+             &TTavrix::Insertmodulebefore1Click);
+  addCommand(PM3, "Cutmoduleandinsertafter1", tr("Cut module and insert module after"), this,
+             &TTavrix::Cutmoduleandinsertafter1Click);
   PM3->addSeparator();
   addCommand(PM3, "Copymoduleandinsertmodulebefore1", tr("Copy module and insert module before"),
-             doc_.get(), &StationDocument::Copymoduleandinsertmodulebefore1Click);
+             this, &TTavrix::Copymoduleandinsertmodulebefore1Click);
   addCommand(PM3, "Copymoduleandinsertmoduleafter1", tr("Copy module and insert module after"),
-             doc_.get(), &StationDocument::Copymoduleandinsertmoduleafter1Click);
+             this, &TTavrix::Copymoduleandinsertmoduleafter1Click);
   PM3->addSeparator();
-  addCommand(PM3, "Cancel3", tr("Cancel"), doc_.get(), &StationDocument::Cancel3Click);
+  addCommand(PM3, "Cancel3", tr("Cancel"), this, &TTavrix::Cancel3Click);
 }
 
 void TTavrix::buildToolBar() {

@@ -29,6 +29,7 @@ TTavrix::TTavrix(UserInterface* ui, QWidget* parent) : QMainWindow(parent) {
     ui = ownUi_.get();
   }
   doc_ = std::make_unique<StationDocument>(*ui);
+  tool_ = std::make_unique<EditingTool>(*doc_, *ui);
   setObjectName(QStringLiteral("Tavrix"));
   setWindowTitle(QStringLiteral("The Velta Tavrix configurator [beta version]"));
   setAccessibleName(windowTitle());
@@ -65,12 +66,12 @@ void TTavrix::connectDocument() {
   connect(d, &StationDocument::infoPanelChanged, this, [this] { showRailBand(true); });
   connect(d, &StationDocument::pictureChanged, this, [this] { showRailBand(false); });
   connect(d, &StationDocument::zoomReset, this, &TTavrix::showZoomAtFull);
-  connect(d, &StationDocument::editingTextShown, this, [this](const QString& text) {
+  connect(tool_.get(), &EditingTool::editingTextShown, this, [this](const QString& text) {
     TopText->setText(text);
     TopText->show();
   });
-  connect(d, &StationDocument::editingTextHidden, TopText, &QWidget::hide);
-  connect(d, &StationDocument::popupRequested, this, &TTavrix::openPopup);
+  connect(tool_.get(), &EditingTool::editingTextHidden, TopText, &QWidget::hide);
+  connect(tool_.get(), &EditingTool::popupRequested, this, &TTavrix::openPopup);
   connect(d, &StationDocument::statusTextChanged, StatusBar,
           [this](const QString& text) { StatusBar->showMessage(text); });
   connect(d, &StationDocument::busNodeGroupRequested, Catalogus, &CatalogusTree::expandFirstGroup);
@@ -83,9 +84,9 @@ void TTavrix::connectDocument() {
   connect(d, &StationDocument::quitRequested, this, &QWidget::close, Qt::QueuedConnection);
 
   connect(Mslider, &QSlider::valueChanged, d, &StationDocument::MsliderChange);
-  connect(Image1, &StationImage::mousePressed, d,
-          [d](Qt::MouseButton button, int x, int) { d->Image1MouseDown(button, x); });
-  connect(Image1, &StationImage::doubleClicked, d, &StationDocument::Image1DblClick);
+  connect(Image1, &StationImage::mousePressed, this,
+          [this](Qt::MouseButton button, int x, int) { Image1MouseDown(button, x); });
+  connect(Image1, &StationImage::doubleClicked, this, &TTavrix::Image1DblClick);
 }
 
 // The start sequence runs once per run, when the window has first been shown. It runs from
@@ -147,8 +148,8 @@ void TTavrix::showInfoPanel() {
 }
 
 // The popup menus open at the screen point of half the window's outer width and height.
-void TTavrix::openPopup(StationDocument::Popup popup) {
-  QMenu* menu = popup == StationDocument::Popup::EditMenu ? PM3 : PM1;
+void TTavrix::openPopup(EditingTool::Popup popup) {
+  QMenu* menu = popup == EditingTool::Popup::EditMenu ? PM3 : PM1;
   const QRect outer = frameGeometry();
   menu->popup(editing::popupPoint(outer.width(), outer.height()));
 }
@@ -176,7 +177,7 @@ void TTavrix::showRailBand(bool recompute) {
   RailBudget budget;
   if (recompute || Budget->isHidden()) {
     try {
-      if (doc_->store().isOpen()) budget = railBudget(doc_->store(), doc_->sysInfo());
+      if (doc_->store().isOpen()) budget = railBudget(doc_->storeForReading(), doc_->sysInfo());
     } catch (const std::exception&) {
       // A station the calculation cannot read (its own error box says why): nothing to show.
     }
@@ -197,13 +198,13 @@ void TTavrix::SplitterChange(int position) {
 }
 
 void TTavrix::CatalogusClick() {
-  doc_->CatalogusClick(Catalogus->selectedText());
+  doc_->describeNode(Catalogus->selectedText());
 }
 
 // Double click and "Add to system". A double click on a group node also opens or closes it, as
 // trees do.
 void TTavrix::CatalogusDblClick() {
-  doc_->CatalogusDblClick(Catalogus->selectedText());
+  doc_->addFromCatalogue(Catalogus->selectedText());
 }
 
 void TTavrix::Expandall1Click() {
@@ -222,7 +223,7 @@ bool TTavrix::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Image3 && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton && Image3->rect().contains(mouse->position().toPoint()))
-      doc_->Image3Click();
+      Image3Click();
   }
   return QMainWindow::eventFilter(watched, event);
 }

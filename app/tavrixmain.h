@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "document/editingtool.h"
 #include "document/stationdocument.h"
 
 class QAction;
@@ -40,8 +41,9 @@ class TTavrix : public QMainWindow {
   ~TTavrix() override;
 
   StationDocument& document() { return *doc_; }
-  Store& store() { return doc_->store(); }
-  SysInfo& sysInfo() { return doc_->sysInfo(); }
+  EditingTool& editingTool() { return *tool_; }
+  const Store& store() const { return doc_->store(); }
+  const SysInfo& sysInfo() const { return doc_->sysInfo(); }
   const InfoPanel& infoPanel() const { return doc_->infoPanel(); }
   const StationView& view() const { return doc_->view(); }
   UserInterface& ui() { return doc_->ui(); }
@@ -64,6 +66,29 @@ class TTavrix : public QMainWindow {
   // File > "Compare with a saved configuration...": the comparison window, modally.
   void CompareWithSaved1Click();
 
+  // The station picture, its editing menu PM3 and its item menu PM1, the help menu and the
+  // logo (app/tavrixhandlers.cpp).
+  void Image1MouseDown(Qt::MouseButton button, int x);
+  void Image1DblClick();
+  void Removemodulefromsystem1Click();
+  void Removearangefromthesystem1Click();
+  void MenuItem5Click();
+  void Insertmodulebefore1Click();
+  void Cutmoduleandinsertafter1Click();
+  void Copymoduleandinsertmodulebefore1Click();
+  void Copymoduleandinsertmoduleafter1Click();
+  void Cancel3Click();
+  void Cancel2Click();
+  void Copyimagetoclipboard1Click();
+  void Informationonitem1Click();
+  void Wiringdiagramoffthemodule1Click();
+  void WebTechnicaldocs1Click();
+  void Specifications1Click();
+  void GotoVeltawebsite1Click();
+  void GotoVeltaForum1Click();
+  void GotoKestwebsite1Click();
+  void Image3Click();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -80,7 +105,7 @@ class TTavrix : public QMainWindow {
   void connectDocument();
   void showInfoPanel();
   void showZoomAtFull();
-  void openPopup(StationDocument::Popup popup);
+  void openPopup(EditingTool::Popup popup);
   void showWiringDiagram();
   // The Edit menu's and the tool bar's Undo and Redo: their texts name the steps, and they are
   // disabled when there is nothing to undo or redo.
@@ -92,6 +117,7 @@ class TTavrix : public QMainWindow {
 
   std::unique_ptr<QtUserInterface> ownUi_;
   std::unique_ptr<StationDocument> doc_;
+  std::unique_ptr<EditingTool> tool_;
   bool started_ = false;
 
   QDialog* aboutBox_ = nullptr;

@@ -104,7 +104,7 @@ void TCompare::fillChoices() {
   const QSignalBlocker quietAfter(After);
   Before->clear();
   After->clear();
-  const configs::OpenItems items = configs::openItems(doc_.store());
+  const configs::OpenItems items = configs::openItems(doc_.storeForReading());
   slotIds_ = items.ids;
   After->addItem(tr("Current station"));
   for (qsizetype i = 0; i < items.names.size(); ++i) {

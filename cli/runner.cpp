@@ -129,7 +129,7 @@ void Session::buildStation() {
       break;
     case StationSource::Kind::Slot: {
       // The open dialog's item that opens this slot.
-      const configs::OpenItems items = configs::openItems(doc_->store());
+      const configs::OpenItems items = configs::openItems(doc_->storeForReading());
       int item = -1;
       for (int i = 0; i < items.names.size(); ++i)
         if (configs::slotOfItem(items, i) == s.slot) item = i;
@@ -144,9 +144,9 @@ void Session::buildStation() {
       doc_->ToolButton9Click();
       check();
       for (const QString& type : s.types) {
-        if (!doc_->store().LookupType(type))
+        if (!doc_->storeForReading().LookupType(type))
           throw Failure{{QStringLiteral("Error: %1 not found in the database.").arg(type)}};
-        doc_->CatalogusDblClick(type);
+        doc_->addFromCatalogue(type);
         check();
       }
       break;
@@ -188,7 +188,7 @@ QByteArray Session::panelText() const {
 }
 
 QByteArray Session::slotsText() {
-  Store& store = doc_->store();
+  Store& store = doc_->storeForReading();
   QString text;
   const configs::SlotNames names = configs::storedNames(store);
   for (int nr = 1; nr <= configs::kSlotCount; ++nr) {
@@ -288,7 +288,7 @@ QByteArray Session::batchRow() {
   QStringList types(station.entries().begin(), station.entries().end());
   return QStringLiteral("%1\t%2\t%3\n")
       .arg(wizards::moduleCount(station))
-      .arg(bom::listPrice(doc_->store(), station).toString(QLocale::c()),
+      .arg(bom::listPrice(doc_->storeForReading(), station).toString(QLocale::c()),
            types.join(QLatin1Char(',')))
       .toUtf8();
 }

@@ -259,7 +259,7 @@ void StationDocument::FileNew1Execute() {
 // ---------------------------------------------------------------------------------------------
 // The catalogue tree
 
-void StationDocument::CatalogusClick(const QString& nodeText) {
+void StationDocument::describeNode(const QString& nodeText) {
   if (nodeText.isEmpty()) return;
   runCommand([this, &nodeText] {
     Q_EMIT statusTextChanged(
@@ -267,9 +267,7 @@ void StationDocument::CatalogusClick(const QString& nodeText) {
   });
 }
 
-// Double click and "Add to system": the node's bus node or module joins the station. With no
-// node selected nothing happens.
-void StationDocument::CatalogusDblClick(const QString& nodeText) {
+void StationDocument::addFromCatalogue(const QString& nodeText) {
   if (nodeText.isEmpty()) return;
   runCommand([this, &nodeText] {
     zoomToFull();
@@ -287,146 +285,82 @@ void StationDocument::CatalogusDblClick(const QString& nodeText) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Editing on the station picture: a left click opens the editing menu, a mode command waits for
-// a second click at the target, and a right click opens the item menu.
+// The editing of the station by positions
 
-void StationDocument::hideEditingText() {
-  Q_EMIT editingTextHidden();
-}
-
-void StationDocument::Image1MouseDown(Qt::MouseButton button, int x) {
-  runCommand([this, button, x] {
-    // A click on the zoomed picture only brings it back to full size; a pending mode stays.
-    if (zoomPercent_ < 100) {
-      zoomToFull();
+void StationDocument::removePosition(int position) {
+  runCommand([this, position] {
+    if (position < 1) {
+      ui_.message(editing::busNodeMessage());
       return;
     }
-    if (editMode_ != EditMode::None) {
-      completeMode(x);
-      return;
-    }
-    if (button == Qt::LeftButton) {
-      drawKnip(view_.picture, x);
-      Q_EMIT pictureChanged();
-      Q_EMIT editingTextShown(editing::leftButtonText());
-      clickX_ = x;
-      Q_EMIT popupRequested(Popup::EditMenu);
-    } else if (button == Qt::RightButton) {
-      hideEditingText();
-      infoClickX_ = x;
-      Q_EMIT popupRequested(Popup::ItemMenu);
-    }
-  });
-}
-
-// The mode ends with the completing click, also when the change then fails.
-void StationDocument::completeMode(int x) {
-  if (!editing::completesAt(editMode_, x)) return;  // the mode stays pending
-  const Shown before = shown();
-  const QString text = steptext::editMode(editMode_, sourcePos_, geometry::PositionAtX(x));
-  SysInfo next = sysInfo_;
-  if (editMode_ == EditMode::RemoveRange) {
-    editing::EditResult result;
-    if (ui_.confirm(editing::rangeQuestion()))
-      result = editing::removeRange(next, sourcePos_, geometry::PositionAtX(x));
-    editMode_ = EditMode::None;
-    hideEditingText();
-    if (!result.message.isEmpty()) ui_.message(result.message);
-    changeStation(std::move(next), true);
-    recordStep(text, before);
-    return;
-  }
-  hideEditingText();
-  const editing::EditResult result =
-      editing::completeMode(next, editMode_, sourcePos_, geometry::PositionAtX(x));
-  editMode_ = EditMode::None;
-  if (!result.message.isEmpty()) ui_.message(result.message);
-  changeStation(std::move(next), result.applied);
-  recordStep(text, before);
-}
-
-void StationDocument::startMode(EditMode mode) {
-  runCommand([this, mode] {
-    const editing::ModeStart start = editing::startMode(mode, clickX_);
-    switch (start.kind) {
-      case editing::ModeStart::Kind::Started:
-        Q_EMIT editingTextShown(editing::modeText(mode));
-        sourcePos_ = start.sourcePos;
-        editMode_ = mode;
-        break;
-      case editing::ModeStart::Kind::Refused:
-        ui_.message(start.message);
-        break;
-      case editing::ModeStart::Kind::Ignored:
-        break;
-    }
-  });
-}
-
-void StationDocument::Removemodulefromsystem1Click() {
-  runCommand([this] {
     const Shown before = shown();
     SysInfo next = sysInfo_;
-    const editing::EditResult result = editing::removeModule(next, clickX_);
-    if (!result.message.isEmpty()) ui_.message(result.message);
-    if (!result.applied) return;
-    hideEditingText();
+    next.remove(position);
     changeStation(std::move(next));  // no power module placement after a single removal
-    recordStep(steptext::removeModule(geometry::PositionAtX(clickX_)), before);
+    recordStep(steptext::removeModule(position), before);
   });
 }
 
-void StationDocument::Removearangefromthesystem1Click() {
-  startMode(EditMode::RemoveRange);
-}
-void StationDocument::MenuItem5Click() {
-  startMode(EditMode::Exchange);
-}
-void StationDocument::Insertmodulebefore1Click() {
-  startMode(EditMode::CutInsertBefore);
-}
-void StationDocument::Cutmoduleandinsertafter1Click() {
-  startMode(EditMode::CutInsertAfter);
-}
-void StationDocument::Copymoduleandinsertmodulebefore1Click() {
-  startMode(EditMode::CopyInsertBefore);
-}
-void StationDocument::Copymoduleandinsertmoduleafter1Click() {
-  startMode(EditMode::CopyInsertAfter);
-}
-
-// Cancel of the editing menu: the label goes and the redraw takes the marker away; a pending
-// mode is not touched.
-void StationDocument::Cancel3Click() {
-  runCommand([this] {
-    hideEditingText();
-    ReImage();
+void StationDocument::removeRange(int from, int to, bool confirmed) {
+  runCommand([this, from, to, confirmed] {
+    const Shown before = shown();
+    SysInfo next = sysInfo_;
+    editing::EditResult result;
+    if (confirmed) result = editing::removeRange(next, from, to);
+    if (!result.message.isEmpty()) ui_.message(result.message);
+    changeStation(std::move(next), true);
+    recordStep(steptext::editMode(EditMode::RemoveRange, from, to), before);
   });
 }
 
-// Cancel of the item menu: the label goes.
-void StationDocument::Cancel2Click() {
-  hideEditingText();
+void StationDocument::exchange(int source, int target) {
+  runCommand([this, source, target] { completeMode(EditMode::Exchange, source, target); });
+}
+
+void StationDocument::move(int source, int target, Insert where) {
+  runCommand([this, source, target, where] {
+    completeMode(where == Insert::Before ? EditMode::CutInsertBefore : EditMode::CutInsertAfter,
+                 source, target);
+  });
+}
+
+void StationDocument::copy(int source, int target, Insert where) {
+  runCommand([this, source, target, where] {
+    completeMode(where == Insert::Before ? EditMode::CopyInsertBefore : EditMode::CopyInsertAfter,
+                 source, target);
+  });
+}
+
+// What is not applied (no module at the source, or a copy into a full station) is redrawn
+// without the placement.
+void StationDocument::completeMode(EditMode mode, int source, int target) {
+  const Shown before = shown();
+  SysInfo next = sysInfo_;
+  const editing::EditResult result = editing::completeMode(next, mode, source, target);
+  if (!result.message.isEmpty()) ui_.message(result.message);
+  changeStation(std::move(next), result.applied);
+  recordStep(steptext::editMode(mode, source, target), before);
+}
+
+void StationDocument::markModule(int x) {
+  drawKnip(view_.picture, x);
+  Q_EMIT pictureChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The item menu, the help menu and the logo: nothing here changes the station.
 
-void StationDocument::Image1DblClick() {
-  runCommand([this] { copyPictureToClipboard(view_); });
-}
-
-void StationDocument::Copyimagetoclipboard1Click() {
-  runCommand([this] {
+void StationDocument::copyPicture(bool tell) {
+  runCommand([this, tell] {
     copyPictureToClipboard(view_);
-    ui_.message(kImageCopiedMessage.toString());
+    if (tell) ui_.message(kImageCopiedMessage.toString());
   });
 }
 
 // From the working configuration, which holds the station as the last redraw stored it.
-void StationDocument::Informationonitem1Click() {
-  runCommand([this] {
-    const std::optional<QString> field = weblinks::itemInformationField(infoClickX_);
+void StationDocument::showItemInformation(int x) {
+  runCommand([this, x] {
+    const std::optional<QString> field = weblinks::itemInformationField(x);
     if (!field) return;
     if (!store_.LookupType(store_.workingField(*field))) return;
     ui_.message(weblinks::itemInformation(store_.text(schema::Field::Levnr),
@@ -436,17 +370,17 @@ void StationDocument::Informationonitem1Click() {
 }
 
 // A failure ends the command before the window opens.
-void StationDocument::Wiringdiagramoffthemodule1Click() {
-  runCommand([this] {
-    drawWiringDiagram(store_, sysInfo_, infoClickX_, wiringBitmap_);
+void StationDocument::drawItemWiring(int x) {
+  runCommand([this, x] {
+    drawWiringDiagram(store_, sysInfo_, x, wiringBitmap_);
     Q_EMIT wiringDiagramReady();
   });
 }
 
 // From the station sequence: a position past the last entry is its out-of-range error.
-void StationDocument::WebTechnicaldocs1Click() {
-  runCommand([this] {
-    const std::optional<int> position = geometry::hitTest(infoClickX_);
+void StationDocument::openTechnicalDocs(int x) {
+  runCommand([this, x] {
+    const std::optional<int> position = geometry::hitTest(x);
     if (!position) return;
     if (!store_.LookupType(sysInfo_.get(*position))) return;
     const std::optional<QString> address =
@@ -461,22 +395,22 @@ void StationDocument::openWebAddress(const QString& address) {
   ui_.openWithShell(address);
 }
 
-void StationDocument::Specifications1Click() {
+void StationDocument::openHelpFile() {
   ui_.openWithShell(weblinks::helpFileName());
 }
 
-void StationDocument::GotoVeltawebsite1Click() {
+void StationDocument::openFirmSite() {
   runCommand([this] { openWebAddress(weblinks::firmInfoAddress(settings_)); });
 }
 
-void StationDocument::GotoVeltaForum1Click() {
+void StationDocument::openFirmShop() {
   runCommand([this] { openWebAddress(weblinks::firmShopAddress(settings_)); });
 }
 
-void StationDocument::GotoKestwebsite1Click() {
+void StationDocument::openMakerSite() {
   runCommand([this] { openWebAddress(weblinks::makerAddress(settings_)); });
 }
 
-void StationDocument::Image3Click() {
+void StationDocument::openProductPage() {
   runCommand([this] { openWebAddress(weblinks::productPageAddress(settings_)); });
 }

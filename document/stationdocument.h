@@ -21,10 +21,11 @@ class StationStep;
 class UserInterface;
 
 // The station document: the one owner of the program's state (the data file, the station
-// sequence, the station picture and its zoom, the info panel, the editing state and the
-// settings) and of every command that changes it. It holds no widgets: what changed is told
-// through the signals below, and everything that waits for a person goes through the
-// UserInterface it is given.
+// sequence, the station picture and its zoom, the info panel and the settings) and of every
+// command that changes it. It holds no widgets: what changed is told through the signals below,
+// and everything that waits for a person goes through the UserInterface it is given. The clicks
+// on the picture and the pending editing mode are the editing tool's (document/editingtool.h),
+// which calls the operations below with positions.
 //
 // Every command runs inside runCommand, the one place where a failure (a CommandError) ends a
 // command and its text is shown in an error box. A command that changes the station works the
@@ -36,19 +37,17 @@ class StationDocument : public QObject {
   Q_OBJECT
 
  public:
-  // The popup menus a click on the station picture opens.
-  enum class Popup {
-    EditMenu,  // PM3, after a left click
-    ItemMenu,  // PM1, after a right click
-  };
+  // Where a moved or copied module goes: before or after its target.
+  enum class Insert { Before, After };
 
   explicit StationDocument(UserInterface& ui, AppSettings settings = AppSettings::load(),
                            QObject* parent = nullptr);
   ~StationDocument() override;
 
-  Store& store() { return store_; }
   const Store& store() const { return store_; }
-  SysInfo& sysInfo() { return sysInfo_; }
+  // The data file for the readers whose lookups move its current record (the catalogue's, a
+  // slot's): nothing reached through it may store; the station changes only by an operation.
+  Store& storeForReading() { return store_; }
   const SysInfo& sysInfo() const { return sysInfo_; }
   const StationView& view() const { return view_; }
   const InfoPanel& infoPanel() const { return panel_; }
@@ -56,12 +55,10 @@ class StationDocument : public QObject {
   // How long the store, opened by the start sequence, waits for another program's lock on the
   // data file; set before the start.
   void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+  // Told of every store into the data file (the kill test's log); the program sets none.
+  void setStoreWatch(Store::StoreWatch* watch) { store_.setStoreWatch(watch); }
   UserInterface& ui() { return ui_; }
   int zoomPercent() const { return zoomPercent_; }
-  editing::EditMode editMode() const { return editMode_; }
-  int clickX() const { return clickX_; }
-  int infoClickX() const { return infoClickX_; }
-  int sourcePos() const { return sourcePos_; }
   bool disclaimerAccepted() const { return disclaimerAccepted_; }
   bool started() const { return started_; }
   const QString& workDir() const { return workDir_; }
@@ -77,10 +74,10 @@ class StationDocument : public QObject {
   // into a slot, is one step (at most kUndoLimit, the oldest going first).
   static constexpr int kUndoLimit = 200;
   const QUndoStack& undoStack() const { return undoStack_; }
-  // Edit > Undo and Redo: a pending editing mode is cancelled, then the step's earlier (or
-  // later) station is drawn, stored and shown as any command's, without a placement of power
-  // modules; a Save's slot gets its earlier (or later) row back. What fails leaves the
-  // document and the history as they were.
+  // Edit > Undo and Redo: a pending editing mode ends first (editingInterrupted), then the
+  // step's earlier (or later) station is drawn, stored and shown as any command's, without a
+  // placement of power modules; a Save's slot gets its earlier (or later) row back. What fails
+  // leaves the document and the history as they were.
   void undo();
   void redo();
 
@@ -103,33 +100,46 @@ class StationDocument : public QObject {
   // The File menu's "New": the empty background over the picture, nothing else.
   void FileNew1Execute();
 
-  // The catalogue tree.
-  void CatalogusClick(const QString& nodeText);
-  void CatalogusDblClick(const QString& nodeText);
+  // The catalogue tree: the description of a node in the status bar, and the node's bus node
+  // or module added to the station (nothing for an empty text or a node the catalogue lacks).
+  void describeNode(const QString& nodeText);
+  void addFromCatalogue(const QString& nodeText);
 
-  // The station picture and its editing menu PM3.
-  void Image1MouseDown(Qt::MouseButton button, int x);
-  void Image1DblClick();
-  void Removemodulefromsystem1Click();
-  void Removearangefromthesystem1Click();
-  void MenuItem5Click();
-  void Insertmodulebefore1Click();
-  void Cutmoduleandinsertafter1Click();
-  void Copymoduleandinsertmodulebefore1Click();
-  void Copymoduleandinsertmoduleafter1Click();
-  void Cancel3Click();
-  void Cancel2Click();
+  // The editing of the station, by positions (entry 0 the bus node, 1 to 64 the modules). Each
+  // works the new station out aside and commits it as one step of the history; what is
+  // refused or fails leaves the station and the history as they were.
+  // The module at the position goes, without a placement of power modules: the bus node is
+  // refused with its message; past the last module nothing goes and the station is redrawn.
+  void removePosition(int position);
+  // The modules from one position to the other, both included, then the power modules placed.
+  // Not confirmed (the question answered No), nothing is removed but the placement and the
+  // redraw run all the same.
+  void removeRange(int from, int to, bool confirmed = true);
+  // The two modules change places; with no module at either position the station is only
+  // redrawn.
+  void exchange(int source, int target);
+  // The module at source moves, or its copy goes, before or after the module at target (to the
+  // end when target is past the last module); then the power modules are placed. A copy into a
+  // full station is refused with its message.
+  void move(int source, int target, Insert where);
+  void copy(int source, int target, Insert where);
 
-  // The item menu PM1, the help menu and the logo.
-  void Copyimagetoclipboard1Click();
-  void Informationonitem1Click();
-  void Wiringdiagramoffthemodule1Click();
-  void WebTechnicaldocs1Click();
-  void Specifications1Click();
-  void GotoVeltawebsite1Click();
-  void GotoVeltaForum1Click();
-  void GotoKestwebsite1Click();
-  void Image3Click();
+  // The scissors marker at the module under x, drawn on the picture until the next redraw.
+  void markModule(int x);
+
+  // The station picture to the clipboard; said in a message box when asked.
+  void copyPicture(bool tell = false);
+  // The item under x of the picture (the bus node left of 376): its information in a message
+  // box, its wiring diagram, its technical documents on the maker's web shop.
+  void showItemInformation(int x);
+  void drawItemWiring(int x);
+  void openTechnicalDocs(int x);
+  // The help document and the web pages of the help menu and of the logo.
+  void openHelpFile();
+  void openFirmSite();
+  void openFirmShop();
+  void openMakerSite();
+  void openProductPage();
 
   // New, Save, Open, the new-system wizard and the bulk add: document/configcommands.cpp.
   void ToolButton9Click();   // New: the station emptied and redrawn, the panel at "0"
@@ -167,10 +177,8 @@ class StationDocument : public QObject {
   void infoPanelChanged();
   // The zoom came back to 100 by itself: the slider shows 100 again.
   void zoomReset();
-  // The red editing label TopText: a text to show, or hidden.
-  void editingTextShown(const QString& text);
-  void editingTextHidden();
-  void popupRequested(StationDocument::Popup popup);
+  // An undo or a redo begins: a pending editing on the picture ends first.
+  void editingInterrupted();
   // The status bar's text (the description of a clicked catalogue node).
   void statusTextChanged(const QString& text);
   // A module was added to a station without a bus node: the tree opens its first group.
@@ -217,9 +225,9 @@ class StationDocument : public QObject {
   // The start's redraw of the station loaded from the file.
   void startRedraw();
 
-  void startMode(editing::EditMode mode);
-  void completeMode(int x);
-  void hideEditingText();
+  // A mode's change of the station: the pure edit on a copy, its message, the placement of
+  // power modules when it applied, and one step named after the mode.
+  void completeMode(editing::EditMode mode, int source, int target);
   // The lock beside the data file; false when another program holds it and the user chose not
   // to open the file all the same.
   bool lockDataFile();
@@ -242,7 +250,6 @@ class StationDocument : public QObject {
   void recordStep(const QString& text, const Shown& before);
   void pushStep(StationStep* step);
   void applyStep(const StationStep& step, bool backwards);
-  void cancelPendingMode();
 
   UserInterface& ui_;
   AppSettings settings_;
@@ -263,12 +270,6 @@ class StationDocument : public QObject {
   bool started_ = false;
   QString workDir_;
   QString missingFileMessage_ = Store::missingFileMessage();
-  // The editing on the picture: the pending mode, its source, and where the last left and
-  // right clicks were made while no mode was pending.
-  editing::EditMode editMode_ = editing::EditMode::None;
-  int clickX_ = 0;
-  int infoClickX_ = 0;
-  int sourcePos_ = 0;
   // What the BOM options and the project information dialogs hold for the run.
   bom::Selection bomSelection_ = bom::Selection::defaults();
   bom::ProjectInfo projectInfo_;

@@ -36,15 +36,9 @@ void StationDocument::applyStep(const StationStep& step, bool backwards) {
   });
 }
 
-void StationDocument::cancelPendingMode() {
-  if (editMode_ == editing::EditMode::None) return;
-  editMode_ = editing::EditMode::None;
-  hideEditingText();
-}
-
 void StationDocument::undo() {
   runCommand([this] {
-    cancelPendingMode();
+    Q_EMIT editingInterrupted();
     if (!undoStack_.canUndo()) return;
     applyStep(*static_cast<const StationStep*>(undoStack_.command(undoStack_.index() - 1)), true);
     undoStack_.undo();
@@ -54,7 +48,7 @@ void StationDocument::undo() {
 
 void StationDocument::redo() {
   runCommand([this] {
-    cancelPendingMode();
+    Q_EMIT editingInterrupted();
     if (!undoStack_.canRedo()) return;
     applyStep(*static_cast<const StationStep*>(undoStack_.command(undoStack_.index())), false);
     undoStack_.redo();

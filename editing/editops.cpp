@@ -71,10 +71,23 @@ ModeStart startMode(EditMode mode, int clickX) {
   return r;
 }
 
+ModeStart removalAt(int clickX) {
+  ModeStart r;
+  if (clickX > geometry::kHitLimit) return r;
+  if (!acceptsModuleClick(clickX)) {
+    r.kind = ModeStart::Kind::Refused;
+    r.message = busNodeMessage();
+    return r;
+  }
+  r.kind = ModeStart::Kind::Started;
+  r.sourcePos = geometry::PositionAtX(clickX);
+  return r;
+}
+
 EditResult removeModule(SysInfo& sysInfo, int clickX) {
-  if (clickX > geometry::kHitLimit) return {};
-  if (!acceptsModuleClick(clickX)) return {false, busNodeMessage()};
-  sysInfo.remove(geometry::PositionAtX(clickX));
+  const ModeStart removal = removalAt(clickX);
+  if (removal.kind != ModeStart::Kind::Started) return {false, removal.message};
+  sysInfo.remove(removal.sourcePos);
   return {true, {}};
 }
 
@@ -129,7 +142,8 @@ EditResult completeMode(SysInfo& sysInfo, EditMode mode, int s, int t) {
 EditResult removeRange(SysInfo& sysInfo, int s, int t) {
   if (s == t) return {true, singleModuleRangeMessage()};
   const int lo = std::max(std::min(s, t), 1);
-  const int hi = std::max(s, t);
+  // Positions past the last entry hold nothing to remove.
+  const int hi = std::min(std::max(s, t), sysInfo.count() - 1);
   for (int i = hi; i >= lo; --i) sysInfo.remove(i);
   return {true, {}};
 }

@@ -9,8 +9,9 @@ class SysInfo;
 
 // The editing of the station on its picture, as data and pure functions: the pending mode, the
 // texts of the mode label and the messages, which clicks a command accepts, and the change each
-// command makes to the station sequence. The main window holds the state (EditMode, ClickX,
-// SourcePos, InfoClickX), shows the texts and runs the placement and the redraw.
+// command makes to the station sequence. The editing tool (document/editingtool.h) holds the
+// state (EditMode, ClickX, SourcePos, InfoClickX) and shows the texts; the document's operations
+// run the placement and the redraw.
 namespace editing {
 
 // Which editing command waits for its second click.
@@ -96,6 +97,9 @@ struct EditResult {
 // there) and the result is applied: the window hides the label and runs ReImage, without the
 // placement. Right of 10000: nothing, not applied.
 EditResult removeModule(SysInfo& sysInfo, int clickX);
+// The same for the click alone: Started with the position to remove in sourcePos, Refused with
+// the bus-node message, or Ignored.
+ModeStart removalAt(int clickX);
 
 // Completes Exchange, CutInsertBefore, CutInsertAfter, CopyInsertBefore or CopyInsertAfter with
 // the source s and the target t = PositionAtX of the completing click. The sequence never loses

@@ -34,6 +34,7 @@
 #include "calc/infopanel.h"
 #include "configs/newstation.h"
 #include "data/datafile.h"
+#include "document/editingtool.h"
 #include "document/stationdocument.h"
 #include "document/userinterface.h"
 #include "editing/catalogus.h"
@@ -378,7 +379,7 @@ class FuzzUi : public UserInterface {
 // What the station, the picture, the working configuration in the file and the info panel say
 // of one another: empty when they agree, otherwise what does not. The file is read by a store of
 // its own, which also serves the lookups, so that the program's current record stays its own.
-QString disagreement(StationDocument& doc, const QString& dir, const QString& password) {
+QString disagreement(const StationDocument& doc, const QString& dir, const QString& password) {
   if (!doc.store().isOpen()) return {};
   const SysInfo& station = doc.sysInfo();
   const int n = station.count();
@@ -436,7 +437,7 @@ int xOf(int k) {
 }
 
 // One command, chosen by the input; answers its name.
-const char* runOne(StationDocument& doc, Input& in) {
+const char* runOne(StationDocument& doc, EditingTool& tool, Input& in) {
   const int n = doc.sysInfo().count();
   auto x = [&] {
     const uint8_t b = in.u8();
@@ -447,29 +448,26 @@ const char* runOne(StationDocument& doc, Input& in) {
     case 1: {
       const auto& groups = catalogus::groups();
       const QStringList& nodes = groups[in.u8() % groups.size()].nodes;
-      if (!nodes.isEmpty()) doc.CatalogusDblClick(nodes[in.u8() % nodes.size()]);
+      if (!nodes.isEmpty()) doc.addFromCatalogue(nodes[in.u8() % nodes.size()]);
       return "an add from the catalogue tree";
     }
     case 2:
-      doc.Image1MouseDown(Qt::LeftButton, x());
-      doc.Removemodulefromsystem1Click();
+      tool.press(Qt::LeftButton, x());
+      tool.removeClickedModule();
       return "Remove a module";
     case 3: {
-      using Start = void (StationDocument::*)();
-      static constexpr Start kModes[] = {&StationDocument::Removearangefromthesystem1Click,
-                                         &StationDocument::MenuItem5Click,
-                                         &StationDocument::Insertmodulebefore1Click,
-                                         &StationDocument::Cutmoduleandinsertafter1Click,
-                                         &StationDocument::Copymoduleandinsertmodulebefore1Click,
-                                         &StationDocument::Copymoduleandinsertmoduleafter1Click};
-      doc.Image1MouseDown(Qt::LeftButton, x());
-      (doc.*in.pick(kModes))();
-      doc.Image1MouseDown(Qt::LeftButton, x());
+      using editing::EditMode;
+      static constexpr EditMode kModes[] = {EditMode::RemoveRange,      EditMode::Exchange,
+                                            EditMode::CutInsertBefore,  EditMode::CutInsertAfter,
+                                            EditMode::CopyInsertBefore, EditMode::CopyInsertAfter};
+      tool.press(Qt::LeftButton, x());
+      tool.startMode(in.pick(kModes));
+      tool.press(Qt::LeftButton, x());
       return "an editing mode and its second click";
     }
     case 4:
-      doc.Image1MouseDown(Qt::LeftButton, x());
-      doc.Cancel3Click();
+      tool.press(Qt::LeftButton, x());
+      tool.cancelEditMenu();
       return "Cancel of the editing menu";
     case 5:
       doc.MsliderChange(10 + in.u8() % 91);
@@ -496,15 +494,15 @@ const char* runOne(StationDocument& doc, Input& in) {
       doc.GenerateBOMinaCSVfile1Click();
       return "the CSV bill of material";
     case 13:
-      doc.Image1MouseDown(Qt::RightButton, x());
-      doc.Informationonitem1Click();
+      tool.press(Qt::RightButton, x());
+      doc.showItemInformation(tool.infoClickX());
       return "Information on the item";
     case 14:
       doc.ToolButton11Click();
       return "the list price";
     default:
-      doc.Image1MouseDown(Qt::RightButton, x());
-      doc.Wiringdiagramoffthemodule1Click();
+      tool.press(Qt::RightButton, x());
+      doc.drawItemWiring(tool.infoClickX());
       return "the wiring diagram";
   }
 }
@@ -540,6 +538,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   AppSettings settings;
   settings.databasePassword = contents.password;
   StationDocument doc(ui, settings);
+  EditingTool tool(doc, ui);
   // The program starts in its work directory; the inputs' paths are relative to ours.
   const QString current = QDir::currentPath();
   if (!QDir::setCurrent(work)) std::abort();
@@ -547,7 +546,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QDir::setCurrent(current);
   bool agreed = disagreement(doc, work, contents.password).isEmpty();
   for (int k = in.u8() % 16; k > 0; --k) {
-    const char* command = runOne(doc, in);
+    const char* command = runOne(doc, tool, in);
     const QString now = disagreement(doc, work, contents.password);
     if (agreed && !now.isEmpty()) finding(command, now);
     agreed = now.isEmpty();

@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
     }
     window->document().MsliderChange(100);
     step("the zoom");
-    window->document().Image1MouseDown(Qt::LeftButton, 400);
+    window->Image1MouseDown(Qt::LeftButton, 400);
     step("the module chosen");
-    window->document().Removemodulefromsystem1Click();
+    window->Removemodulefromsystem1Click();
     QCoreApplication::processEvents();
     step("the module removed");
     window->close();

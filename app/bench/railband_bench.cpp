@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
       a = redraw(*off, offArea);
     }
     const double c = benchreport::milliseconds([&] {
-      band->showBudget(railBudget(on->store(), on->sysInfo()), 100);
+      band->showBudget(railBudget(on->document().storeForReading(), on->sysInfo()), 100);
       band->repaint();
     });
     without.push_back(a);

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   Work work;
 
   // The window that takes the double clicks: started on the 63-module station, the DI2 node
-  // chosen; after each click it gets the 63 modules back.
+  // chosen; after each click an undo gives it the 63 modules back.
   setWorking(work.dir.path(), work.almost);
   ScriptedUserInterface clickUi;
   auto clicked = std::make_unique<TTavrix>(&clickUi);
@@ -151,8 +151,10 @@ int main(int argc, char** argv) {
       [&] {
         if (clicked->sysInfo().count() != 65 || !clickUi.entries().empty())
           fail("the double click did not append the module");
-        clicked->sysInfo().clear();
-        for (const QString& e : work.almost) clicked->sysInfo().append(e);
+        clicked->document().undo();  // the 63 modules back
+        if (clicked->sysInfo().count() != 64 || !clickUi.entries().empty())
+          fail("the undo did not take the module away");
+        setWorking(work.dir.path(), work.full);  // the undo stored the 63: the start's station
       });
   rounds.run(31);
 

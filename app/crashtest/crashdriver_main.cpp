@@ -36,8 +36,8 @@ int xOf(int k) {
 
 class Driver {
  public:
-  Driver(StationDocument& doc, ScriptedUserInterface& ui, unsigned seed)
-      : doc_(doc), ui_(ui), random_(seed) {}
+  Driver(TTavrix& window, ScriptedUserInterface& ui, unsigned seed)
+      : window_(window), doc_(window.document()), ui_(ui), random_(seed) {}
 
   void runOne() {
     const int n = doc_.sysInfo().count();
@@ -48,19 +48,19 @@ class Driver {
       add(0);
     } else if (r < 50) {
       leftClick(position(n));
-      doc_.Removemodulefromsystem1Click();
+      window_.Removemodulefromsystem1Click();
     } else if (r < 80) {
-      using Start = void (StationDocument::*)();
-      static constexpr Start kModes[] = {&StationDocument::Removearangefromthesystem1Click,
-                                         &StationDocument::MenuItem5Click,
-                                         &StationDocument::Insertmodulebefore1Click,
-                                         &StationDocument::Cutmoduleandinsertafter1Click,
-                                         &StationDocument::Copymoduleandinsertmodulebefore1Click,
-                                         &StationDocument::Copymoduleandinsertmoduleafter1Click};
+      using Start = void (TTavrix::*)();
+      static constexpr Start kModes[] = {&TTavrix::Removearangefromthesystem1Click,
+                                         &TTavrix::MenuItem5Click,
+                                         &TTavrix::Insertmodulebefore1Click,
+                                         &TTavrix::Cutmoduleandinsertafter1Click,
+                                         &TTavrix::Copymoduleandinsertmodulebefore1Click,
+                                         &TTavrix::Copymoduleandinsertmoduleafter1Click};
       twoClicks(kModes[(r - 50) / 5], n);
     } else if (r < 82) {
       leftClick(position(n));
-      doc_.Cancel3Click();
+      window_.Cancel3Click();
     } else if (r < 84) {
       // No store of its own: the zoom, which the next command sets back to 100, or the File
       // menu's New, which draws the empty background over the station.
@@ -114,7 +114,8 @@ class Driver {
   }
   // The CSV bill of material, its bytes logged before the export begins and its end after.
   void exportCsv() {
-    const bom::CsvLines csv = bom::csvLines(doc_.store(), doc_.sysInfo(), doc_.bomSelection());
+    const bom::CsvLines csv =
+        bom::csvLines(doc_.storeForReading(), doc_.sysInfo(), doc_.bomSelection());
     if (csv.complete()) crashtest::logLine("V " + crashtest::csvHash(bom::csvBytes(csv.lines)));
     doc_.GenerateBOMinaCSVfile1Click();
     if (csv.complete()) crashtest::logLine(ui_.errors().isEmpty() ? "X" : "XF");
@@ -130,21 +131,22 @@ class Driver {
   void add(int group) {
     const QStringList& nodes = catalogus::groups()[static_cast<std::size_t>(group)].nodes;
     if (nodes.isEmpty()) return;
-    doc_.CatalogusDblClick(nodes[pick(static_cast<int>(nodes.size()))]);
+    doc_.addFromCatalogue(nodes[pick(static_cast<int>(nodes.size()))]);
   }
   void leftClick(int k) {
-    doc_.Image1MouseDown(Qt::LeftButton, xOf(k));
+    window_.Image1MouseDown(Qt::LeftButton, xOf(k));
     closePopups();
   }
-  void twoClicks(void (StationDocument::*start)(), int n) {
+  void twoClicks(void (TTavrix::*start)(), int n) {
     leftClick(position(n));
-    (doc_.*start)();
-    doc_.Image1MouseDown(Qt::LeftButton, xOf(position(n)));
+    (window_.*start)();
+    window_.Image1MouseDown(Qt::LeftButton, xOf(position(n)));
   }
   static void closePopups() {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   }
 
+  TTavrix& window_;
   StationDocument& doc_;
   ScriptedUserInterface& ui_;
   std::mt19937 random_;
@@ -174,7 +176,7 @@ int main(int argc, char* argv[]) {
   ScriptedUserInterface ui;
   ui.setDefaultAnswer(true);  // the disclaimer, the range removal
   AppWindows windows(&ui);
-  windows.main().document().store().setStoreWatch(&crashtest::storeLog());
+  windows.main().document().setStoreWatch(&crashtest::storeLog());
   windows.main().show();
   StationDocument& doc = windows.main().document();
   QElapsedTimer started;
@@ -186,7 +188,7 @@ int main(int argc, char* argv[]) {
     return 3;
   }
 
-  Driver driver(doc, ui, seed);
+  Driver driver(windows.main(), ui, seed);
   long done = 0;
   QTimer tick;
   QObject::connect(&tick, &QTimer::timeout, &app, [&] {

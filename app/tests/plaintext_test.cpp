@@ -127,8 +127,8 @@ class PlainTextTest : public QObject {
       windows.main().show();
       QVERIFY(QTest::qWaitFor([&] { return !windows.main().workDir().isEmpty(); }, 5000));
       StationDocument& doc = windows.main().document();
-      doc.Image1MouseDown(Qt::RightButton, 10);  // on the bus node
-      doc.Informationonitem1Click();
+      windows.main().Image1MouseDown(Qt::RightButton, 10);  // on the bus node
+      windows.main().Informationonitem1Click();
       doc.GenerateBOMinaCSVfile1Click();
       boxes = watcher.boxes;
       windows.main().close();

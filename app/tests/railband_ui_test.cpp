@@ -92,7 +92,7 @@ class RailBandUiTest : public QObject {
     f_.start();
     entry()->trigger();
     // Two more DO8 through the catalogue: the placement puts a PM in front of the third.
-    for (int i = 0; i < 2; ++i) f_.window().document().CatalogusDblClick(u"DO8 Digital output"_s);
+    for (int i = 0; i < 2; ++i) f_.window().document().addFromCatalogue(u"DO8 Digital output"_s);
     QCOMPARE(entriesOf(f_.window().sysInfo()),
              (QStringList{u"BN-PN"_s, u"DO8"_s, u"DO8"_s, u"PM"_s, u"DO8"_s}));
     const RailBudget& budget = band()->budget();
@@ -124,7 +124,7 @@ class RailBandUiTest : public QObject {
     f_.start();
     entry()->trigger();
     int popups = 0;
-    connect(&f_.window().document(), &StationDocument::popupRequested, this, [&] { ++popups; });
+    connect(&f_.window().editingTool(), &EditingTool::popupRequested, this, [&] { ++popups; });
     QTest::mouseClick(band(), Qt::LeftButton, {}, QPoint(400, 30));
     QTest::mouseClick(band()->findChild<QWidget*>(u"RailPosition1"_s), Qt::RightButton, {},
                       QPoint(5, 5));

@@ -24,6 +24,7 @@
 #include "store/station.h"
 #include "store/store.h"
 #include "testsupport/scripteduserinterface.h"
+#include "testsupport/stations.h"
 
 using namespace Qt::StringLiterals;
 
@@ -139,7 +140,8 @@ class TavrixMainTest : public QObject {
   }
 
   // Every way out stores the station before the data file is closed: the exit store writes
-  // what the sequence holds even when no redraw followed the last change.
+  // what the sequence holds even when the working configuration holds another station (one
+  // another program wrote meanwhile).
   void everyWayOutStoresTheStation_data() {
     QTest::addColumn<int>("way");
     QTest::newRow("E&xit") << 0;
@@ -153,14 +155,19 @@ class TavrixMainTest : public QObject {
     clock.start();
     TTavrix& w = start(way != 2);
     QCOMPARE(entriesOf(w.sysInfo()), (QStringList{u"BN-MB"_s, u"DI8"_s}));
-    w.sysInfo().append(u"DO8"_s);
+    {
+      Store other;
+      QCOMPARE(other.Open(dir(), u"72908"_s), Store::OpenResult::Opened);
+      station::storeFull(other, stationOf({"BN-PN"}));
+    }
+    QCOMPARE(storedStation(dir()), QStringList{u"BN-PN"_s});
     if (way == 0) action(&w, "FileExitItem")->trigger();
     if (way == 1) w.close();
     QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 3000);
     if (way == 2) QVERIFY2(clock.elapsed() >= 900, "closed before the second was over");
     QVERIFY(!w.store().isOpen());
     QVERIFY(ui_.errors().isEmpty());
-    QCOMPARE(storedStation(dir()), (QStringList{u"BN-MB"_s, u"DI8"_s, u"DO8"_s}));
+    QCOMPARE(storedStation(dir()), (QStringList{u"BN-MB"_s, u"DI8"_s}));
   }
 
   void missingDataFile_data() {

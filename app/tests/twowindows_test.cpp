@@ -147,9 +147,10 @@ class TwoWindowsTest : public QObject {
 
     StationDocument& doc = first.window().document();
     const QStringList built{u"BN-MB"_s, u"AI4_U"_s, u"AI4_U"_s};
-    doc.sysInfo().clear();
-    for (const QString& t : built) doc.sysInfo().append(t);
-    doc.runCommand([&doc] { doc.ReImage(); });
+    doc.addFromCatalogue(u"BN-MB"_s);
+    doc.removeRange(1, 64);
+    for (int i = 0; i < 2; ++i) doc.addFromCatalogue(u"AI4_U"_s);
+    QCOMPARE(entriesOf(doc.sysInfo()), built);
     first.save(1, u"A-one"_s);
 
     QCOMPARE(second.save(2, u"B-two"_s), u"A-one"_s);

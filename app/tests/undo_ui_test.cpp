@@ -89,26 +89,27 @@ class UndoUiTest : public QObject {
   // Each kind of step as the window shows it, undone and redone.
   void everyKindOfStep() {
     using Run = std::function<void(StationDocument&, ScriptedUserInterface&)>;
-    const auto mode = [](int s, void (StationDocument::*command)(), int t) {
-      return [=](StationDocument& d, ScriptedUserInterface&) {
-        d.Image1MouseDown(Qt::LeftButton, xOf(s));
-        (d.*command)();
-        d.Image1MouseDown(Qt::LeftButton, xOf(t));
+    const auto mode = [this](int s, void (TTavrix::*command)(), int t) {
+      return [=, this](StationDocument&, ScriptedUserInterface&) {
+        TTavrix& w = f_.window();
+        w.Image1MouseDown(Qt::LeftButton, xOf(s));
+        (w.*command)();
+        w.Image1MouseDown(Qt::LeftButton, xOf(t));
       };
     };
     const struct {
       Run run;
       QString text;
     } steps[] = {
-        {[](StationDocument& d, ScriptedUserInterface&) { d.CatalogusDblClick(u"DI8"_s); },
+        {[](StationDocument& d, ScriptedUserInterface&) { d.addFromCatalogue(u"DI8"_s); },
          u"add DI8"_s},
         {[mode](StationDocument& d, ScriptedUserInterface& ui) {
            ui.answer({true});
-           mode(3, &StationDocument::Removearangefromthesystem1Click, 2)(d, ui);
+           mode(3, &TTavrix::Removearangefromthesystem1Click, 2)(d, ui);
          },
          u"remove positions 2 to 3"_s},
-        {mode(1, &StationDocument::MenuItem5Click, 2), u"exchange of positions 1 and 2"_s},
-        {mode(1, &StationDocument::Copymoduleandinsertmoduleafter1Click, 2),
+        {mode(1, &TTavrix::MenuItem5Click, 2), u"exchange of positions 1 and 2"_s},
+        {mode(1, &TTavrix::Copymoduleandinsertmoduleafter1Click, 2),
          u"copy of position 1 after position 2"_s},
         {[](StationDocument& d, ScriptedUserInterface& ui) {
            ui.answerWizard(true, [](ScriptedUserInterface::WizardDialog& c) {
@@ -157,8 +158,8 @@ class UndoUiTest : public QObject {
     TTavrix& w = start();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.document().CatalogusDblClick(u"DI8"_s);
-    w.document().CatalogusDblClick(u"DO8"_s);
+    w.document().addFromCatalogue(u"DI8"_s);
+    w.document().addFromCatalogue(u"DO8"_s);
     const QStringList added = kStation + QStringList{u"DI8"_s, u"DO8"_s};
     QCOMPARE(station(), added);
 

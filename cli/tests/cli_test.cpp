@@ -123,7 +123,7 @@ TEST_F(CliTest, SameFilesAsTheProgram) {
          p.doc->ToolButton9Click();
          for (const char* t :
               {"BN-DP", "DO4_2A", "DO4_2A", "DO4_2A", "DO4_2A", "DO4_2A", "DI8", "AO2_U"})
-           p.doc->CatalogusDblClick(QString::fromLatin1(t));
+           p.doc->addFromCatalogue(QString::fromLatin1(t));
        },
        {u"NSW5"_s, u"EMB3-7"_s}},
       {"wizard",

@@ -4,18 +4,17 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
-#include "document/tests/bom_fixture.h"
+#include "document/tests/document_fixture.h"
 
-using namespace bomtest;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using CommaLocale = BomFlow;
+using CommaLocale = DocumentTest;
 
 TEST_F(CommaLocale, PricesWithTheDecimalComma) {
   ASSERT_EQ(QLocale::system().decimalPoint(), u","_s);
-  start({u"BN-MB"_s, u"DO2"_s}, [](datafile::Contents& c) {
+  startSample({u"BN-MB"_s, u"DO2"_s}, [](datafile::Contents& c) {
     rowOf(c, "63817").prijs = u"9.4"_s;
     rowOf(c, "BN-MB").prijs = u"10.25"_s;
     rowOf(c, "DO2").prijs = u"0.50"_s;

@@ -19,9 +19,8 @@
 #include <unistd.h>
 
 #include "bom/tests/csvreader.h"
-#include "document/tests/bom_fixture.h"
+#include "document/tests/document_fixture.h"
 
-using namespace bomtest;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,10 +34,10 @@ QByteArray endPlateLine(int pos) {
          ";VT-10307;63817;63817;Bus cover and end plate for the Tavrix I/O station;\x80 9.8\r\n";
 }
 
-using CsvExport = BomFlow;
+using CsvExport = DocumentTest;
 
 TEST_F(CsvExport, ABusNodeAloneThenTheEndPlateThenTheClipboardAndOpen) {
-  start({u"BN-PN"_s});
+  startSample({u"BN-PN"_s});
   doc->GenerateBOMinaCSVfile1Click();
   EXPECT_EQ(ui.bomOptionsShown, 1);
   EXPECT_EQ(csv(), kHeader + kBusNodeLine + endPlateLine(2));  // no option ticked: ends here
@@ -49,7 +48,7 @@ TEST_F(CsvExport, ABusNodeAloneThenTheEndPlateThenTheClipboardAndOpen) {
 }
 
 TEST_F(CsvExport, OptionLinesInTheListOrderSpecialRowsNever) {
-  start({u"BN-PN"_s, u"DI8"_s});
+  startSample({u"BN-PN"_s, u"DI8"_s});
   tickInDialog({u"EMB3-7"_s, u"NSW5"_s, u"TR100"_s});
   ui.bomOptionsHand = [hand = ui.bomOptionsHand](bom::Selection& s) {
     hand(s);
@@ -77,7 +76,7 @@ TEST_F(CsvExport, OptionLinesInTheListOrderSpecialRowsNever) {
 }
 
 TEST_F(CsvExport, TicksLeftWithBackAreKeptButNothingIsWritten) {
-  start({u"BN-PN"_s});
+  startSample({u"BN-PN"_s});
   tickInDialog({u"PSU1-24-5"_s});
   ui.bomOptionsOk = false;
   doc->GenerateBOMinaCSVfile1Click();
@@ -94,7 +93,7 @@ TEST_F(CsvExport, TicksLeftWithBackAreKeptButNothingIsWritten) {
 TEST_F(CsvExport, SixtyThreeEntriesAreWrittenSixtyFourRefused) {
   QStringList station{u"BN-PN"_s};
   for (int i = 1; i < 63; ++i) station << (i % 2 ? u"DI8"_s : u"DO8"_s);
-  start(station);
+  startSample(station);
   doc->GenerateBOMinaCSVfile1Click();
   const auto rows = csvtest::readCsv(csv());
   ASSERT_EQ(rows.size(), 65);
@@ -104,7 +103,7 @@ TEST_F(CsvExport, SixtyThreeEntriesAreWrittenSixtyFourRefused) {
 
   station << u"DO8"_s;
   QFile::remove(csvPath());
-  start(station);
+  startSample(station);
   doc->GenerateBOMinaCSVfile1Click();
   EXPECT_EQ(ui.bomOptionsShown, 2);  // the dialog comes first
   EXPECT_EQ(ui.messages(), QStringList{u"You are outsite the limits of the system!"_s});
@@ -113,7 +112,7 @@ TEST_F(CsvExport, SixtyThreeEntriesAreWrittenSixtyFourRefused) {
 }
 
 TEST_F(CsvExport, AnEmptyStationIsRefused) {
-  start({});
+  startSample({});
   doc->GenerateBOMinaCSVfile1Click();
   EXPECT_EQ(ui.messages(),
             QStringList{u"There is no data, please create a valid configuration!"_s});
@@ -121,7 +120,7 @@ TEST_F(CsvExport, AnEmptyStationIsRefused) {
 }
 
 TEST_F(CsvExport, CatalogueTextsAsTheyAreHeld) {
-  start({u"BN-PN"_s, u"DI8"_s}, [](datafile::Contents& c) {
+  startSample({u"BN-PN"_s, u"DI8"_s}, [](datafile::Contents& c) {
     rowOf(c, "63817").prijs = u"9.4"_s;
     rowOf(c, "DI8").levnr = u" 63 907 "_s;
     rowOf(c, "DI8").omsch = u"Tavrix DI8; 8 x \"fast\" inputs, 24 V \u2026 \u03A9"_s;
@@ -148,7 +147,7 @@ TEST_F(CsvExport, CatalogueTextsAsTheyAreHeld) {
 
 // An article id that begins longer ones finds the first record whose Type begins with it.
 TEST_F(CsvExport, AnOptionFindsItsRecordByTheLookupRule) {
-  start({u"BN-PN"_s}, [](datafile::Contents& c) { removeRow(c, "TR63"); });
+  startSample({u"BN-PN"_s}, [](datafile::Contents& c) { removeRow(c, "TR63"); });
   tickInDialog({u"TR63"_s, u"ECB1-1"_s});
   doc->GenerateBOMinaCSVfile1Click();
   const auto rows = csvtest::readCsv(csv());
@@ -185,7 +184,7 @@ TEST_F(CsvExport, AMissingArticleStopsTheExportAndLeavesTheEarlierFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeEarlierCsv(earlier);
-    start(c.station, [&c](datafile::Contents& contents) {
+    startSample(c.station, [&c](datafile::Contents& contents) {
       if (c.removed) removeRow(contents, c.removed);
     });
     tickInDialog(c.ticked);
@@ -202,7 +201,7 @@ TEST_F(CsvExport, AReadOnlyFileIsKeptAndTheSystemsErrorShown) {
   const QByteArray earlier = "kept\r\n";
   writeEarlierCsv(earlier);
   ASSERT_TRUE(QFile::setPermissions(csvPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-  start({u"BN-PN"_s});
+  startSample({u"BN-PN"_s});
   doc->GenerateBOMinaCSVfile1Click();
   ASSERT_EQ(ui.errors().size(), 1);
   EXPECT_TRUE(ui.errors()[0].startsWith(u"Cannot create file \""_s + csvPath() + u"\". "_s))
@@ -215,7 +214,7 @@ TEST_F(CsvExport, AReadOnlyFileIsKeptAndTheSystemsErrorShown) {
 // A file that cannot be put in place: the system's reason, and what was there stays.
 TEST_F(CsvExport, AFileThatCannotBeReplacedLeavesWhatWasThere) {
   ASSERT_TRUE(QDir(dir.path()).mkpath(u"Tavrix.csv/inside"_s));
-  start({u"BN-PN"_s});
+  startSample({u"BN-PN"_s});
   doc->GenerateBOMinaCSVfile1Click();
   ASSERT_EQ(ui.errors().size(), 1);
   EXPECT_TRUE(ui.errors()[0].startsWith(u"Cannot create file \""_s + csvPath() + u"\". "_s));
@@ -271,7 +270,7 @@ ChildResult exportUnderFileSizeLimit(StationDocument& doc, ScriptedUserInterface
 TEST_F(CsvExport, AFileThatCannotGrowKeepsTheEarlierFile) {
   const QByteArray earlier = "Pos;Velta;Supplier;Type;Discription;Listprice\r\n1;kept;;;;\r\n";
   writeEarlierCsv(earlier);
-  start({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
+  startSample({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
   // 0 bytes: no write succeeds; 100 bytes: the first lines are written, the rest fail.
   for (const rlim_t limit : {rlim_t(0), rlim_t(100)}) {
     SCOPED_TRACE(limit);
@@ -373,7 +372,7 @@ TEST_F(CsvExport, AWorkDirectoryWhoseNameIsNotUtf8) {
   struct stat written {};
   EXPECT_EQ(::stat((work + "/Tavrix.csv").constData(), &written), 0);
   EXPECT_GT(written.st_size, 0);
-  doc->CatalogusDblClick(u"DO8 Tavrix DO8"_s);
+  doc->addFromCatalogue(u"DO8 Tavrix DO8"_s);
   ASSERT_EQ(doc->sysInfo().count(), 3);
   doc->FormClose();
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'|').toStdString();
@@ -385,7 +384,7 @@ TEST_F(CsvExport, AWorkDirectoryWhoseNameIsNotUtf8) {
   EXPECT_EQ(store.workingField(u"pos2"_s), u"DO8"_s);
 }
 
-using Report = BomFlow;
+using Report = DocumentTest;
 
 const bom::ReportText* textAt(const bom::ReportLayout& page, const QString& text) {
   const auto it = std::find_if(page.texts.begin(), page.texts.end(),
@@ -394,7 +393,7 @@ const bom::ReportText* textAt(const bom::ReportLayout& page, const QString& text
 }
 
 TEST_F(Report, TheStationItsEndPlateTheOptionsAndTheSpecialsOnOnePage) {
-  start({u"BN-PN"_s, u"ZZ9"_s, u"DI8"_s});
+  startSample({u"BN-PN"_s, u"ZZ9"_s, u"DI8"_s});
   ui.projectHand = [](bom::ProjectInfo& p) { p.naam = u"Line 7 retrofit"_s; };
   doc->ProjectNameClick();  // left with either button: the texts stay as typed
   EXPECT_EQ(ui.projectInformationShown, 1);
@@ -434,7 +433,7 @@ TEST_F(Report, TheStationItsEndPlateTheOptionsAndTheSpecialsOnOnePage) {
 }
 
 TEST_F(Report, CancelledDialogsPrintNothingAnEmptyStationIsRefused) {
-  start({u"BN-PN"_s});
+  startSample({u"BN-PN"_s});
   ui.bomOptionsOk = false;
   doc->PrintsystemClick();
   EXPECT_EQ(ui.printDialogsShown, 0);
@@ -444,7 +443,7 @@ TEST_F(Report, CancelledDialogsPrintNothingAnEmptyStationIsRefused) {
   EXPECT_EQ(ui.printDialogsShown, 1);
   EXPECT_TRUE(ui.printedPages.empty());
 
-  start({});
+  startSample({});
   ui.printCancelled = false;
   doc->PrintsystemClick();
   EXPECT_EQ(ui.messages(),
@@ -455,7 +454,7 @@ TEST_F(Report, CancelledDialogsPrintNothingAnEmptyStationIsRefused) {
 
 // The picture as it stands: zoomed, it is what the page shows.
 TEST_F(Report, AZoomedPictureIsPrintedAsShown) {
-  start({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
+  startSample({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
   const QImage full = doc->view().picture;
   doc->MsliderChange(50);
   doc->PrintRep();
@@ -465,10 +464,10 @@ TEST_F(Report, AZoomedPictureIsPrintedAsShown) {
   EXPECT_EQ(doc->zoomPercent(), 50);  // printing draws nothing anew
 }
 
-using ListPrice = BomFlow;
+using ListPrice = DocumentTest;
 
 TEST_F(ListPrice, TheStationAloneWhateverTheOptions) {
-  start({u"BN-PN"_s, u"DI8"_s, u"DI8"_s}, [](datafile::Contents& c) {
+  startSample({u"BN-PN"_s, u"DI8"_s, u"DI8"_s}, [](datafile::Contents& c) {
     rowOf(c, "BN-PN").prijs = u"295"_s;
     rowOf(c, "DI8").prijs = u"61.5"_s;
   });
@@ -480,7 +479,7 @@ TEST_F(ListPrice, TheStationAloneWhateverTheOptions) {
   doc->ToolButton11Click();
   EXPECT_EQ(ui.messages(), (QStringList{u"The price of the system ex. options is \u20AC 418"_s,
                                         u"The price of the system ex. options is \u20AC 418"_s}));
-  start({});
+  startSample({});
   doc->ToolButton11Click();
   EXPECT_EQ(ui.messages(), QStringList{u"The price of the system ex. options is \u20AC 0"_s});
 }

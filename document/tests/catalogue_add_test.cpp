@@ -1,20 +1,18 @@
 // Adding from the catalogue tree on the document: the description click, a bus node, a module,
 // a module without a bus node, a full station, a broken width, an odd width and a group node;
 // every add runs the placement and the redraw, also after its message.
-#include "document/tests/flow_fixture.h"
+#include "document/tests/document_fixture.h"
 
 using namespace Qt::StringLiterals;
-using flowtest::FlowTest;
-using flowtest::modules;
 
-using CatalogueAddTest = FlowTest;
+using CatalogueAddTest = DocumentTest;
 
 TEST_F(CatalogueAddTest, ClickShowsTheDescription) {
   startOn({u"BN-PN"_s});
-  doc->CatalogusClick(u"DI8 Tavrix DI8"_s);
-  doc->CatalogusClick(u"Digital Inputs"_s);
-  doc->CatalogusClick(u"BN-PN Tavrix PROFINET Device"_s);
-  doc->CatalogusClick(QString());  // no node selected: nothing
+  doc->describeNode(u"DI8 Tavrix DI8"_s);
+  doc->describeNode(u"Digital Inputs"_s);
+  doc->describeNode(u"BN-PN Tavrix PROFINET Device"_s);
+  doc->describeNode(QString());  // no node selected: nothing
   EXPECT_EQ(log, (QStringList{u"status:Digital input module 8 x DC 24 V"_s, u"status:"_s,
                               u"status:PROFINET bus node"_s}));
   EXPECT_TRUE(ui.entries().empty());
@@ -86,7 +84,7 @@ TEST_F(CatalogueAddTest, AddsByTheRecordsWidth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    doc = newDocument();
+    newDocument();
     bool busNodeGroup = false;
     int panels = 0;
     QObject::connect(doc.get(), &StationDocument::busNodeGroupRequested,
@@ -94,7 +92,7 @@ TEST_F(CatalogueAddTest, AddsByTheRecordsWidth) {
     QObject::connect(doc.get(), &StationDocument::infoPanelChanged, [&] { ++panels; });
     startOn(c.before);
     panels = 0;
-    doc->CatalogusDblClick(c.node);
+    doc->addFromCatalogue(c.node);
     EXPECT_EQ(station(), c.after);
     EXPECT_EQ(ui.messages(), c.messages);
     EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
@@ -113,13 +111,13 @@ TEST_F(CatalogueAddTest, AGroupNodeOnlyBringsTheZoomBack) {
   doc->MsliderChange(50);
   ASSERT_EQ(doc->zoomPercent(), 50);
   clear();
-  doc->CatalogusDblClick(u"Digital Inputs"_s);
+  doc->addFromCatalogue(u"Digital Inputs"_s);
   EXPECT_EQ(doc->zoomPercent(), 100);
   EXPECT_EQ(log, (QStringList{u"zoomReset"_s, u"picture"_s}));
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s}));
   EXPECT_TRUE(ui.entries().empty());
   // No node selected: nothing at all.
-  doc->CatalogusDblClick(QString());
+  doc->addFromCatalogue(QString());
   EXPECT_EQ(log.size(), 2);
 }
 
@@ -133,10 +131,10 @@ TEST_F(CatalogueAddTest, AnAddRunsThePlacement) {
   write(c);
   start();
   ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
-  doc->CatalogusDblClick(u"PM Power Module I/O 24Vdc/10A"_s);
+  doc->addFromCatalogue(u"PM Power Module I/O 24Vdc/10A"_s);
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s}));
-  doc->CatalogusDblClick(u"DO8 Tavrix DO8"_s);
-  doc->CatalogusDblClick(u"DO8 Tavrix DO8"_s);
+  doc->addFromCatalogue(u"DO8 Tavrix DO8"_s);
+  doc->addFromCatalogue(u"DO8 Tavrix DO8"_s);
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"PM"_s, u"DO8"_s}));
   EXPECT_EQ(storedStation(), station());
   EXPECT_EQ(doc->infoPanel().INFlist.value(u"IO_Power_Amps"_s), u"20"_s);
@@ -148,7 +146,7 @@ TEST_F(CatalogueAddTest, AnAddStartsAtFullSize) {
   startOn({u"BN-PN"_s});
   doc->MsliderChange(30);
   clear();
-  doc->CatalogusDblClick(u"DI8 Tavrix DI8"_s);
+  doc->addFromCatalogue(u"DI8 Tavrix DI8"_s);
   EXPECT_EQ(doc->zoomPercent(), 100);
   ASSERT_FALSE(log.isEmpty());
   EXPECT_EQ(log.first(), u"zoomReset"_s);

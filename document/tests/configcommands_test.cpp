@@ -31,7 +31,7 @@ class ConfigCommandsTest : public DocumentTest {};
 // Save
 
 TEST_F(ConfigCommandsTest, SaveGoesToTheLowestTickedSlotOnly) {
-  start();
+  startWith();
   setStation(kStation);
   ui.answerSave(true, tick({7, 3}));
   doc->FileSave1Execute();
@@ -45,7 +45,7 @@ TEST_F(ConfigCommandsTest, SaveGoesToTheLowestTickedSlotOnly) {
 }
 
 TEST_F(ConfigCommandsTest, NothingTickedOrCancelStoresNothing) {
-  start();
+  startWith();
   setStation(kStation);
   ui.answerSave(true, [](SaveDialog& d) { d.names[0] = u"Typed"_s; });
   doc->FileSave1Execute();
@@ -57,7 +57,7 @@ TEST_F(ConfigCommandsTest, NothingTickedOrCancelStoresNothing) {
 }
 
 TEST_F(ConfigCommandsTest, TickStaysForTheNextSave) {
-  start();
+  startWith();
   setStation(kStation);
   ui.answerSave(true, tick({2}));
   doc->FileSave1Execute();
@@ -71,7 +71,7 @@ TEST_F(ConfigCommandsTest, TickStaysForTheNextSave) {
 // The name typed into row 5 while saving to slot 2 is not stored, and the next Save shows the
 // stored name of slot 5 again; the name of slot 2 is stored as typed.
 TEST_F(ConfigCommandsTest, OnlyTheSavedSlotsNameIsStored) {
-  start();
+  startWith();
   setStation(kStation);
   ui.answerSave(true, [](SaveDialog& d) {
     d.ticked[1] = true;
@@ -89,11 +89,11 @@ TEST_F(ConfigCommandsTest, OnlyTheSavedSlotsNameIsStored) {
 }
 
 TEST_F(ConfigCommandsTest, SaveThenOpenGivesTheSameStationWithItsPowerModules) {
-  start();
+  startWith();
   // ten DO8 draw 13 A from the I/O supply: the placement has put a "PM" among them
   SysInfo placed = stationOf({"BN-PN"});
   for (int i = 0; i < 10; ++i) placed.append(u"DO8"_s);
-  doc->sysInfo() = placed;
+  setStation(placed);
   ui.answerAdd(true);  // a bulk add of nothing: the placement and the redraw
   doc->ToevoegenClick();
   const SysInfo saved = doc->sysInfo();
@@ -117,7 +117,7 @@ TEST_F(ConfigCommandsTest, BackUpTableLackingSomeRows) {
   contents.slots = {{1, u"Mixer"_s, {u"BN-PN"_s, u"DI8"_s}},
                     {3, u"Conveyor"_s, {u"BN-DP"_s, u"DO8"_s}},
                     {4, u"Press"_s, {u"BN-MB"_s, u"AI4_U"_s}}};
-  start(contents);
+  startWith(contents);
   setStation(kStation);
 
   // the rows there give their names; the name boxes of the missing ones keep their text
@@ -151,7 +151,7 @@ TEST_F(ConfigCommandsTest, BackUpTableLackingSomeRows) {
 TEST_F(ConfigCommandsTest, GapInASlotClosesUpWhenOpened) {
   datafile::Contents contents = sample::contents();
   contents.slots[5].fields = {u"BN-PN"_s, u"DI8"_s, QString(), u"DO8"_s};
-  start(contents);
+  startWith(contents);
   setStation(kStation);
   ui.answerOpen(true, 5);
   doc->FileOpenItemClick();
@@ -163,7 +163,7 @@ TEST_F(ConfigCommandsTest, GapInASlotClosesUpWhenOpened) {
 }
 
 TEST_F(ConfigCommandsTest, AllEmptySlotOpensAsOneEmptyEntry) {
-  start();
+  startWith();
   setStation(kStation);
   ui.answerOpen(true, 0);
   doc->FileOpenItemClick();
@@ -175,7 +175,7 @@ TEST_F(ConfigCommandsTest, AllEmptySlotOpensAsOneEmptyEntry) {
 TEST_F(ConfigCommandsTest, OpenWithoutAChoiceOrCancelledChangesNothing) {
   datafile::Contents contents = sample::contents();
   contents.slots[0].fields = {u"BN-PN"_s, u"DI8"_s};
-  start(contents);
+  startWith(contents);
   setStation(kStation);
   const QImage picture = doc->view().picture;
   ui.answerOpen(true, -1);
@@ -192,7 +192,7 @@ TEST_F(ConfigCommandsTest, OpenWithoutAChoiceOrCancelledChangesNothing) {
 // New
 
 TEST_F(ConfigCommandsTest, NewEmptiesTheStationAndZeroesThePanel) {
-  start();
+  startWith();
   setStation(kStation);
   ASSERT_NE(doc->infoPanel().INFlist.value(infokey::NumberOffModules), u"0"_s);
   const QString height = doc->infoPanel().INFlist.value(infokey::SystemHeight);
@@ -209,7 +209,7 @@ TEST_F(ConfigCommandsTest, NewEmptiesTheStationAndZeroesThePanel) {
 }
 
 TEST_F(ConfigCommandsTest, NewOnAnEmptyStation) {
-  start();
+  startWith();
   doc->ToolButton9Click();
   doc->ToolButton9Click();
   EXPECT_EQ(doc->sysInfo().count(), 0);
@@ -225,7 +225,7 @@ TEST_F(ConfigCommandsTest, NewOnAnEmptyStation) {
 TEST_F(ConfigCommandsTest, NewChangesNoSlot) {
   datafile::Contents contents = sample::contents();
   contents.slots[0].fields = {u"BN-PN"_s, u"DI8"_s};
-  start(contents);
+  startWith(contents);
   setStation(kStation);
   doc->ToolButton9Click();
   EXPECT_EQ(slotFields(1), padded({u"BN-PN"_s, u"DI8"_s}));

@@ -1,135 +1,123 @@
 // The editing on the station picture, on the document: the clicks that open the menus, every
 // mode started, refused and completed, the range question answered Yes and No, the click on a
-// zoomed picture, and the two Cancel items. The station is "BN-PN", "DI8", "DO8", "AI4_U" of a
-// catalogue whose modules draw no current: the bus node spans x 0 to 374, DI8 376 to 476, DO8
-// 477 to 578, AI4_U 579 to 680, and the free place right of it 681 to 782.
-#include "document/tests/flow_fixture.h"
+// zoomed picture, and the two Cancel items; then the operations by positions that the clicks
+// end in. The station is "BN-PN", "DI8", "DO8", "AI4_U" of a catalogue whose modules draw no
+// current: the bus node spans x 0 to 374, DI8 376 to 476, DO8 477 to 578, AI4_U 579 to 680, and
+// the free place right of it 681 to 782.
+#include <limits>
+
+#include "document/tests/document_fixture.h"
 #include "editing/editops.h"
 
 using namespace Qt::StringLiterals;
 using editing::EditMode;
-using flowtest::FlowTest;
 
 namespace {
 
 const QStringList kStation{u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"AI4_U"_s};
 
-struct ModeCommand {
-  EditMode mode;
-  void (StationDocument::*command)();
-};
-
-const ModeCommand kModeCommands[] = {
-    {EditMode::RemoveRange, &StationDocument::Removearangefromthesystem1Click},
-    {EditMode::Exchange, &StationDocument::MenuItem5Click},
-    {EditMode::CutInsertBefore, &StationDocument::Insertmodulebefore1Click},
-    {EditMode::CutInsertAfter, &StationDocument::Cutmoduleandinsertafter1Click},
-    {EditMode::CopyInsertBefore, &StationDocument::Copymoduleandinsertmodulebefore1Click},
-    {EditMode::CopyInsertAfter, &StationDocument::Copymoduleandinsertmoduleafter1Click},
-};
-
-void (StationDocument::*commandOf(EditMode mode))() {
-  for (const ModeCommand& c : kModeCommands)
-    if (c.mode == mode) return c.command;
-  return nullptr;
-}
+const EditMode kModes[] = {EditMode::RemoveRange,      EditMode::Exchange,
+                           EditMode::CutInsertBefore,  EditMode::CutInsertAfter,
+                           EditMode::CopyInsertBefore, EditMode::CopyInsertAfter};
 
 }  // namespace
 
-class EditingFlowTest : public FlowTest {
+class EditingFlowTest : public DocumentTest {
  protected:
   void SetUp() override {
-    FlowTest::SetUp();
+    DocumentTest::SetUp();
     startOn(kStation);
   }
+  // The station of the start again, by undoing every step since.
   void restore() {
-    doc->sysInfo().clear();
-    for (const QString& t : kStation) doc->sysInfo().append(t);
+    while (doc->undoStack().canUndo()) doc->undo();
+    ASSERT_EQ(station(), kStation);
+    clear();
   }
   // A left click at x, then the mode command of the editing menu.
   void startMode(EditMode mode, int x) {
-    doc->Image1MouseDown(Qt::LeftButton, x);
-    (doc.get()->*commandOf(mode))();
+    tool->press(Qt::LeftButton, x);
+    tool->startMode(mode);
   }
 };
 
 TEST_F(EditingFlowTest, ALeftClickMarksTheModuleAndOpensTheEditMenu) {
   const QImage drawn = doc->view().picture;
-  doc->Image1MouseDown(Qt::LeftButton, 450);
+  tool->press(Qt::LeftButton, 450);
   EXPECT_EQ(log,
             (QStringList{u"picture"_s, u"text:"_s + editing::leftButtonText(), u"popup:edit"_s}));
-  EXPECT_EQ(doc->clickX(), 450);
+  EXPECT_EQ(tool->clickX(), 450);
   EXPECT_NE(doc->view().picture, drawn);  // the scissors
-  EXPECT_EQ(doc->editMode(), EditMode::None);
+  EXPECT_EQ(tool->editMode(), EditMode::None);
 
   // Cancel of the editing menu: the label goes, the redraw takes the marker away.
   clear();
-  doc->Cancel3Click();
+  tool->cancelEditMenu();
   EXPECT_EQ(log, (QStringList{u"hidden"_s, u"picture"_s, u"panel"_s}));
   EXPECT_EQ(doc->view().picture, drawn);
   EXPECT_EQ(station(), kStation);
 
   // On the bus node the label shows but no marker is drawn on it.
   clear();
-  doc->Image1MouseDown(Qt::LeftButton, 200);
+  tool->press(Qt::LeftButton, 200);
   EXPECT_EQ(doc->view().picture, drawn);
   EXPECT_TRUE(ui.entries().empty());
 }
 
 TEST_F(EditingFlowTest, ARightClickOpensTheItemMenu) {
-  doc->Image1MouseDown(Qt::RightButton, 600);
+  tool->press(Qt::RightButton, 600);
   EXPECT_EQ(log, (QStringList{u"hidden"_s, u"popup:item"_s}));
-  EXPECT_EQ(doc->infoClickX(), 600);
-  EXPECT_EQ(doc->clickX(), 0);  // the left click's x is not touched
+  EXPECT_EQ(tool->infoClickX(), 600);
+  EXPECT_EQ(tool->clickX(), 0);  // the left click's x is not touched
   clear();
-  doc->Image1MouseDown(Qt::MiddleButton, 600);
+  tool->press(Qt::MiddleButton, 600);
   EXPECT_TRUE(log.isEmpty());
   // Cancel of the item menu hides the label and nothing else.
-  doc->Cancel2Click();
+  tool->cancelItemMenu();
   EXPECT_EQ(log, QStringList{u"hidden"_s});
 }
 
 // Every mode command: started on a module, refused on the bus node with its message (the label
 // keeps "Left mouse button pressed."), ignored right of the hit test.
 TEST_F(EditingFlowTest, EveryModeStartsIsRefusedOrIgnored) {
-  for (const ModeCommand& c : kModeCommands) {
-    const bool range = c.mode == EditMode::RemoveRange;
-    SCOPED_TRACE(editing::modeText(c.mode).toStdString());
+  for (const EditMode mode : kModes) {
+    const bool range = mode == EditMode::RemoveRange;
+    SCOPED_TRACE(editing::modeText(mode).toStdString());
 
     clear();
-    startMode(c.mode, 500);
-    EXPECT_EQ(doc->editMode(), c.mode);
-    EXPECT_EQ(doc->sourcePos(), 2);
-    EXPECT_EQ(log.last(), u"text:"_s + editing::modeText(c.mode));
+    startMode(mode, 500);
+    EXPECT_EQ(tool->editMode(), mode);
+    EXPECT_EQ(tool->sourcePos(), 2);
+    EXPECT_EQ(log.last(), u"text:"_s + editing::modeText(mode));
     EXPECT_TRUE(ui.entries().empty());
-    doc->Image1MouseDown(Qt::LeftButton, 100);  // left of every limit: the mode stays
-    EXPECT_EQ(doc->editMode(), c.mode);
+    tool->press(Qt::LeftButton, 100);  // left of every limit: the mode stays
+    EXPECT_EQ(tool->editMode(), mode);
     ui.answer({false});
-    doc->Image1MouseDown(Qt::LeftButton, 500);  // completes (a range answered No)
-    EXPECT_EQ(doc->editMode(), EditMode::None);
+    tool->press(Qt::LeftButton, 500);  // completes (a range answered No)
+    EXPECT_EQ(tool->editMode(), EditMode::None);
     restore();
 
     // The bus node: its message, no mode. For a range, x 344 to 375 is module 1 already.
     for (const int x : {0, 343, range ? 343 : 375}) {
       clear();
-      startMode(c.mode, x);
+      startMode(mode, x);
       EXPECT_EQ(ui.messages(),
                 QStringList{range ? editing::couplerMessage() : editing::busNodeMessage()});
-      EXPECT_EQ(doc->editMode(), EditMode::None);
+      EXPECT_EQ(tool->editMode(), EditMode::None);
       EXPECT_EQ(log.last(), u"popup:edit"_s);  // the label keeps the left click's text
     }
     if (range) {
       clear();
-      startMode(c.mode, 344);
-      EXPECT_EQ(doc->editMode(), EditMode::RemoveRange);
-      EXPECT_EQ(doc->sourcePos(), 1);
-      doc->Image1MouseDown(Qt::LeftButton, 400);
-      EXPECT_EQ(doc->editMode(), EditMode::None);
+      startMode(mode, 344);
+      EXPECT_EQ(tool->editMode(), EditMode::RemoveRange);
+      EXPECT_EQ(tool->sourcePos(), 1);
+      tool->press(Qt::LeftButton, 400);
+      EXPECT_EQ(tool->editMode(), EditMode::None);
     }
 
     clear();
-    startMode(c.mode, 10001);
-    EXPECT_EQ(doc->editMode(), EditMode::None);
+    startMode(mode, 10001);
+    EXPECT_EQ(tool->editMode(), EditMode::None);
     EXPECT_TRUE(ui.entries().empty());
     EXPECT_EQ(station(), kStation);
   }
@@ -186,9 +174,9 @@ TEST_F(EditingFlowTest, EveryModeCompletes) {
     restore();
     startMode(c.mode, c.from);
     clear();
-    doc->Image1MouseDown(c.completingButton, c.to);
+    tool->press(c.completingButton, c.to);
     EXPECT_EQ(station(), c.after);
-    EXPECT_EQ(doc->editMode(), EditMode::None);
+    EXPECT_EQ(tool->editMode(), EditMode::None);
     EXPECT_EQ(ui.confirmations(), c.mode == EditMode::RemoveRange
                                       ? QStringList{editing::rangeQuestion()}
                                       : QStringList());
@@ -221,11 +209,11 @@ TEST_F(EditingFlowTest, TheRangeQuestion) {
     startMode(EditMode::RemoveRange, 400);
     clear();
     ui.answer({c.yes});
-    doc->Image1MouseDown(Qt::LeftButton, c.to);
+    tool->press(Qt::LeftButton, c.to);
     EXPECT_EQ(ui.confirmations(), QStringList{editing::rangeQuestion()});
     EXPECT_EQ(ui.messages(), c.messages);
     EXPECT_EQ(station(), kStation);
-    EXPECT_EQ(doc->editMode(), EditMode::None);
+    EXPECT_EQ(tool->editMode(), EditMode::None);
     EXPECT_EQ(log.first(), u"hidden"_s);
     EXPECT_EQ(log.last(), u"panel"_s);
   }
@@ -241,40 +229,40 @@ TEST_F(EditingFlowTest, AZoomedClickOnlyZoomsBack) {
     if (pending) startMode(EditMode::Exchange, 400);
     doc->MsliderChange(50);
     clear();
-    doc->Image1MouseDown(Qt::LeftButton, 600);
+    tool->press(Qt::LeftButton, 600);
     EXPECT_EQ(doc->zoomPercent(), 100);
     EXPECT_EQ(log, (QStringList{u"zoomReset"_s, u"picture"_s}));
     EXPECT_EQ(station(), kStation);
-    EXPECT_EQ(doc->editMode(), pending ? EditMode::Exchange : EditMode::None);
+    EXPECT_EQ(tool->editMode(), pending ? EditMode::Exchange : EditMode::None);
     EXPECT_TRUE(ui.entries().empty());
   }
-  doc->Image1MouseDown(Qt::LeftButton, 600);
+  tool->press(Qt::LeftButton, 600);
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"AI4_U"_s, u"DO8"_s, u"DI8"_s}));
 }
 
 // Neither Cancel ends a pending mode.
 TEST_F(EditingFlowTest, CancelLeavesAPendingModePending) {
   startMode(EditMode::CopyInsertAfter, 500);
-  doc->Cancel2Click();
-  doc->Image1MouseDown(Qt::RightButton, 10001);  // outside: nothing, still pending
-  doc->Cancel3Click();
-  EXPECT_EQ(doc->editMode(), EditMode::CopyInsertAfter);
-  doc->Image1MouseDown(Qt::LeftButton, 400);
+  tool->cancelItemMenu();
+  tool->press(Qt::RightButton, 10001);  // outside: nothing, still pending
+  tool->cancelEditMenu();
+  EXPECT_EQ(tool->editMode(), EditMode::CopyInsertAfter);
+  tool->press(Qt::LeftButton, 400);
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"DO8"_s, u"AI4_U"_s}));
 }
 
 TEST_F(EditingFlowTest, RemoveOneModule) {
-  doc->Image1MouseDown(Qt::LeftButton, 500);
+  tool->press(Qt::LeftButton, 500);
   clear();
-  doc->Removemodulefromsystem1Click();
+  tool->removeClickedModule();
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"AI4_U"_s}));
   EXPECT_EQ(log, (QStringList{u"hidden"_s, u"picture"_s, u"panel"_s}));
   EXPECT_EQ(storedStation(), station());
 
   // The bus node: the message, nothing else.
-  doc->Image1MouseDown(Qt::LeftButton, 375);
+  tool->press(Qt::LeftButton, 375);
   clear();
-  doc->Removemodulefromsystem1Click();
+  tool->removeClickedModule();
   EXPECT_EQ(ui.messages(), QStringList{editing::busNodeMessage()});
   EXPECT_TRUE(log.isEmpty());
   EXPECT_EQ(editing::busNodeMessage(),
@@ -283,9 +271,9 @@ TEST_F(EditingFlowTest, RemoveOneModule) {
   // Right of the last module nothing stands to be removed, and the redraw runs all the same;
   // right of the hit test nothing runs.
   for (const int x : {750, 10001}) {
-    doc->Image1MouseDown(Qt::LeftButton, x);
+    tool->press(Qt::LeftButton, x);
     clear();
-    doc->Removemodulefromsystem1Click();
+    tool->removeClickedModule();
     EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"AI4_U"_s}));
     EXPECT_TRUE(ui.entries().empty());
     EXPECT_EQ(log.contains(u"panel"_s), x == 750);
@@ -293,7 +281,7 @@ TEST_F(EditingFlowTest, RemoveOneModule) {
 }
 
 // Removing one module runs no placement; a completed mode does.
-class PlacementAfterEditingTest : public FlowTest {};
+class PlacementAfterEditingTest : public DocumentTest {};
 
 TEST_F(PlacementAfterEditingTest, OnlyACompletedModePlacesPowerModules) {
   datafile::Contents c = testdata::catalogue();
@@ -305,14 +293,112 @@ TEST_F(PlacementAfterEditingTest, OnlyACompletedModePlacesPowerModules) {
   ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
 
   // Remove the first DO8: the PM stays where it was.
-  doc->Image1MouseDown(Qt::LeftButton, 400);
-  doc->Removemodulefromsystem1Click();
+  tool->press(Qt::LeftButton, 400);
+  tool->removeClickedModule();
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"PM"_s, u"DO8"_s, u"DI8"_s}));
 
   // Exchange the PM with DI8: the placement takes the PM out, and the one DO8 needs none.
-  doc->Image1MouseDown(Qt::LeftButton, 400);
-  doc->MenuItem5Click();
-  doc->Image1MouseDown(Qt::LeftButton, 600);
+  tool->press(Qt::LeftButton, 400);
+  tool->startMode(EditMode::Exchange);
+  tool->press(Qt::LeftButton, 600);
   EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s}));
   EXPECT_EQ(storedStation(), station());
+}
+
+// The editing operations by positions, as a front end without the picture calls them: each
+// change is stored and is one step named after it; what is refused says why and leaves no step,
+// and what finds no module only redraws.
+TEST_F(EditingFlowTest, TheOperationsByPositions) {
+  using Insert = StationDocument::Insert;
+  const struct {
+    const char* name;
+    std::function<void(StationDocument&)> run;
+    QStringList after;
+    QStringList messages;
+    QString step;  // none when empty
+  } cases[] = {
+      {"remove position 2",
+       [](StationDocument& d) { d.removePosition(2); },
+       {u"BN-PN"_s, u"DI8"_s, u"AI4_U"_s},
+       {},
+       u"remove position 2"_s},
+      {"remove the bus node",
+       [](StationDocument& d) { d.removePosition(0); },
+       kStation,
+       {editing::busNodeMessage()},
+       {}},
+      {"remove past the last module",
+       [](StationDocument& d) { d.removePosition(9); },
+       kStation,
+       {},
+       {}},
+      {"remove a range",
+       [](StationDocument& d) { d.removeRange(3, 1); },
+       {u"BN-PN"_s},
+       {},
+       u"remove positions 1 to 3"_s},
+      {"a range to far past the last module",
+       [](StationDocument& d) { d.removeRange(2, std::numeric_limits<int>::max()); },
+       {u"BN-PN"_s, u"DI8"_s},
+       {},
+       u"remove positions 2 to 2147483647"_s},
+      {"a range not confirmed",
+       [](StationDocument& d) { d.removeRange(1, 3, false); },
+       kStation,
+       {},
+       {}},
+      {"a range of one module",
+       [](StationDocument& d) { d.removeRange(2, 2); },
+       kStation,
+       {editing::singleModuleRangeMessage()},
+       {}},
+      {"exchange",
+       [](StationDocument& d) { d.exchange(1, 3); },
+       {u"BN-PN"_s, u"AI4_U"_s, u"DO8"_s, u"DI8"_s},
+       {},
+       u"exchange of positions 1 and 3"_s},
+      {"exchange with no module", [](StationDocument& d) { d.exchange(1, 7); }, kStation, {}, {}},
+      {"move before",
+       [](StationDocument& d) { d.move(3, 1, Insert::Before); },
+       {u"BN-PN"_s, u"AI4_U"_s, u"DI8"_s, u"DO8"_s},
+       {},
+       u"move of position 3 before position 1"_s},
+      {"move after the last module",
+       [](StationDocument& d) { d.move(1, 9, Insert::After); },
+       {u"BN-PN"_s, u"DO8"_s, u"AI4_U"_s, u"DI8"_s},
+       {},
+       u"move of position 1 after position 9"_s},
+      {"copy before",
+       [](StationDocument& d) { d.copy(2, 1, Insert::Before); },
+       {u"BN-PN"_s, u"DO8"_s, u"DI8"_s, u"DO8"_s, u"AI4_U"_s},
+       {},
+       u"copy of position 2 before position 1"_s},
+      {"copy of the bus node",
+       [](StationDocument& d) { d.copy(0, 1, Insert::After); },
+       kStation,
+       {},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    restore();
+    c.run(*doc);
+    EXPECT_EQ(station(), c.after);
+    EXPECT_EQ(storedStation(), c.after);
+    EXPECT_EQ(ui.messages(), c.messages);
+    EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+    EXPECT_EQ(doc->undoStack().index(), c.step.isEmpty() ? 0 : 1);
+    if (!c.step.isEmpty()) {
+      EXPECT_EQ(doc->undoStack().undoText(), c.step);
+    }
+    // A refusal draws nothing; everything else ends with the redraw.
+    EXPECT_EQ(log.contains(u"panel"_s), c.messages != QStringList{editing::busNodeMessage()});
+  }
+
+  // A copy into a full station is refused.
+  setStation(stationOf(QStringList{u"BN-PN"_s} + modules(u"DI8"_s, 64)));
+  doc->copy(1, 2, Insert::After);
+  EXPECT_EQ(ui.messages(), QStringList{editing::stationFullMessage()});
+  EXPECT_EQ(doc->sysInfo().count(), 65);
+  EXPECT_EQ(doc->undoStack().count(), 0);
 }

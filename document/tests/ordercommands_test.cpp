@@ -5,22 +5,21 @@
 #include <cstdlib>
 
 #include "base/commanderror.h"
-#include "document/tests/bom_fixture.h"
+#include "document/tests/document_fixture.h"
 
 namespace {
 
 using namespace Qt::StringLiterals;
-using bomtest::BomFlow;
 
 QByteArray contentsOf(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-using OrderCommands = BomFlow;
+using OrderCommands = DocumentTest;
 
 TEST_F(OrderCommands, TheOptionsThenTheFileDialogThenTheFileOpened) {
-  start({u"BN-PN"_s, u"DI8"_s, u"DI8"_s, u"DO8"_s});
+  startSample({u"BN-PN"_s, u"DI8"_s, u"DI8"_s, u"DO8"_s});
   const QString path = dir.filePath(u"my order.csv"_s);
   ui.fileAnswers = {path};
   doc->ExportOrderList1Click();
@@ -39,7 +38,7 @@ TEST_F(OrderCommands, TheOptionsThenTheFileDialogThenTheFileOpened) {
 }
 
 TEST_F(OrderCommands, ANameWithoutExtensionIsAWorkbook) {
-  start({u"BN-PN"_s, u"DI8"_s});
+  startSample({u"BN-PN"_s, u"DI8"_s});
   ui.fileAnswers = {dir.filePath(u"order"_s)};
   doc->ExportOrderList1Click();
   EXPECT_TRUE(contentsOf(dir.filePath(u"order.xlsx"_s)).startsWith("PK"));
@@ -47,7 +46,7 @@ TEST_F(OrderCommands, ANameWithoutExtensionIsAWorkbook) {
 }
 
 TEST_F(OrderCommands, NothingIsWrittenWhenTheUserStopsOrTheListCannotBeMade) {
-  start({u"BN-PN"_s, u"DI8"_s});
+  startSample({u"BN-PN"_s, u"DI8"_s});
   doc->ExportOrderList1Click();  // the file dialog cancelled
   EXPECT_EQ(ui.fileDialogsShown.size(), 1);
   ui.bomOptionsOk = false;
@@ -67,7 +66,7 @@ TEST_F(OrderCommands, NothingIsWrittenWhenTheUserStopsOrTheListCannotBeMade) {
 }
 
 TEST_F(OrderCommands, AFileThatCannotBeWrittenIsSaidAndTheEarlierOneKept) {
-  start({u"BN-PN"_s, u"DI8"_s});
+  startSample({u"BN-PN"_s, u"DI8"_s});
   const QString path = dir.filePath(u"kept.csv"_s);
   {
     QFile f(path);
@@ -86,10 +85,10 @@ TEST_F(OrderCommands, AFileThatCannotBeWrittenIsSaidAndTheEarlierOneKept) {
 }
 
 // Slot 1 holds a station; slot 2 stays empty; slot 3 the same station as slot 1.
-class CompareFlow : public BomFlow {
+class CompareFlow : public DocumentTest {
  protected:
   void startWithSlots(const QStringList& current) {
-    start(current, [](datafile::Contents& c) {
+    startSample(current, [](datafile::Contents& c) {
       c.slots[0].fields = {u"BN-PN"_s, u"DI8"_s, u"DI8"_s, u"DO8"_s, u"PM"_s};
       c.slots[2].fields = {u"BN-PN"_s, u"DI8"_s, u""_s, u"DI8"_s, u"DO8"_s, u"PM"_s};
     });

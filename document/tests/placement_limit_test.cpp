@@ -22,12 +22,12 @@ TEST_F(PlacementLimitTest, PowerModulesPastTheLimitChangeNothing) {
   QStringList station{u"BN-PN"_s};
   for (int i = 0; i < 36; ++i) station << u"HOG9"_s;
   c.working = {station};
-  start(c);
+  startWith(c);
   const QStringList before = workingFields();
   const std::vector<QString> shown = doc->sysInfo().entries();
   const InfoPanel panel = doc->infoPanel();
 
-  doc->CatalogusDblClick(u"DI8"_s);
+  doc->addFromCatalogue(u"DI8"_s);
   ASSERT_EQ(ui.errors().size(), 1);
   EXPECT_TRUE(ui.errors().first().contains(u"64 modules"_s)) << ui.errors().first();
   EXPECT_EQ(doc->sysInfo().entries(), shown);
@@ -36,9 +36,9 @@ TEST_F(PlacementLimitTest, PowerModulesPastTheLimitChangeNothing) {
 
   // Within the limit the placement still inserts what it needs.
   ui.clear();
-  doc->Image1MouseDown(Qt::LeftButton, 375 + 102 * 20 + 50);
-  doc->Removearangefromthesystem1Click();
-  doc->Image1MouseDown(Qt::LeftButton, 375 + 102 * 32 + 50);
+  tool->press(Qt::LeftButton, 375 + 102 * 20 + 50);
+  tool->startMode(editing::EditMode::RemoveRange);
+  tool->press(Qt::LeftButton, 375 + 102 * 32 + 50);
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors();
   EXPECT_LE(doc->sysInfo().count(), 65);
   EXPECT_GT(doc->sysInfo().count(), 21);

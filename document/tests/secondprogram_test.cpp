@@ -65,7 +65,7 @@ class SecondProgramTest : public DocumentTest {
 };
 
 TEST_F(SecondProgramTest, AsksBeforeOpeningAFileAnotherProgramHasOpenNoQuits) {
-  start();
+  startWith();
   const SysInfo first = stationOf({"BN-PN", "DI8", "DO8"});
   setStation(first);
 
@@ -106,7 +106,7 @@ TEST_F(SecondProgramTest, OnlyAProgramThatStillRunsMakesTheStartAsk) {
       {"the first program has closed", false, false, false},
       {"a killed program's lock file", false, true, false},
   };
-  start();
+  startWith();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (second) second->FormClose();
@@ -128,7 +128,7 @@ TEST_F(SecondProgramTest, OnlyAProgramThatStillRunsMakesTheStartAsk) {
 }
 
 TEST_F(SecondProgramTest, EachDialogShowsAndOpensTheSlotsTheFileHoldsNow) {
-  start();
+  startWith();
   secondUi.answer({true});
   startSecond();
   ASSERT_TRUE(second->store().isOpen());
@@ -154,8 +154,11 @@ TEST_F(SecondProgramTest, EachDialogShowsAndOpensTheSlotsTheFileHoldsNow) {
   EXPECT_EQ(second->sysInfo(), one);
 
   // The second one's save into slot 2 leaves slot 1 as the first one saved it.
-  second->sysInfo() = stationOf({"BN-PN", "DO8"});
-  second->runCommand([this] { second->ReImage(); });
+  second->addFromCatalogue(u"BN-PN"_s);
+  second->removePosition(2);
+  second->removePosition(1);
+  second->addFromCatalogue(u"DO8"_s);
+  ASSERT_EQ(second->sysInfo(), stationOf({"BN-PN", "DO8"}));
   secondUi.answerSave(true, [](SaveDialog& d) {
     d.ticked.fill(false);
     d.ticked[1] = true;

@@ -4,11 +4,10 @@
 #include <QFile>
 #include <functional>
 
-#include "document/tests/flow_fixture.h"
+#include "document/tests/document_fixture.h"
+#include "testsupport/fulldisk.h"
 
 using namespace Qt::StringLiterals;
-using flowtest::FlowTest;
-using flowtest::modules;
 
 namespace {
 
@@ -22,7 +21,7 @@ const QString kNotOpen = QStringLiteral("The data file \"Tavrix.dat\" is not ope
 
 }  // namespace
 
-using StartTest = FlowTest;
+using StartTest = DocumentTest;
 
 TEST_F(StartTest, TheDisclaimerIsAskedOnceAndOnlyYesAccepts) {
   for (const bool yes : {true, false}) {
@@ -42,7 +41,7 @@ TEST_F(StartTest, LoadsRedrawsAndFillsThePanel) {
   for (const bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "Yes" : "No");
     write({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
-    doc = newDocument();
+    newDocument();
     log.clear();
     ui.clear();
     // The signals of the new document.
@@ -95,7 +94,7 @@ TEST_F(StartTest, AnEmptyWorkingConfigurationStartsAnEmptyStation) {
 TEST_F(StartTest, AMissingDataFile) {
   for (const bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "Yes" : "No");
-    doc = newDocument();
+    newDocument();
     ui.clear();
     start(yes);
     EXPECT_EQ(ui.messages(), QStringList{Store::missingFileMessage()});
@@ -111,8 +110,8 @@ TEST_F(StartTest, AMissingDataFile) {
     EXPECT_FALSE(closeSoon);
 
     ui.clear();
-    doc->CatalogusDblClick(u"DI8 Tavrix DI8"_s);
-    doc->CatalogusDblClick(u"BN-PN Tavrix PROFINET Device"_s);
+    doc->addFromCatalogue(u"DI8 Tavrix DI8"_s);
+    doc->addFromCatalogue(u"BN-PN Tavrix PROFINET Device"_s);
     EXPECT_EQ(ui.errors(), (QStringList{kNotOpen, kNotOpen}));
     EXPECT_EQ(doc->sysInfo().count(), 0);
 
@@ -165,7 +164,7 @@ TEST_F(StartTest, ADataFileThatCannotBeOpened) {
     SCOPED_TRACE(c.name);
     QFile::remove(dataFile());
     c.make(dataFile());
-    doc = newDocument();
+    newDocument();
     bool closeSoon = false;
     QObject::connect(doc.get(), &StationDocument::closeSoonRequested, [&] { closeSoon = true; });
     ui.clear();
@@ -181,7 +180,7 @@ TEST_F(StartTest, ADataFileThatCannotBeOpened) {
     }
 
     ui.clear();
-    doc->CatalogusDblClick(u"DI8 Tavrix DI8"_s);
+    doc->addFromCatalogue(u"DI8 Tavrix DI8"_s);
     EXPECT_EQ(ui.errors(), QStringList{kNotOpen});
     ui.clear();
     doc->FormClose();
@@ -189,17 +188,26 @@ TEST_F(StartTest, ADataFileThatCannotBeOpened) {
   }
 }
 
-using CloseTest = FlowTest;
+using CloseTest = DocumentTest;
 
-// The close stores what the sequence holds, even when no redraw followed the last change, and
-// then closes the data file.
+// The close stores what the sequence holds, even a station the start could not store (the
+// start closes the gap of its working configuration, on a full disk), and then closes the data
+// file.
 TEST_F(CloseTest, StoresTheStationAndClosesTheFile) {
-  startOn({u"BN-MB"_s, u"DI8"_s});
-  doc->sysInfo().append(u"DO8"_s);
+  write({u"BN-MB"_s, u"DI8"_s, QString(), u"DO8"_s});
+  {
+    FullDisk full;
+    ASSERT_TRUE(full.set());
+    start();
+  }
+  ASSERT_EQ(ui.errors().size(), 1);
+  ASSERT_EQ(storedFields(), padded({u"BN-MB"_s, u"DI8"_s, QString(), u"DO8"_s}));
+  ASSERT_EQ(station(), (QStringList{u"BN-MB"_s, u"DI8"_s}));
+  clear();
   doc->FormClose();
   EXPECT_FALSE(doc->store().isOpen());
   EXPECT_TRUE(ui.entries().empty());
-  EXPECT_EQ(storedStation(), (QStringList{u"BN-MB"_s, u"DI8"_s, u"DO8"_s}));
+  EXPECT_EQ(storedFields(), padded({u"BN-MB"_s, u"DI8"_s}));
   // A second close (the destructor's) does nothing more.
   doc->FormClose();
   EXPECT_TRUE(ui.entries().empty());
@@ -209,14 +217,16 @@ TEST_F(CloseTest, StoresTheStationAndClosesTheFile) {
 TEST_F(CloseTest, WritesAllSixtyFiveFields) {
   startOn(QStringList{u"BN-PN"_s} + modules(u"DI8"_s, 64));
   EXPECT_EQ(doc->sysInfo().count(), 65);
-  doc->sysInfo().clear();
-  for (const QString& t : {u"BN-MB"_s, u"DO8"_s}) doc->sysInfo().append(t);
+  doc->removeRange(1, 64);
+  doc->addFromCatalogue(u"BN-MB"_s);
+  doc->addFromCatalogue(u"DO8"_s);
+  ASSERT_EQ(station(), (QStringList{u"BN-MB"_s, u"DO8"_s}));
   doc->FormClose();
   QStringList expected = QStringList{u"BN-MB"_s, u"DO8"_s} + QStringList(63, QString());
   EXPECT_EQ(storedFields(), expected);
 
   // The next start brings back exactly that station.
-  doc = newDocument();
+  newDocument();
   ui.clear();
   start();
   EXPECT_EQ(station(), (QStringList{u"BN-MB"_s, u"DO8"_s}));

@@ -9,6 +9,7 @@
 
 #include "data/datafile.h"
 #include "data/sample.h"
+#include "document/editingtool.h"
 #include "document/stationdocument.h"
 #include "testsupport/scripteduserinterface.h"
 
@@ -79,15 +80,16 @@ TEST_P(StationWidthTest, AWidthThePictureCannotHoldEndsTheCommandWithAMessage) {
   // A module added to it cannot be drawn either: the station stays as it was.
   ui.clear();
   const QStringList before = entries(doc.sysInfo());
-  doc.CatalogusDblClick(QStringLiteral("DI8 Tavrix DI8"));
+  doc.addFromCatalogue(QStringLiteral("DI8 Tavrix DI8"));
   EXPECT_EQ(ui.errors(), QStringList{message});
   EXPECT_EQ(entries(doc.sysInfo()), before);
   EXPECT_EQ(working(doc), entries(doc.sysInfo()));
 
   // Taking the module out: the station is drawn again.
   ui.clear();
-  doc.Image1MouseDown(Qt::LeftButton, 400);
-  doc.Removemodulefromsystem1Click();
+  EditingTool tool(doc, ui);
+  tool.press(Qt::LeftButton, 400);
+  tool.removeClickedModule();
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(QStringLiteral("; ")).toStdString();
   EXPECT_FALSE(entries(doc.sysInfo()).contains(QStringLiteral("WIDE")));
   EXPECT_EQ(working(doc), entries(doc.sysInfo()));

@@ -10,20 +10,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <QDir>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cctype>
-#include <memory>
 #include <random>
 
-#include "data/datafile.h"
-#include "document/stationdocument.h"
-#include "store/schema.h"
-#include "store/store.h"
+#include "document/tests/document_fixture.h"
 #include "testsupport/fulldisk.h"
-#include "testsupport/scripteduserinterface.h"
-#include "testsupport/testcatalogue.h"
 #include "wizards/channelcounts.h"
 
 using namespace Qt::StringLiterals;
@@ -57,23 +48,14 @@ std::ostream& operator<<(std::ostream& os, const State& s) {
 
 using Step = std::function<void(StationDocument&, ScriptedUserInterface&)>;
 
-Step clickOn(int k) {
-  return [k](StationDocument& doc, ScriptedUserInterface&) {
-    doc.Image1MouseDown(Qt::LeftButton, xOf(k));
-  };
+// One of the editing operations on positions.
+Step edit(const std::function<void(StationDocument&)>& operation) {
+  return [operation](StationDocument& doc, ScriptedUserInterface&) { operation(doc); };
 }
-
-// A left click on module s, the mode command, and the click on module t.
-Step mode(int s, void (StationDocument::*command)(), int t) {
-  return [s, command, t](StationDocument& doc, ScriptedUserInterface& ui) {
-    clickOn(s)(doc, ui);
-    (doc.*command)();
-    clickOn(t)(doc, ui);
-  };
-}
+using Insert = StationDocument::Insert;
 
 Step add(const QString& node) {
-  return [node](StationDocument& doc, ScriptedUserInterface&) { doc.CatalogusDblClick(node); };
+  return [node](StationDocument& doc, ScriptedUserInterface&) { doc.addFromCatalogue(node); };
 }
 
 Step wizard(int inputs) {
@@ -129,28 +111,19 @@ std::vector<StepCase> stepCases() {
   return {
       {"add a module", add(u"DI8 Digital input module"_s), u"add DI8"_s},
       {"add a bus node", add(u"BN-MB Modbus TCP bus node"_s), u"add BN-MB"_s},
-      {"remove a module",
-       [](StationDocument& doc, ScriptedUserInterface& ui) {
-         clickOn(4)(doc, ui);
-         doc.Removemodulefromsystem1Click();
-       },
+      {"remove a module", edit([](StationDocument& d) { d.removePosition(4); }),
        u"remove position 4"_s},
-      {"remove a range",
-       [](StationDocument& doc, ScriptedUserInterface& ui) {
-         ui.answer({true});
-         mode(3, &StationDocument::Removearangefromthesystem1Click, 1)(doc, ui);
-       },
+      {"remove a range", edit([](StationDocument& d) { d.removeRange(3, 1); }),
        u"remove positions 1 to 3"_s},
-      {"exchange", mode(1, &StationDocument::MenuItem5Click, 4),
+      {"exchange", edit([](StationDocument& d) { d.exchange(1, 4); }),
        u"exchange of positions 1 and 4"_s},
-      {"cut and insert before", mode(4, &StationDocument::Insertmodulebefore1Click, 1),
+      {"cut and insert before", edit([](StationDocument& d) { d.move(4, 1, Insert::Before); }),
        u"move of position 4 before position 1"_s},
-      {"cut and insert after", mode(1, &StationDocument::Cutmoduleandinsertafter1Click, 3),
+      {"cut and insert after", edit([](StationDocument& d) { d.move(1, 3, Insert::After); }),
        u"move of position 1 after position 3"_s},
-      {"copy and insert before",
-       mode(3, &StationDocument::Copymoduleandinsertmodulebefore1Click, 1),
+      {"copy and insert before", edit([](StationDocument& d) { d.copy(3, 1, Insert::Before); }),
        u"copy of position 3 before position 1"_s},
-      {"copy and insert after", mode(1, &StationDocument::Copymoduleandinsertmoduleafter1Click, 4),
+      {"copy and insert after", edit([](StationDocument& d) { d.copy(1, 4, Insert::After); }),
        u"copy of position 1 after position 4"_s},
       {"the wizard", wizard(16), u"wizard (Profinet, 2 modules)"_s},
       {"the bulk add", bulkAdd(8), u"bulk add"_s},
@@ -162,46 +135,28 @@ std::vector<StepCase> stepCases() {
 
 }  // namespace
 
-class UndoTest : public ::testing::Test {
+class UndoTest : public DocumentTest {
  protected:
   void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
-    ASSERT_TRUE(dir_.isValid());
-    saved_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    startWith(kStation);
+    DocumentTest::SetUp();
+    startOnStation(kStation);
   }
   // A fresh run on a file whose working configuration holds the station.
-  void startWith(const QStringList& working) {
-    doc.reset();
+  void startOnStation(const QStringList& working) {
     datafile::Contents data = testdata::catalogue();
     data.password = kPassword;
     data.working = {working};
     data.slots[3].naam = u"Hall B"_s;
     data.slots[3].fields = kSlot4;
-    datafile::write(QDir(dir_.path()).filePath(Store::dataFileName()), data);
-    AppSettings settings = AppSettings::load();
-    settings.databasePassword = kPassword;
-    doc = std::make_unique<StationDocument>(ui, settings);
-    ui.answer({true});
-    doc->FormCreate();
-    doc->FormActivate();
-    ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+    newDocument();
+    startWith(data);
     ASSERT_EQ(station(), working);
-    ui.clear();
-  }
-  void TearDown() override {
-    doc.reset();
-    QDir::setCurrent(saved_);
   }
 
-  QStringList station() const {
-    return QStringList(doc->sysInfo().entries().begin(), doc->sysInfo().entries().end());
-  }
   State state() const {
     State s{station(), doc->view().picture.width(), doc->view().picture, doc->infoPanel(), {}, {}};
     Store file;
-    if (file.Open(dir_.path(), kPassword) != Store::OpenResult::Opened) return s;
+    if (file.Open(dir.path(), kPassword) != Store::OpenResult::Opened) return s;
     for (const QString& name : schema::configFieldNames()) s.working << file.workingField(name);
     const QStringList columns = QStringList{u"Naam"_s} + schema::configFieldNames();
     for (qint64 id = 1; id <= 10; ++id)
@@ -212,13 +167,6 @@ class UndoTest : public ::testing::Test {
   void expectNoErrors() {
     EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
   }
-
-  ScriptedUserInterface ui;
-  std::unique_ptr<StationDocument> doc;
-
- private:
-  QTemporaryDir dir_;
-  QString saved_;
 };
 
 class UndoStepTest : public UndoTest, public ::testing::WithParamInterface<std::size_t> {};
@@ -269,7 +217,7 @@ TEST_F(UndoTest, UndoKeepsThePowerModulesWhereTheyStood) {
 // The first run's empty station has no bus node of the catalogue: its panel is what the start
 // showed, also after the wizard's drawing.
 TEST_F(UndoTest, UndoGivesThePanelBackAsShown) {
-  startWith({});
+  startOnStation({});
   const State before = state();
   wizard(16)(*doc, ui);
   ASSERT_EQ(history().count(), 1);
@@ -295,7 +243,7 @@ TEST_F(UndoTest, NoStepForWhatChangedNothing) {
         d.FileSave1Execute();
       },
       bulkAdd(256, 256),  // refused: 64 modules more
-      [](StationDocument& d, ScriptedUserInterface&) { d.Cancel3Click(); },
+      [this](StationDocument&, ScriptedUserInterface&) { tool->cancelEditMenu(); },
   };
   for (const Step& run : cases) {
     run(*doc, ui);
@@ -359,11 +307,11 @@ TEST_F(UndoTest, UndoOrRedoThatFailsChangesNothing) {
 // A pending editing mode ends before the undo: the next click on the picture is no target.
 TEST_F(UndoTest, UndoCancelsAPendingMode) {
   add(u"DI8 Digital input module"_s)(*doc, ui);
-  clickOn(1)(*doc, ui);
-  doc->MenuItem5Click();
-  ASSERT_EQ(doc->editMode(), editing::EditMode::Exchange);
+  tool->press(Qt::LeftButton, xOf(1));
+  tool->startMode(editing::EditMode::Exchange);
+  ASSERT_EQ(tool->editMode(), editing::EditMode::Exchange);
   doc->undo();
-  EXPECT_EQ(doc->editMode(), editing::EditMode::None);
+  EXPECT_EQ(tool->editMode(), editing::EditMode::None);
   EXPECT_EQ(station(), kStation);
   EXPECT_EQ(history().index(), 0);
 }
@@ -385,16 +333,18 @@ TEST_F(UndoTest, RandomSequenceUndoneAndRedone) {
       case 1:
         add(nodes[pick(0, static_cast<int>(nodes.size()) - 1)])(*doc, ui);
         break;
-      case 2:
-        mode(pick(1, modules), &StationDocument::MenuItem5Click, pick(1, modules))(*doc, ui);
+      case 2: {
+        const int target = pick(1, modules);
+        doc->exchange(pick(1, modules), target);
         break;
-      case 3:
-        mode(pick(1, modules), &StationDocument::Copymoduleandinsertmoduleafter1Click,
-             pick(1, modules))(*doc, ui);
+      }
+      case 3: {
+        const int target = pick(1, modules);
+        doc->copy(pick(1, modules), target, Insert::After);
         break;
+      }
       case 4:
-        clickOn(pick(1, modules))(*doc, ui);
-        doc->Removemodulefromsystem1Click();
+        doc->removePosition(pick(1, modules));
         break;
       case 5:
         bulkAdd(pick(1, 16))(*doc, ui);

@@ -97,7 +97,7 @@ TEST(WebLinks, OnlyWebAddressesOpen) {
     AppSettings s;
     s.firmInfoSite = QString::fromUtf8(c.site);
     StationDocument doc(ui, s);
-    doc.GotoVeltawebsite1Click();
+    doc.openFirmSite();
     if (c.opened) {
       EXPECT_EQ(ui.opened(), QStringList{QString::fromUtf8(c.opened)});
       EXPECT_TRUE(ui.errors().isEmpty());
@@ -116,10 +116,10 @@ TEST(WebLinks, OnlyWebAddressesOpen) {
   AppSettings s;
   s.firmInfoSite = s.firmShopSite = s.makerSite = s.makerShopSite = QStringLiteral("file:///x");
   StationDocument doc(ui, s);
-  doc.GotoVeltaForum1Click();
-  doc.GotoKestwebsite1Click();
-  doc.Image3Click();
-  doc.Specifications1Click();
+  doc.openFirmShop();
+  doc.openMakerSite();
+  doc.openProductPage();
+  doc.openHelpFile();
   EXPECT_EQ(ui.errors().size(), 3);
   EXPECT_EQ(ui.opened(), QStringList{QStringLiteral("help.html")});
 }

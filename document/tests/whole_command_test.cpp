@@ -23,7 +23,7 @@
 
 #include "app/tests/filetroubles.h"
 #include "data/datafile.h"
-#include "document/stationdocument.h"
+#include "document/tests/document_fixture.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "testsupport/fulldisk.h"
@@ -73,7 +73,7 @@ int xOf(int k) {
   return 375 + 102 * (k - 1) + 50;
 }
 
-using Step = std::function<void(StationDocument&, ScriptedUserInterface&)>;
+using Step = std::function<void(StationDocument&, EditingTool&, ScriptedUserInterface&)>;
 
 // A command as the user gives it: prepare opens it (the left click, which marks the module on
 // the picture, and the mode command of the editing menu), run is the step that changes the
@@ -92,20 +92,20 @@ struct Command {
 };
 
 Step nothing() {
-  return [](StationDocument&, ScriptedUserInterface&) {};
+  return [](StationDocument&, EditingTool&, ScriptedUserInterface&) {};
 }
 
 // A left click on module k, then the mode command.
-Step modeOn(int k, void (StationDocument::*command)()) {
-  return [k, command](StationDocument& doc, ScriptedUserInterface&) {
-    doc.Image1MouseDown(Qt::LeftButton, xOf(k));
-    (doc.*command)();
+Step modeOn(int k, editing::EditMode mode) {
+  return [k, mode](StationDocument&, EditingTool& tool, ScriptedUserInterface&) {
+    tool.press(Qt::LeftButton, xOf(k));
+    tool.startMode(mode);
   };
 }
 
 Step clickOn(int k) {
-  return [k](StationDocument& doc, ScriptedUserInterface&) {
-    doc.Image1MouseDown(Qt::LeftButton, xOf(k));
+  return [k](StationDocument&, EditingTool& tool, ScriptedUserInterface&) {
+    tool.press(Qt::LeftButton, xOf(k));
   };
 }
 
@@ -115,7 +115,9 @@ std::vector<Command> commands() {
   const std::vector<T> placedAndStored{T::Placement, T::FullDisk};
   const std::vector<T> all{T::Placement, T::Picture, T::FullDisk};
   const auto add = [](const QString& node) {
-    return [node](StationDocument& doc, ScriptedUserInterface&) { doc.CatalogusDblClick(node); };
+    return [node](StationDocument& doc, EditingTool&, ScriptedUserInterface&) {
+      doc.addFromCatalogue(node);
+    };
   };
   const auto eightInputs = [](wizards::ChannelCounts& c) {
     c = wizards::ChannelCounts{};
@@ -130,50 +132,52 @@ std::vector<Command> commands() {
       {"add a bus node", nothing(), add(u"BN-MB Modbus TCP bus node"_s),
        QStringList{u"BN-MB"_s} + kStation.mid(1), all},
       {"exchange",
-       modeOn(1, &StationDocument::MenuItem5Click),
+       modeOn(1, editing::EditMode::Exchange),
        clickOn(3),
        {u"BN-PN"_s, u"DI2"_s, u"AI4_U"_s, u"DO8"_s, u"AO2_U"_s},
        placedAndStored},
       {"cut and insert before",
-       modeOn(3, &StationDocument::Insertmodulebefore1Click),
+       modeOn(3, editing::EditMode::CutInsertBefore),
        clickOn(1),
        {u"BN-PN"_s, u"DI2"_s, u"DO8"_s, u"AI4_U"_s, u"AO2_U"_s},
        placedAndStored},
       {"cut and insert after",
-       modeOn(1, &StationDocument::Cutmoduleandinsertafter1Click),
+       modeOn(1, editing::EditMode::CutInsertAfter),
        clickOn(3),
        {u"BN-PN"_s, u"AI4_U"_s, u"DI2"_s, u"DO8"_s, u"AO2_U"_s},
        placedAndStored},
       {"copy and insert before",
-       modeOn(2, &StationDocument::Copymoduleandinsertmodulebefore1Click),
+       modeOn(2, editing::EditMode::CopyInsertBefore),
        clickOn(1),
        {u"BN-PN"_s, u"AI4_U"_s, u"DO8"_s, u"AI4_U"_s, u"DI2"_s, u"AO2_U"_s},
        placedAndStored},
       {"copy and insert after",
-       modeOn(1, &StationDocument::Copymoduleandinsertmoduleafter1Click),
+       modeOn(1, editing::EditMode::CopyInsertAfter),
        clickOn(3),
        {u"BN-PN"_s, u"DO8"_s, u"AI4_U"_s, u"DI2"_s, u"DO8"_s, u"AO2_U"_s},
        placedAndStored},
       {"remove a range",
-       modeOn(1, &StationDocument::Removearangefromthesystem1Click),
+       modeOn(1, editing::EditMode::RemoveRange),
        clickOn(2),
        {u"BN-PN"_s, u"DI2"_s, u"AO2_U"_s},
        placedAndStored},
       // No placement after a single removal, and the calculation passes over AO2_U.
       {"remove a module",
        clickOn(2),
-       [](StationDocument& doc, ScriptedUserInterface&) { doc.Removemodulefromsystem1Click(); },
+       [](StationDocument&, EditingTool& tool, ScriptedUserInterface&) {
+         tool.removeClickedModule();
+       },
        {u"BN-PN"_s, u"DO8"_s, u"DI2"_s, u"AO2_U"_s},
        stores},
       {"New",
        nothing(),
-       [](StationDocument& doc, ScriptedUserInterface&) { doc.ToolButton9Click(); },
+       [](StationDocument& doc, EditingTool&, ScriptedUserInterface&) { doc.ToolButton9Click(); },
        {},
        stores,
        Command::Shows::NewStation},
       {"the wizard",
        nothing(),
-       [eightInputs](StationDocument& doc, ScriptedUserInterface& ui) {
+       [eightInputs](StationDocument& doc, EditingTool&, ScriptedUserInterface& ui) {
          ui.answerWizard(true, [eightInputs](ScriptedUserInterface::WizardDialog& d) {
            d.network = wizards::Network::Profinet;
            eightInputs(d.counts);
@@ -183,20 +187,20 @@ std::vector<Command> commands() {
        {u"BN-PN"_s, u"DI8"_s},
        all},
       {"the bulk add", nothing(),
-       [eightInputs](StationDocument& doc, ScriptedUserInterface& ui) {
+       [eightInputs](StationDocument& doc, EditingTool&, ScriptedUserInterface& ui) {
          ui.answerAdd(true, eightInputs);
          doc.ToevoegenClick();
        },
        kStation + QStringList{u"DI8"_s}, all},
       // Item 2 opens slot 3; the calculation stops at its DI8 when its number is 63x57.
       {"Open", nothing(),
-       [](StationDocument& doc, ScriptedUserInterface& ui) {
+       [](StationDocument& doc, EditingTool&, ScriptedUserInterface& ui) {
          ui.answerOpen(true, 2);
          doc.FileOpenItemClick();
        },
        kSlot3, all},
       {"Save", nothing(),
-       [](StationDocument& doc, ScriptedUserInterface& ui) {
+       [](StationDocument& doc, EditingTool&, ScriptedUserInterface& ui) {
          ui.answerSave(true, [](ScriptedUserInterface::SaveDialog& d) { d.ticked[2] = true; });
          doc.FileSave1Execute();
        },
@@ -244,39 +248,21 @@ struct State {
 // A document in a work directory of its own, the process's current directory while a test
 // runs, on a data file keyed with a raw key (no key derivation at each of the many openings),
 // with a scripted user. What the file holds is read by a store of its own.
-class OnDataFileTest : public ::testing::Test {
+class OnDataFileTest : public DocumentTest {
  protected:
   void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
-    ASSERT_TRUE(dir_.isValid());
-    saved_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    AppSettings settings = AppSettings::load();
-    settings.databasePassword = kPassword;
-    doc = std::make_unique<StationDocument>(ui, settings);
+    password = kPassword;
+    DocumentTest::SetUp();
   }
-  void TearDown() override {
-    doc.reset();
-    QDir::setCurrent(saved_);
-  }
-
-  QString dir() const { return dir_.path(); }
-  QString dataFile() const { return QDir(dir()).filePath(Store::dataFileName()); }
   void write(datafile::Contents data) {
     data.password = kPassword;
-    datafile::write(dataFile(), data);
-  }
-  QStringList station() const {
-    return QStringList(doc->sysInfo().entries().begin(), doc->sysInfo().entries().end());
+    DocumentTest::write(data);
   }
   // The 65 fields of the working configuration, and of slot 3, as the file holds them.
   QStringList storedFields() const { return fieldsInFile(false); }
   QStringList slot3() const { return fieldsInFile(true); }
-  static QStringList padded(QStringList fields) {
-    while (fields.size() < schema::kConfigFieldCount) fields << QString();
-    return fields;
-  }
 
+  // A document on the file written for the trouble, started.
   void startWith(Trouble trouble) {
     datafile::Contents data = testdata::catalogue();
     data.working = {kStation};
@@ -288,38 +274,30 @@ class OnDataFileTest : public ::testing::Test {
         row.afb0 = QByteArray("not a picture");
     }
     write(data);
-    ui.answer({true});
-    doc->FormCreate();
-    doc->FormActivate();
+    start();
     ASSERT_TRUE(doc->store().isOpen());
     ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
     ASSERT_EQ(station(), kStation);
     ui.clear();
   }
 
-  ScriptedUserInterface ui;
-  std::unique_ptr<StationDocument> doc;
-
  private:
   QStringList fieldsInFile(bool slot) const {
     Store s;
-    if (s.Open(dir(), kPassword) != Store::OpenResult::Opened) return {};
+    if (s.Open(dir.path(), kPassword) != Store::OpenResult::Opened) return {};
     if (slot && !s.findSlot(3)) return {};
     QStringList fields;
     for (const QString& name : schema::configFieldNames())
       fields << (slot ? s.slotField(name) : s.workingField(name));
     return fields;
   }
-
-  QTemporaryDir dir_;
-  QString saved_;
 };
 
 class WholeCommandTest : public OnDataFileTest, public ::testing::WithParamInterface<Case> {
  protected:
   void TearDown() override {
     filetroubles::permissionsBind(false);
-    chmod(QFile::encodeName(dir()).constData(), 0700);
+    chmod(QFile::encodeName(dir.path()).constData(), 0700);
     OnDataFileTest::TearDown();
   }
 
@@ -336,7 +314,7 @@ class WholeCommandTest : public OnDataFileTest, public ::testing::WithParamInter
     }
     if (trouble == Trouble::ReadOnlyDir) {
       ASSERT_TRUE(filetroubles::permissionsBind(true));
-      ASSERT_EQ(chmod(QFile::encodeName(dir()).constData(), 0555), 0);
+      ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
     }
     {
       std::unique_ptr<FullDisk> full;
@@ -344,9 +322,9 @@ class WholeCommandTest : public OnDataFileTest, public ::testing::WithParamInter
         full = std::make_unique<FullDisk>();
         ASSERT_TRUE(full->set());
       }
-      run(*doc, ui);
+      run(*doc, *tool, ui);
     }
-    chmod(QFile::encodeName(dir()).constData(), 0700);
+    chmod(QFile::encodeName(dir.path()).constData(), 0700);
     filetroubles::permissionsBind(false);
     if (holder) {
       ASSERT_TRUE(holder->release());
@@ -388,7 +366,7 @@ TEST_P(WholeCommandTest, CompletesOrChangesNothing) {
   const Trouble trouble = GetParam().trouble;
   startWith(trouble);
   const State before = state();
-  c.prepare(*doc, ui);
+  c.prepare(*doc, *tool, ui);
   ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
   ui.clear();
 
@@ -437,7 +415,7 @@ TEST_F(OnDataFileTest, AFailingCommandAfterNewKeepsItsPicture) {
   doc->ToolButton9Click();
   ASSERT_EQ(doc->view().picture.width(), 150);
   const QImage cut = doc->view().picture;
-  doc->CatalogusDblClick(u"BN-MB Modbus TCP bus node"_s);
+  doc->addFromCatalogue(u"BN-MB Modbus TCP bus node"_s);
   EXPECT_EQ(ui.errors().size(), 1);
   EXPECT_EQ(station(), QStringList());
   EXPECT_TRUE(doc->view().picture == cut);

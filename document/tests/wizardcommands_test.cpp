@@ -65,7 +65,7 @@ class WizardCommandsTest : public DocumentTest {
 // The wizard
 
 TEST_F(WizardCommandsTest, CountsOfOneKind) {
-  start();
+  startWith();
   using C = ChannelCounts;
   const SysInfo pn = stationOf({"BN-PN"});
   struct Case {
@@ -94,7 +94,7 @@ TEST_F(WizardCommandsTest, CountsOfOneKind) {
 }
 
 TEST_F(WizardCommandsTest, EtherCatWithFourKinds) {
-  start();
+  startWith();
   const SysInfo s = wizard([](WizardDialog& d) {
     d.network = Network::EtherCAT;
     d.counts.DI_U = 4;
@@ -108,17 +108,17 @@ TEST_F(WizardCommandsTest, EtherCatWithFourKinds) {
 // The wizard's modules go through the power module placement: eight DO8 draw 10.4 A from the
 // I/O supply, so a "PM" stands in front of the eighth.
 TEST_F(WizardCommandsTest, PowerModulesArePlaced) {
-  start();
+  startWith();
   const SysInfo s = wizard(counts(&ChannelCounts::DO_U, 64));
   SysInfo expected = withTimes(stationOf({"BN-PN"}), "DO8", 8);
-  BerekenVoeding(doc->store(), expected);
+  BerekenVoeding(reopened(), expected);
   EXPECT_EQ(s, expected);
   EXPECT_EQ(s.get(8), u"PM"_s);
   EXPECT_EQ(doc->infoPanel().INFlist.value(infokey::NumberOffModules), u"10"_s);
 }
 
 TEST_F(WizardCommandsTest, CancelLeavesTheStationUntouched) {
-  start();
+  startWith();
   setStation(stationOf({"BN-DP", "DI8", "DO8"}));
   const Snapshot before = snapshot();
   ui.answerWizard(false, counts(&ChannelCounts::DI_U, 16));
@@ -130,7 +130,7 @@ TEST_F(WizardCommandsTest, CancelLeavesTheStationUntouched) {
 // The network is "Profinet" again at the next opening, the counts are those of the time before;
 // OK twice gives the same station twice.
 TEST_F(WizardCommandsTest, NetworkResetCountsKept) {
-  start();
+  startWith();
   const SysInfo first = wizard([](WizardDialog& d) {
     d.network = Network::CANopen;
     d.counts.DI_U = 9;
@@ -146,7 +146,7 @@ TEST_F(WizardCommandsTest, NetworkResetCountsKept) {
 }
 
 TEST_F(WizardCommandsTest, CountOutsideTheRangeIsClamped) {
-  start();
+  startWith();
   const SysInfo s = wizard(counts(&ChannelCounts::DI_U, 400));
   EXPECT_EQ(s, withTimes(stationOf({"BN-PN"}), "DI8", 44));
   EXPECT_EQ(wizard(counts(&ChannelCounts::DI_U, -5)), stationOf({"BN-PN"}));
@@ -154,7 +154,7 @@ TEST_F(WizardCommandsTest, CountOutsideTheRangeIsClamped) {
 
 // 350 in every field is far above the 64 modules of a station: refused, nothing changed.
 TEST_F(WizardCommandsTest, TooManyModulesAreRefused) {
-  start();
+  startWith();
   setStation(stationOf({"BN-DP", "DI8", "DO8"}));
   const Snapshot before = snapshot();
   ui.answerWizard(true, [](WizardDialog& d) {
@@ -170,13 +170,13 @@ TEST_F(WizardCommandsTest, TooManyModulesAreRefused) {
 // 60 DO2_2A draw 78 A from the I/O supply: the counts alone give 60 modules, the power modules
 // the placement adds make it more than 64.
 TEST_F(WizardCommandsTest, PowerModulesCountTowardsTheLimit) {
-  start();
+  startWith();
   setStation(stationOf({"BN-DP", "DI8"}));
   const Snapshot before = snapshot();
   ui.answerWizard(true, counts(&ChannelCounts::DO_2A, 120));
   doc->ToolButton5Click();
   SysInfo planned = withTimes(stationOf({"BN-PN"}), "DO2_2A", 60);
-  BerekenVoeding(doc->store(), planned);
+  BerekenVoeding(reopened(), planned);
   ASSERT_GT(planned.count() - 1, 64);
   EXPECT_EQ(ui.messages(),
             QStringList{u"These counts need %1 modules, power modules included, but a system "
@@ -186,7 +186,7 @@ TEST_F(WizardCommandsTest, PowerModulesCountTowardsTheLimit) {
 }
 
 TEST_F(WizardCommandsTest, WizardStationSurvivesARestart) {
-  start();
+  startWith();
   const SysInfo built = wizard([](WizardDialog& d) {
     d.network = Network::Profibus;
     d.counts = ChannelCounts{};
@@ -207,7 +207,7 @@ TEST_F(WizardCommandsTest, WizardStationSurvivesARestart) {
 // The bulk add
 
 TEST_F(WizardCommandsTest, BulkAddAppendsBehindTheLastModule) {
-  start();
+  startWith();
   setStation(stationOf({"BN-PN", "DI8"}));
   ui.answerAdd(true, [](ChannelCounts& c) {
     c.DI_U = 10;
@@ -231,7 +231,7 @@ TEST_F(WizardCommandsTest, BulkAddAppendsBehindTheLastModule) {
 // All counts 0: the modules stay; the placement and the redraw still run, so a power module put
 // where no supply runs out goes.
 TEST_F(WizardCommandsTest, BulkAddOfNothingStillPlacesAndRedraws) {
-  start();
+  startWith();
   setStation(stationOf({"BN-PN", "PM", "DI8"}));
   ui.answerAdd(true);
   doc->ToevoegenClick();
@@ -241,7 +241,7 @@ TEST_F(WizardCommandsTest, BulkAddOfNothingStillPlacesAndRedraws) {
 }
 
 TEST_F(WizardCommandsTest, BulkAddCancelled) {
-  start();
+  startWith();
   setStation(stationOf({"BN-PN", "PM", "DI8"}));
   const Snapshot before = snapshot();
   ui.answerAdd(false, [](ChannelCounts& c) { c.DI_U = 8; });
@@ -253,14 +253,14 @@ TEST_F(WizardCommandsTest, BulkAddCancelled) {
 // stand behind an empty one that a restart does not read past. A module or an unknown type in
 // the bus node's place (a hand-edited file) is no bus node either.
 TEST_F(WizardCommandsTest, BulkAddWithoutABusNodeIsRefused) {
-  start();
+  startWith();
   int groupRequests = 0;
-  QObject::connect(doc.get(), &StationDocument::busNodeGroupRequested, doc.get(),
-                   [&] { ++groupRequests; });
   const SysInfo stations[] = {SysInfo(), stationOf({""}), stationOf({"DI8", "DO8"}),
                               stationOf({"NOSUCH", "DI8"})};
   for (const SysInfo& station : stations) {
     setStation(station);
+    QObject::connect(doc.get(), &StationDocument::busNodeGroupRequested, doc.get(),
+                     [&] { ++groupRequests; });
     const Snapshot before = snapshot();
     ui.clear();
     ui.answerAdd(true, [](ChannelCounts& c) { c.DI_U = 8; });
@@ -273,13 +273,13 @@ TEST_F(WizardCommandsTest, BulkAddWithoutABusNodeIsRefused) {
 }
 
 TEST_F(WizardCommandsTest, BulkAddPastSixtyFourModulesIsRefused) {
-  start();
+  startWith();
   setStation(withTimes(stationOf({"BN-PN"}), "DI8", 40));
   const Snapshot before = snapshot();
   ui.answerAdd(true, [](ChannelCounts& c) { c.DI_U = 8 * 25; });
   doc->ToevoegenClick();
   SysInfo planned = withTimes(stationOf({"BN-PN"}), "DI8", 65);
-  BerekenVoeding(doc->store(), planned);
+  BerekenVoeding(reopened(), planned);
   EXPECT_EQ(ui.messages(), QStringList{u"These counts need %1 more modules, power modules "
                                        u"included, but only 24 more fit: a system holds at most "
                                        u"64 modules.\nPlease lower the counts. The system has not "
