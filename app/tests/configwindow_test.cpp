@@ -67,7 +67,7 @@ class ConfigWindowTest : public QObject {
   std::unique_ptr<AppWindows> windows_;
 
   TTavrix& start() {
-    windows_ = std::make_unique<AppWindows>(&ui_);
+    windows_ = std::make_unique<AppWindows>(ui_);
     windows_->main().show();
     if (!QTest::qWaitFor([this] { return !windows_->main().workDir().isEmpty(); }, 5000))
       qFatal("the start sequence did not run");
