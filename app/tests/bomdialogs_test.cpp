@@ -293,6 +293,52 @@ class BomDialogsTest : public QObject {
     f.leave();
   }
 
+  // "Back" in the options dialog keeps what was ticked and ends the command: no file, no print
+  // dialog, no file dialog. A station that cannot be listed is said after the options, and no
+  // file dialog follows.
+  void backOnTheOptionsEndsTheCommand() {
+    WindowFixture f;
+    QVERIFY(f.enter());
+    testdata::write(f.dir(), {u"BN-PN"_s, u"DI8"_s});
+    f.start();
+    f.ui.clear();
+    const QString ticked = bom::articleId(bom::optionRowTexts()[1][0]);
+    for (const char* command : {"GenerateBOMinaCSVfile1", "Printsystem", "ExportOrderList1"}) {
+      bool seen = false;
+      whenModal<TBomOpt>(
+          [](TBomOpt* d) {
+            child<QListWidget>(d, u"Optie_Ps"_s)->item(0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(child<QPushButton>(d, u"Back"_s), Qt::LeftButton);
+          },
+          &seen);
+      const auto file = answerSaveFile(std::nullopt);
+      f.action(command)->trigger();
+      QVERIFY2(seen, command);
+      QVERIFY2(!file->seen, command);
+      QCOMPARE(f.window().document().bomSelection().tickedArticleIds(), QStringList{ticked});
+    }
+    QVERIFY(!QFile::exists(QDir(f.dir()).filePath(u"Tavrix.csv"_s)));
+    QCOMPARE(f.ui.printDialogsShown, 0);
+    QVERIFY(f.ui.entries().empty());
+
+    f.window().document().newSystem();
+    for (const char* command : {"GenerateBOMinaCSVfile1", "Printsystem", "ExportOrderList1"}) {
+      f.ui.clear();
+      bool seen = false;
+      whenModal<TBomOpt>(
+          [](TBomOpt* d) { QTest::mouseClick(child<QPushButton>(d, u"OKBtn"_s), Qt::LeftButton); },
+          &seen);
+      const auto file = answerSaveFile(std::nullopt);
+      f.action(command)->trigger();
+      QVERIFY2(seen, command);
+      QVERIFY2(!file->seen, command);
+      QCOMPARE(f.ui.messages(),
+               QStringList{u"There is no data, please create a valid configuration!"_s});
+    }
+    QCOMPARE(f.ui.printDialogsShown, 0);
+    f.leave();
+  }
+
   // The Report menu and the tool buttons reach the document's commands.
   void menuAndToolButtons() {
     WindowFixture f;

@@ -71,6 +71,8 @@ class CompareUiTest : public QObject {
     QVERIFY(file->seen);
     QCOMPARE(file->caption, u"Export order list"_s);
     QCOMPARE(file->proposed, QDir(f_.dir()).filePath(u"Tavrix-order.xlsx"_s));
+    QCOMPARE(file->filters,
+             (QStringList{u"Excel workbook (*.xlsx)"_s, u"CSV for spreadsheets (*.csv)"_s}));
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().startsWith("PK"));

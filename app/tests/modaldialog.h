@@ -66,6 +66,7 @@ struct SaveFileAnswer {
   bool seen = false;
   QString caption;
   QString proposed;  // the file it proposed, as a whole path
+  QStringList filters;
 };
 inline std::shared_ptr<SaveFileAnswer> answerSaveFile(std::optional<QString> path) {
   auto answer = std::make_shared<SaveFileAnswer>();
@@ -73,6 +74,7 @@ inline std::shared_ptr<SaveFileAnswer> answerSaveFile(std::optional<QString> pat
       [answer, path](QFileDialog* d) {
         answer->caption = d->windowTitle();
         answer->proposed = d->selectedFiles().value(0);
+        answer->filters = d->nameFilters();
         if (!path) {
           d->reject();
           return;

@@ -445,6 +445,25 @@ TEST_F(Report, ACancelledPrintDialogPrintsNothingAnEmptyStationIsRefused) {
   EXPECT_TRUE(ui.printedPages.empty());
 }
 
+// The page for a width of its own is the page the printer is given for that width.
+TEST_F(Report, ThePageWithoutThePrintDialog) {
+  start({u"BN-PN"_s, u"DI8"_s});
+  tick({u"NSW5"_s});
+  doc->PrintRep();
+  ASSERT_EQ(ui.printedPages.size(), 1u);
+  const bom::ReportLayout page = doc->reportPage(ui.printableWidth, {});
+  const bom::ReportLayout& printed = ui.printedPages[0];
+  ASSERT_EQ(page.texts.size(), printed.texts.size());
+  for (std::size_t i = 0; i < page.texts.size(); ++i) {
+    if (page.texts[i].text.contains(u':') && page.texts[i].text.contains(u'/')) continue;
+    EXPECT_EQ(page.texts[i].text, printed.texts[i].text);
+    EXPECT_EQ(page.texts[i].at, printed.texts[i].at);
+  }
+  ASSERT_TRUE(textAt(page, u"1x VT-20401 - NSW5"_s));
+  EXPECT_EQ(page.stationPicture, doc->view().picture);
+  EXPECT_EQ(ui.printDialogsShown, 1);
+}
+
 // The picture as it stands: zoomed, it is what the page shows.
 TEST_F(Report, AZoomedPictureIsPrintedAsShown) {
   start({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
