@@ -167,7 +167,7 @@ class StationDocument : public QObject {
   // that cannot be listed (no bus node, an article the catalogue lacks) is said and nothing is
   // written. True when the file was written.
   bool exportCsv(const QString& path);
-  // Report > "Generate BOM in a CSV file": Tavrix.csv in the work directory, the picture on the
+  // Report > "Generate a CSV-file": Tavrix.csv in the work directory, the picture on the
   // clipboard, and the file opened with the desktop's program.
   void exportCsvAndShow();
   // The report: refused as the CSV export is for a station without a bus node, else the print
