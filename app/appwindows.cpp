@@ -4,50 +4,37 @@
 #include "app/bomopt.h"
 #include "app/openbckup.h"
 #include "app/prjinfo.h"
-#include "app/qtuserinterface.h"
 #include "app/savebckup.h"
 #include "app/tavrixmain.h"
 #include "app/tcompare.h"
 #include "app/toaddnew.h"
 #include "app/twire.h"
 #include "app/wiznew.h"
+#include "document/stationdocument.h"
 
-AppWindows::AppWindows(UserInterface* ui) : tavrix_(std::make_unique<TTavrix>(ui)) {
-  // The real dialogs are shown through the real user interface; a scripted one answers for
-  // them.
-  auto* qtUi = dynamic_cast<QtUserInterface*>(&tavrix_->ui());
+AppWindows::AppWindows(StationDocument& document, UserInterface& ui)
+    : AppWindows(nullptr, &document, ui) {}
+
+AppWindows::AppWindows(UserInterface& ui)
+    : AppWindows(std::make_unique<StationDocument>(ui), nullptr, ui) {}
+
+AppWindows::AppWindows(std::unique_ptr<StationDocument> own, StationDocument* document,
+                       UserInterface& ui)
+    : ownDocument_(std::move(own)),
+      document_(document ? *document : *ownDocument_),
+      tavrix_(std::make_unique<TTavrix>(document_, *this)) {
   aboutBox_ = std::make_unique<TAboutBox>();
-  tavrix_->setAboutBox(aboutBox_.get());
-  bomOpt_ = std::make_unique<TBomOpt>(tavrix_->ui());
+  bomOpt_ = std::make_unique<TBomOpt>(ui);
   wizNew_ = std::make_unique<TWizNew>();
-  if (qtUi) qtUi->setWizNew(wizNew_.get());
   prjInfo_ = std::make_unique<TPrjInfo>();
-  if (qtUi)
-    qtUi->setReportWindows(bomOpt_.get(), prjInfo_.get(), aboutBox_->programIcon(),
-                           aboutBox_->iconKest());
   wire_ = std::make_unique<TWire>();
-  tavrix_->setWire(wire_.get());
   openBckUp_ = std::make_unique<TOpenBckUp>();
   saveBckUp_ = std::make_unique<TSaveBckUp>();
   toAddNew_ = std::make_unique<TToAddNew>();
-  if (qtUi) {
-    qtUi->setOpenBckUp(openBckUp_.get());
-    qtUi->setSaveBckUp(saveBckUp_.get());
-    qtUi->setToAddNew(toAddNew_.get());
-  }
-  compare_ = std::make_unique<TCompare>(tavrix_->document());
-  tavrix_->setCompare(compare_.get());
+  compare_ = std::make_unique<TCompare>(document_);
 }
 
 AppWindows::~AppWindows() {
-  if (auto* qtUi = dynamic_cast<QtUserInterface*>(&tavrix_->ui())) {
-    qtUi->setWizNew(nullptr);
-    qtUi->setReportWindows(nullptr, nullptr, {}, {});
-    qtUi->setOpenBckUp(nullptr);
-    qtUi->setSaveBckUp(nullptr);
-    qtUi->setToAddNew(nullptr);
-  }
-  tavrix_->setCompare(nullptr);
   compare_.reset();
   toAddNew_.reset();
   saveBckUp_.reset();
@@ -57,4 +44,9 @@ AppWindows::~AppWindows() {
   wizNew_.reset();
   bomOpt_.reset();
   aboutBox_.reset();
+  tavrix_.reset();
+}
+
+QDialog& AppWindows::aboutBox() {
+  return *aboutBox_;
 }

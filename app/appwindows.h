@@ -2,6 +2,8 @@
 
 #include <memory>
 
+class QDialog;
+class StationDocument;
 class TAboutBox;
 class TOpenBckUp;
 class TSaveBckUp;
@@ -15,24 +17,36 @@ class TCompare;
 class UserInterface;
 
 // The windows of one run, created once at start in their fixed order: the main window first
-// (its creation asks the disclaimer), then the dialogs, which the main window shows modally
-// when a command needs them. They live until the end of the run and are destroyed dialogs
+// (its creation asks the disclaimer), then the dialogs, which the main window asks when a
+// command needs their answers. They live until the end of the run and are destroyed dialogs
 // first, the main window last.
 class AppWindows {
  public:
-  explicit AppWindows(UserInterface* ui = nullptr);
+  // The windows over the document of the run, which was made with the same user interface.
+  AppWindows(StationDocument& document, UserInterface& ui);
+  // The windows over a document of their own, on that user interface.
+  explicit AppWindows(UserInterface& ui);
   ~AppWindows();
   AppWindows(const AppWindows&) = delete;
   AppWindows& operator=(const AppWindows&) = delete;
 
+  StationDocument& document() { return document_; }
   TTavrix& main() { return *tavrix_; }
+  QDialog& aboutBox();
   TWizNew& wizNew() { return *wizNew_; }
+  TBomOpt& bomOpt() { return *bomOpt_; }
+  TPrjInfo& prjInfo() { return *prjInfo_; }
+  TWire& wire() { return *wire_; }
   TOpenBckUp& openBckUp() { return *openBckUp_; }
   TSaveBckUp& saveBckUp() { return *saveBckUp_; }
   TToAddNew& toAddNew() { return *toAddNew_; }
   TCompare& compare() { return *compare_; }
 
  private:
+  AppWindows(std::unique_ptr<StationDocument> own, StationDocument* document, UserInterface& ui);
+
+  std::unique_ptr<StationDocument> ownDocument_;
+  StationDocument& document_;
   std::unique_ptr<TTavrix> tavrix_;
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TWizNew> wizNew_;

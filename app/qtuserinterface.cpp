@@ -3,16 +3,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QUrl>
+#include <algorithm>
 
-#include "app/openbckup.h"
-#include "app/savebckup.h"
 #include "app/screencentre.h"
-#include "app/toaddnew.h"
-#include "app/wiznew.h"
 #include "app/workdirectory.h"
 
 namespace {
@@ -55,7 +52,15 @@ QWidget* QtUserInterface::parentForBox() const {
   if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
   // A box over a hidden window would be placed by the hidden geometry; without a parent Qt
   // centres it on the screen.
-  return window_ && window_->isVisible() ? window_ : nullptr;
+  QWidget* over = window_;
+  if (!over) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto main = std::find_if(windows.begin(), windows.end(), [](QWidget* w) {
+      return qobject_cast<QMainWindow*>(w) && w->isVisible();
+    });
+    if (main != windows.end()) over = *main;
+  }
+  return over && over->isVisible() ? over : nullptr;
 }
 
 void QtUserInterface::message(const QString& text) {
@@ -97,40 +102,4 @@ void QtUserInterface::openWithShell(const QString& documentOrUrl) {
   const bool missing = url.isLocalFile() && !QFileInfo::exists(url.toLocalFile());
   if (missing || !url.isValid() || !QDesktopServices::openUrl(url))
     message(cannotOpenMessage(name, missing));
-}
-
-// ---------------------------------------------------------------------------------------------
-// The dialogs of the saved configurations and the wizards
-
-std::optional<configs::SaveChoice> QtUserInterface::saveBackUp(
-    const configs::SlotNames& storedNames) {
-  if (!saveBckUp_) return std::nullopt;
-  return saveBckUp_->choose(storedNames);
-}
-
-std::optional<int> QtUserInterface::openBackUp(const QStringList& slotNames) {
-  if (!openBckUp_) return std::nullopt;
-  return openBckUp_->choose(slotNames);
-}
-
-std::optional<UserInterface::WizardChoice> QtUserInterface::wizNew() {
-  if (!wizNew_) return std::nullopt;
-  return wizNew_->choose();
-}
-
-std::optional<wizards::ChannelCounts> QtUserInterface::toAddNew() {
-  if (!toAddNew_) return std::nullopt;
-  return toAddNew_->choose();
-}
-
-std::optional<QString> QtUserInterface::saveFileName(const QString& caption,
-                                                     const QString& proposed,
-                                                     const QString& filter) {
-  // Over the window that is waiting for it: a modal one (the comparison window) or the main
-  // window.
-  QWidget* over = QApplication::activeModalWidget();
-  const QString chosen =
-      QFileDialog::getSaveFileName(over ? over : parentForBox(), caption, proposed, filter);
-  if (chosen.isEmpty()) return std::nullopt;
-  return chosen;
 }

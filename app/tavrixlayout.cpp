@@ -94,12 +94,12 @@ void TTavrix::buildActions() {
   FileOpen1 = makeAction(this, "FileOpenItem", tr("&Open"), tr("Open|Open a file"));
   FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   FileOpen1->setIcon(toolIcon(ToolIcon::Open));
-  connect(FileOpen1, &QAction::triggered, doc_.get(), &StationDocument::FileOpenItemClick);
+  connect(FileOpen1, &QAction::triggered, this, &TTavrix::FileOpenItemClick);
 
   FileSave1 = makeAction(this, "FileSaveItem", tr("&Save"), tr("Save|Save current file"));
   FileSave1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   FileSave1->setIcon(toolIcon(ToolIcon::Save));
-  connect(FileSave1, &QAction::triggered, doc_.get(), &StationDocument::FileSave1Execute);
+  connect(FileSave1, &QAction::triggered, this, &TTavrix::FileSave1Execute);
 
   FileExit1 = makeAction(this, "FileExitItem", tr("E&xit"), tr("Exit|Exit application"));
   connect(FileExit1, &QAction::triggered, this, &TTavrix::FileExit1Execute);
@@ -153,18 +153,17 @@ void TTavrix::buildMenus() {
 
   Print = bar->addMenu(tr("&Report"));
   Print->setObjectName(QStringLiteral("Print"));
-  addCommand(Print, "Printsystem", tr("&Print report"), doc_.get(),
-             &StationDocument::PrintsystemClick);
+  addCommand(Print, "Printsystem", tr("&Print report"), this, &TTavrix::PrintsystemClick);
   action(Print, "Printsystem")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   Print->addSeparator();
-  addCommand(Print, "SelectoptionsfortheBOM1", tr("Select options for the &B.O.M."), doc_.get(),
-             &StationDocument::SelectoptionsfortheBOM1Click);
+  addCommand(Print, "SelectoptionsfortheBOM1", tr("Select options for the &B.O.M."), this,
+             &TTavrix::SelectoptionsfortheBOM1Click);
   action(Print, "SelectoptionsfortheBOM1")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   Print->addSeparator();
-  addCommand(Print, "GenerateBOMinaCSVfile1", tr("Generate a CSV-file"), doc_.get(),
-             &StationDocument::GenerateBOMinaCSVfile1Click);
-  addCommand(Print, "ExportOrderList1", tr("Export order list..."), doc_.get(),
-             &StationDocument::ExportOrderList1Click);
+  addCommand(Print, "GenerateBOMinaCSVfile1", tr("Generate a CSV-file"), this,
+             &TTavrix::GenerateBOMinaCSVfile1Click);
+  addCommand(Print, "ExportOrderList1", tr("Export order list..."), this,
+             &TTavrix::ExportOrderList1Click);
 
   View1 = bar->addMenu(tr("&View"));
   View1->setObjectName(QStringLiteral("View1"));
@@ -240,7 +239,7 @@ void TTavrix::buildToolBar() {
 
   ToolButton9 = makeToolButton(ToolBar1, "ToolButton9", ToolIcon::New, tr("New system"),
                                tr("New|Create a new file"));
-  connect(ToolButton9, &QToolButton::clicked, doc_.get(), &StationDocument::ToolButton9Click);
+  connect(ToolButton9, &QToolButton::clicked, this, &TTavrix::ToolButton9Click);
   ToolBar1->addWidget(ToolButton9);
 
   ToolButton1 = makeToolButton(ToolBar1, "ToolButton1", ToolIcon::Open, tr("Open"), {});
@@ -253,26 +252,26 @@ void TTavrix::buildToolBar() {
 
   ToolButton4 = makeToolButton(ToolBar1, "ToolButton4", ToolIcon::Print, tr("Print the B.O.M."),
                                tr("Print the B.O.M."));
-  connect(ToolButton4, &QToolButton::clicked, doc_.get(), &StationDocument::PrintsystemClick);
+  connect(ToolButton4, &QToolButton::clicked, this, &TTavrix::PrintsystemClick);
   ToolBar1->addWidget(ToolButton4);
   ToolBar1->addSeparator();
 
   ToolButton6 = makeToolButton(ToolBar1, "ToolButton6", ToolIcon::ProjectName, tr("Project name"),
                                tr("Enter the name of the project"));
-  connect(ToolButton6, &QToolButton::clicked, doc_.get(), &StationDocument::ProjectNameClick);
+  connect(ToolButton6, &QToolButton::clicked, this, &TTavrix::ProjectNameClick);
   ToolBar1->addWidget(ToolButton6);
   ToolButton11 =
       makeToolButton(ToolBar1, "ToolButton11", ToolIcon::ListPrice, tr("System list price"), {});
   ToolButton11->setText(tr("Listprice"));
-  connect(ToolButton11, &QToolButton::clicked, doc_.get(), &StationDocument::ToolButton11Click);
+  connect(ToolButton11, &QToolButton::clicked, this, &TTavrix::ToolButton11Click);
   ToolBar1->addWidget(ToolButton11);
   ToolButton5 =
       makeToolButton(ToolBar1, "ToolButton5", ToolIcon::Wizard, tr("Wizard"), tr("The wizard."));
-  connect(ToolButton5, &QToolButton::clicked, doc_.get(), &StationDocument::ToolButton5Click);
+  connect(ToolButton5, &QToolButton::clicked, this, &TTavrix::ToolButton5Click);
   ToolBar1->addWidget(ToolButton5);
   Toevoegen = makeToolButton(ToolBar1, "Toevoegen", ToolIcon::AddIO, tr("Add multiple I/O"),
                              tr("Add multiple I/O to the system in one stroke."));
-  connect(Toevoegen, &QToolButton::clicked, doc_.get(), &StationDocument::ToevoegenClick);
+  connect(Toevoegen, &QToolButton::clicked, this, &TTavrix::ToevoegenClick);
   ToolBar1->addWidget(Toevoegen);
 
   Mslider = new QSlider(Qt::Horizontal, ToolBar1);

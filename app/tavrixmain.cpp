@@ -11,9 +11,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "app/appwindows.h"
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
-#include "app/qtuserinterface.h"
 #include "app/railband.h"
 #include "app/stationimage.h"
 #include "app/tcompare.h"
@@ -23,13 +23,16 @@
 #include "picture/canvas.h"
 #include "picture/zoom.h"
 
-TTavrix::TTavrix(UserInterface* ui, QWidget* parent) : QMainWindow(parent) {
-  if (!ui) {
-    ownUi_ = std::make_unique<QtUserInterface>(this);
-    ui = ownUi_.get();
-  }
-  doc_ = std::make_unique<StationDocument>(*ui);
-  tool_ = std::make_unique<EditingTool>(*doc_, *ui);
+// The run's document is not the window's: it is held without being deleted.
+TTavrix::TTavrix(StationDocument& doc, AppWindows& windows, QWidget* parent)
+    : TTavrix(std::shared_ptr<StationDocument>(&doc, [](StationDocument*) {}), &windows, parent) {}
+
+TTavrix::TTavrix(UserInterface* ui, QWidget* parent)
+    : TTavrix(std::make_shared<StationDocument>(*ui), nullptr, parent) {}
+
+TTavrix::TTavrix(std::shared_ptr<StationDocument> doc, AppWindows* windows, QWidget* parent)
+    : QMainWindow(parent), doc_(std::move(doc)), windows_(windows) {
+  tool_ = std::make_unique<EditingTool>(*doc_, doc_->ui());
   setObjectName(QStringLiteral("Tavrix"));
   setWindowTitle(QStringLiteral("The Velta Tavrix configurator [beta version]"));
   setAccessibleName(windowTitle());
@@ -155,7 +158,7 @@ void TTavrix::openPopup(EditingTool::Popup popup) {
 }
 
 void TTavrix::showWiringDiagram() {
-  if (wire_) wire_->showBitmap(doc_->wiringBitmap());
+  if (windows_) windows_->wire().showBitmap(doc_->wiringBitmap());
 }
 
 void TTavrix::BudgetAlongTheRail1Click(bool shown) {
@@ -212,11 +215,11 @@ void TTavrix::Expandall1Click() {
 }
 
 void TTavrix::CompareWithSaved1Click() {
-  if (compare_) compare_->showComparison();
+  if (windows_) windows_->compare().showComparison();
 }
 
 void TTavrix::HelpAbout1Execute() {
-  if (aboutBox_) aboutBox_->exec();
+  if (windows_) windows_->aboutBox().exec();
 }
 
 bool TTavrix::eventFilter(QObject* watched, QEvent* event) {

@@ -21,11 +21,9 @@ class QToolButton;
 class QWidget;
 class CatalogusTree;
 class StationImage;
-class TWire;
-class TCompare;
 class InfoListView;
 class UserInterface;
-class QtUserInterface;
+class AppWindows;
 class RailBand;
 
 // The main window: builds its controls, forwards their events to the station document, and
@@ -35,9 +33,12 @@ class TTavrix : public QMainWindow {
   Q_OBJECT
 
  public:
-  // With no user interface given the window uses the real message boxes. Creating the window
-  // asks the disclaimer.
-  explicit TTavrix(UserInterface* ui = nullptr, QWidget* parent = nullptr);
+  // The main window of the run's windows over the run's document: the commands that need
+  // answers ask the dialogs of windows. Creating the window asks the disclaimer.
+  TTavrix(StationDocument& doc, AppWindows& windows, QWidget* parent = nullptr);
+  // A main window alone over a document of its own on that user interface: the commands that
+  // need a dialog's answers do nothing. Creating the window asks the disclaimer.
+  explicit TTavrix(UserInterface* ui, QWidget* parent = nullptr);
   ~TTavrix() override;
 
   StationDocument& document() { return *doc_; }
@@ -49,11 +50,6 @@ class TTavrix : public QMainWindow {
   UserInterface& ui() { return doc_->ui(); }
   bool disclaimerAccepted() const { return doc_->disclaimerAccepted(); }
   const QString& workDir() const { return doc_->workDir(); }
-
-  // The windows created after the main window; shown modally by the commands that need them.
-  void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
-  void setWire(TWire* wire) { wire_ = wire; }
-  void setCompare(TCompare* compare) { compare_ = compare; }
 
  public Q_SLOTS:
   void Timer1Timer();
@@ -88,6 +84,20 @@ class TTavrix : public QMainWindow {
   void GotoVeltaForum1Click();
   void GotoKestwebsite1Click();
   void Image3Click();
+  // The commands that ask a dialog first and hand its answers to the document: nothing is done
+  // when the dialog is cancelled (app/tavrixdialogs.cpp).
+  void ToolButton9Click();   // New
+  void FileSave1Execute();   // the save dialog, then Save into the lowest ticked slot
+  void FileOpenItemClick();  // the open dialog, then Open the chosen slot
+  void ToolButton5Click();   // the new-system wizard
+  void ToevoegenClick();     // the bulk add of I/O
+  void SelectoptionsfortheBOM1Click();
+  void GenerateBOMinaCSVfile1Click();
+  void ProjectNameClick();
+  void PrintsystemClick();
+  void ToolButton11Click();  // the list price
+  // Report > "Export order list...": the options, then the file dialog.
+  void ExportOrderList1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -96,6 +106,7 @@ class TTavrix : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  TTavrix(std::shared_ptr<StationDocument> doc, AppWindows* windows, QWidget* parent);
   void buildActions();
   void buildMenus();
   void buildToolBar();
@@ -114,15 +125,15 @@ class TTavrix : public QMainWindow {
   // computed afresh after each calculation and placed at the picture's zoom.
   void BudgetAlongTheRail1Click(bool shown);
   void showRailBand(bool recompute);
+  // The BOM options dialog over the document's selection, which keeps what was ticked and
+  // typed whichever button closed it; true for "OK".
+  bool askBomOptions();
 
-  std::unique_ptr<QtUserInterface> ownUi_;
-  std::unique_ptr<StationDocument> doc_;
+  // The run's document, or the window's own.
+  std::shared_ptr<StationDocument> doc_;
+  AppWindows* windows_ = nullptr;
   std::unique_ptr<EditingTool> tool_;
   bool started_ = false;
-
-  QDialog* aboutBox_ = nullptr;
-  TWire* wire_ = nullptr;
-  TCompare* compare_ = nullptr;
 
   // Controls, by their designer names.
   QToolBar* ToolBar1 = nullptr;

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/savefilename.h"
 #include "app/screencentre.h"
 #include "configs/backup.h"
 #include "document/stationdocument.h"
@@ -104,7 +105,7 @@ void TCompare::fillChoices() {
   const QSignalBlocker quietAfter(After);
   Before->clear();
   After->clear();
-  const configs::OpenItems items = configs::openItems(doc_.storeForReading());
+  const configs::OpenItems items = doc_.openItems();
   slotIds_ = items.ids;
   After->addItem(tr("Current station"));
   for (qsizetype i = 0; i < items.names.size(); ++i) {
@@ -159,6 +160,10 @@ void TCompare::compareChosen() {
   ExportDifference->setEnabled(compared && !comparison_.identical());
 }
 
+// Over this window; the same configurations are said before the file dialog opens.
 void TCompare::exportDifference() {
-  doc_.exportOrderDifference(comparison_);
+  if (!doc_.differencePossible(comparison_)) return;
+  if (const auto path = askSaveFileName(this, tr("Export the difference as an order list"),
+                                        doc_.proposedOrderFile(), orderListFilter()))
+    doc_.exportOrderDifference(comparison_, *path);
 }

@@ -83,9 +83,9 @@ void TWizNew::FormActivate() {
   counts_->first()->selectAll();
 }
 
-std::optional<UserInterface::WizardChoice> TWizNew::choose() {
+std::optional<TWizNew::Choice> TWizNew::choose() {
   if (exec() != QDialog::Accepted) return std::nullopt;
-  UserInterface::WizardChoice choice;
+  Choice choice;
   choice.network = static_cast<wizards::Network>(std::max(0, network_->checkedId()));
   choice.counts = counts_->counts();
   return choice;

@@ -3,7 +3,8 @@
 #include <QDialog>
 #include <optional>
 
-#include "document/userinterface.h"
+#include "wizards/channelcounts.h"
+#include "wizards/network.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -22,7 +23,11 @@ class TWizNew : public QDialog {
 
   // Shows the wizard modally. Answers the network and the counts on OK, nothing on Cancel,
   // Escape or the close button.
-  std::optional<UserInterface::WizardChoice> choose();
+  struct Choice {
+    wizards::Network network = wizards::Network::Profinet;
+    wizards::ChannelCounts counts;
+  };
+  std::optional<Choice> choose();
 
   ChannelCountEdits* countEdits() const { return counts_; }
   QButtonGroup* network() const { return network_; }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "base/commanderror.h"
 #include "bom/csvexport.h"
@@ -46,32 +47,19 @@ void writePicture(const QString& path, const QImage& picture) {
 class Session {
  public:
   // On the data file itself the station is built and saved or stored, and nothing is made.
-  Session(const Options& o, bool onDataFile)
-      : options_(o), onDataFile_(onDataFile), ui_(answers(o)) {}
+  Session(const Options& o, bool onDataFile) : options_(o), onDataFile_(onDataFile) {}
 
   Outcome run();
 
  private:
-  static CliUserInterface::Answers answers(const Options& o) {
-    CliUserInterface::Answers a;
-    a.saveSlot = o.saveSlot.value_or(0);
-    a.saveName = o.saveName;
-    a.wizard.network = o.source.network;
-    a.wizard.counts = o.source.counts;
-    a.bulkAdd = o.source.counts;
-    a.optionIds = o.optionIds;
-    a.specials = o.specials;
-    a.noSpecials = o.noSpecials;
-    if (o.command == Command::Report) a.pdfPath = absolute(o.out);
-    if (o.command == Command::Order) a.outPath = absolute(o.out);
-    return a;
-  }
   // Ends the command when a box would have been shown.
   void check() {
     if (ui_.hasTexts()) throw Failure{ui_.takeTexts()};
   }
   void open();
   void buildStation();
+  void saveIntoSlot();
+  void selectOptions();
   QByteArray output();
   QByteArray typesText() const;
   QByteArray panelText() const;
@@ -128,20 +116,15 @@ void Session::buildStation() {
     case StationSource::Kind::Working:
       break;
     case StationSource::Kind::Slot: {
-      // The open dialog's item that opens this slot.
-      const configs::OpenItems items = configs::openItems(doc_->storeForReading());
-      int item = -1;
-      for (int i = 0; i < items.names.size(); ++i)
-        if (configs::slotOfItem(items, i) == s.slot) item = i;
-      if (item < 0)
+      const configs::OpenItems items = doc_->openItems();
+      if (std::find(items.ids.begin(), items.ids.end(), s.slot) == items.ids.end())
         throw Failure{{QStringLiteral("Slot %1 cannot be opened: the data file has no such row.")
                            .arg(s.slot)}};
-      ui_.setOpenItem(item);
-      doc_->FileOpenItemClick();
+      doc_->openSlot(s.slot);
       break;
     }
     case StationSource::Kind::Types: {
-      doc_->ToolButton9Click();
+      doc_->newSystem();
       check();
       for (const QString& type : s.types) {
         if (!doc_->storeForReading().LookupType(type))
@@ -152,18 +135,44 @@ void Session::buildStation() {
       break;
     }
     case StationSource::Kind::Wizard:
-      doc_->ToolButton5Click();
+      doc_->newFromWizard(s.network, s.counts);
       break;
   }
   check();
   if (s.bulkAdd) {
-    doc_->ToevoegenClick();
+    doc_->bulkAdd(s.counts);
     check();
   }
   if (options_.saveSlot && onDataFile_) {
-    doc_->FileSave1Execute();
+    saveIntoSlot();
     check();
   }
+}
+
+// Into the slot given, under the name given or the name it has.
+void Session::saveIntoSlot() {
+  doc_->saveIntoSlot(configs::saveInto(doc_->slotNames(), *options_.saveSlot, options_.saveName));
+}
+
+// The options as the user would leave them in the dialog: the rows of the given article ids
+// ticked, the special rows as given. An id that no row has ends the command.
+void Session::selectOptions() {
+  bom::Selection selection = bom::Selection::defaults();
+  for (const QString& id : options_.optionIds)
+    if (!selection.tick(id))
+      throw Failure{{QStringLiteral("No option row has the article id \"%1\".").arg(id)}};
+  if (options_.noSpecials || !options_.specials.isEmpty())
+    for (bom::SpecialRow& row : selection.specials) row.selected = false;
+  for (int i = 0; i < options_.specials.size() && i < bom::kSpecialRowCount; ++i) {
+    const QStringList fields = options_.specials.at(i).split(QLatin1Char(';'));
+    bom::SpecialRow& row = selection.specials[static_cast<std::size_t>(i)];
+    row.selected = true;
+    row.quantity = fields.value(0);
+    row.articleNumber = fields.value(1);
+    row.description = fields.value(2);
+    row.price = fields.value(3);
+  }
+  doc_->setBomSelection(std::move(selection));
 }
 
 QByteArray Session::typesText() const {
@@ -214,8 +223,9 @@ QByteArray Session::slotsText() {
 // The bill of material as the program writes it: the export's own Tavrix.csv in the work
 // directory, handed on as its bytes.
 QByteArray csvOf(StationDocument& doc, const QString& workDir) {
-  doc.GenerateBOMinaCSVfile1Click();
-  QFile csv(QDir(workDir).filePath(bom::kCsvFileName.toString()));
+  const QString path = QDir(workDir).filePath(bom::kCsvFileName.toString());
+  doc.exportCsv(path);
+  QFile csv(path);
   if (!csv.open(QIODevice::ReadOnly))
     throw Failure{
         {QStringLiteral("The bill of material was not written: %1").arg(csv.errorString())}};
@@ -230,6 +240,7 @@ QByteArray Session::output() {
       // The export writes into the work directory; an earlier Tavrix.csv there is not taken
       // for this one's.
       QFile::remove(QDir(workDir_).filePath(bom::kCsvFileName.toString()));
+      selectOptions();
       const QByteArray bytes = csvOf(*doc_, workDir_);
       check();
       if (options_.out.isEmpty()) return bytes;
@@ -237,12 +248,16 @@ QByteArray Session::output() {
       return {};
     }
     case Command::Report:
-      doc_->PrintsystemClick();
+      selectOptions();
+      ui_.setPdfPath(absolute(options_.out));
+      doc_->PrintRep();
       check();
       if (!ui_.printed()) throw Failure{{QStringLiteral("The report was not printed.")}};
       return {};
     case Command::Order:
-      doc_->ExportOrderList1Click();
+      selectOptions();
+      if (doc_->orderListPossible() && !options_.out.isEmpty())
+        doc_->exportOrderList(absolute(options_.out));
       check();
       return {};
     case Command::Picture:
@@ -251,7 +266,7 @@ QByteArray Session::output() {
       writePicture(absolute(options_.out), doc_->view().picture);
       return {};
     case Command::Price: {
-      doc_->ToolButton11Click();
+      doc_->showListPrice();
       if (ui_.hasErrors()) check();
       return ui_.takeTexts().join(QLatin1Char('\n')).toUtf8() + '\n';
     }
@@ -277,10 +292,11 @@ QByteArray Session::batchRow() {
   const QDir dir(absolute(options_.out));
   const QString stem = dir.filePath(batchFileStem(options_.batchLine, options_.batchName));
   QFile::remove(QDir(workDir_).filePath(bom::kCsvFileName.toString()));
+  selectOptions();
   writeWhole(stem + QStringLiteral(".csv"), csvOf(*doc_, workDir_));
   check();
   ui_.setPdfPath(stem + QStringLiteral(".pdf"));
-  doc_->PrintsystemClick();
+  doc_->PrintRep();
   check();
   if (!ui_.printed()) throw Failure{{QStringLiteral("The report was not printed.")}};
   writePicture(stem + QStringLiteral(".png"), doc_->view().picture);

@@ -25,6 +25,18 @@ std::optional<int> lowestTicked(const SaveChoice& choice) {
   return std::nullopt;
 }
 
+SaveChoice saveInto(const SlotNames& storedNames, int nr, const QString& name) {
+  SaveChoice choice;
+  for (int i = 0; i < kSlotCount; ++i)
+    choice.names[static_cast<std::size_t>(i)] =
+        storedNames[static_cast<std::size_t>(i)].value_or(defaultName(i + 1));
+  if (nr >= 1 && nr <= kSlotCount) {
+    choice.ticked[static_cast<std::size_t>(nr - 1)] = true;
+    if (!name.isEmpty()) choice.names[static_cast<std::size_t>(nr - 1)] = name;
+  }
+  return choice;
+}
+
 OpenItems openItems(Store& store) {
   store.reloadSlots();
   OpenItems items;

@@ -34,6 +34,10 @@ struct SaveChoice {
   std::array<QString, kSlotCount> names;
 };
 
+// The choice of a Save into slot nr alone: its box ticked, the names as the dialog's boxes show
+// them after a start (the stored names, "RIO system N" for the slots without a row), and the
+// name given for slot nr unless it is empty. A number outside 1 to 10 ticks nothing.
+SaveChoice saveInto(const SlotNames& storedNames, int nr, const QString& name = {});
 // The lowest ticked slot number, ID1 first; none when no box is ticked.
 std::optional<int> lowestTicked(const SaveChoice& choice);
 

@@ -12,34 +12,57 @@
 #include "document/wholefile.h"
 #include "picture/clipboard.h"
 
-void StationDocument::SelectoptionsfortheBOM1Click() {
-  runCommand([this] { ui_.bomOptions(bomSelection_); });
-}
-
-// The options first; then the lines, each missing article stopping the export before anything
-// is written; then the file, the picture to the clipboard and the desktop's "open".
-void StationDocument::GenerateBOMinaCSVfile1Click() {
-  runCommand([this] {
-    if (!ui_.bomOptions(bomSelection_)) return;
+// The lines first, each missing article stopping the export before anything is written; then
+// the file.
+bool StationDocument::exportCsv(const QString& path) {
+  bool written = false;
+  runCommand([this, &path, &written] {
     const bom::CsvLines csv = bom::csvLines(store_, sysInfo_, bomSelection_);
     if (!csv.complete()) {
       ui_.message(csv.refusal);
       return;
     }
-    writeWhole(QDir(workDir_).filePath(bom::kCsvFileName.toString()), bom::csvBytes(csv.lines));
+    writeWhole(path, bom::csvBytes(csv.lines));
+    written = true;
+  });
+  return written;
+}
+
+void StationDocument::exportCsvAndShow() {
+  if (!exportCsv(QDir(workDir_).filePath(bom::kCsvFileName.toString()))) return;
+  runCommand([this] {
     copyPictureToClipboard(view_);
     ui_.openWithShell(bom::kCsvFileName.toString());
   });
 }
 
-void StationDocument::ProjectNameClick() {
-  runCommand([this] { ui_.projectInformation(projectInfo_); });
+bom::ReportInput StationDocument::reportInput() {
+  bom::ReportInput input;
+  input.rows = bom::reportRows(store_, sysInfo_, bomSelection_);
+  input.project = projectInfo_;
+  input.addresses = {settings_.salesMailAddress, settings_.salesWebAddress,
+                     settings_.techMailAddress, settings_.techWebAddress};
+  input.stationPicture = view_.picture.size();
+  return input;
 }
 
-void StationDocument::PrintsystemClick() {
-  runCommand([this] {
-    if (ui_.bomOptions(bomSelection_)) PrintRep();
-  });
+namespace {
+
+bom::ReportLayout layOut(bom::ReportInput& input, const QImage& picture, int printableWidth,
+                         const bom::TextWidth& textWidth) {
+  const QDateTime now = QDateTime::currentDateTime();
+  input.date = bom::reportDate(now.date());
+  input.time = bom::reportTime(now.time());
+  bom::ReportLayout page = bom::reportLayout(input, printableWidth, textWidth);
+  page.stationPicture = picture;
+  return page;
+}
+
+}  // namespace
+
+bom::ReportLayout StationDocument::reportPage(int printableWidth, const bom::TextWidth& textWidth) {
+  bom::ReportInput input = reportInput();
+  return layOut(input, view_.picture, printableWidth, textWidth);
 }
 
 // A station without a bus node is refused as the CSV export refuses it, before the print
@@ -50,24 +73,14 @@ void StationDocument::PrintRep() {
       ui_.message(bom::kNoDataMessage.toString());
       return;
     }
-    bom::ReportInput input;
-    input.rows = bom::reportRows(store_, sysInfo_, bomSelection_);
-    input.project = projectInfo_;
-    input.addresses = {settings_.salesMailAddress, settings_.salesWebAddress,
-                       settings_.techMailAddress, settings_.techWebAddress};
-    input.stationPicture = view_.picture.size();
+    bom::ReportInput input = reportInput();
     const QImage picture = view_.picture;
     ui_.printReport([&input, &picture](int printableWidth, const bom::TextWidth& textWidth) {
-      const QDateTime now = QDateTime::currentDateTime();
-      input.date = bom::reportDate(now.date());
-      input.time = bom::reportTime(now.time());
-      bom::ReportLayout page = bom::reportLayout(input, printableWidth, textWidth);
-      page.stationPicture = picture;
-      return page;
+      return layOut(input, picture, printableWidth, textWidth);
     });
   });
 }
 
-void StationDocument::ToolButton11Click() {
+void StationDocument::showListPrice() {
   runCommand([this] { ui_.message(bom::listPriceMessage(bom::listPrice(store_, sysInfo_))); });
 }

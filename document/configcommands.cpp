@@ -1,6 +1,8 @@
 // New, Save, Open, the new-system wizard and the bulk add: the commands on the station as a
-// whole. The slot copies, the module choice and the planned stations are in configs/ and
-// wizards/; the dialogs are behind the UserInterface.
+// whole, on the answers of their dialogs. The slot copies, the module choice and the planned
+// stations are in configs/ and wizards/.
+#include <algorithm>
+
 #include "calc/berekenvoeding.h"
 #include "configs/backup.h"
 #include "configs/newstation.h"
@@ -19,7 +21,7 @@ void StationDocument::drawNewStation(Draft& d) {
   d.newStation = true;
 }
 
-void StationDocument::ToolButton9Click() {
+void StationDocument::newSystem() {
   runCommand([this] {
     zoomToFull();
     const Shown before = shown();
@@ -28,20 +30,21 @@ void StationDocument::ToolButton9Click() {
   });
 }
 
-// The names come from the table before the dialog opens; the lowest ticked box decides the
-// slot, which gets the station the user sees. With no box ticked, or on Cancel, nothing is
-// stored. A ticked slot that the data file has no row for is said, rather than passed over as
-// if it had been saved.
-void StationDocument::FileSave1Execute() {
-  runCommand([this] {
-    const std::optional<configs::SaveChoice> choice = ui_.saveBackUp(configs::storedNames(store_));
-    if (!choice) return;
-    const std::optional<int> nr = configs::lowestTicked(*choice);
+configs::SlotNames StationDocument::slotNames() {
+  return configs::storedNames(store_);
+}
+
+// The lowest ticked box decides the slot, which gets the station the user sees. With no box
+// ticked nothing is stored. A ticked slot that the data file has no row for is said, rather
+// than passed over as if it had been saved.
+void StationDocument::saveIntoSlot(const configs::SaveChoice& choice) {
+  runCommand([this, &choice] {
+    const std::optional<int> nr = configs::lowestTicked(choice);
     if (!nr) return;
     StationStep::Slot slot{*nr, {}, {}};
     const QStringList columns = QStringList{QStringLiteral("Naam")} + schema::configFieldNames();
     if (store_.findSlot(*nr)) slot.before = store_.slotValues(columns);
-    if (!configs::CopyToBackUp(store_, *nr, choice->names[static_cast<std::size_t>(*nr - 1)],
+    if (!configs::CopyToBackUp(store_, *nr, choice.names[static_cast<std::size_t>(*nr - 1)],
                                sysInfo_)) {
       ui_.message(configs::missingSlotMessage(*nr));
       return;
@@ -52,21 +55,23 @@ void StationDocument::FileSave1Execute() {
   });
 }
 
-// Each item opens the slot of the row it names: with the ten slots of Id 1 to 10, item k opens
-// slot k + 1. With no item chosen nothing happens. The slot's station is drawn and stored before
-// it becomes the station; the slot's power modules stand as they were saved.
-void StationDocument::FileOpenItemClick() {
-  runCommand([this] {
+configs::OpenItems StationDocument::openItems() {
+  return configs::openItems(store_);
+}
+
+// The slot's station is drawn and stored before it becomes the station; its power modules
+// stand as they were saved. The step is named after the slot's item in the open dialog.
+void StationDocument::openSlot(qint64 id) {
+  runCommand([this, id] {
     const configs::OpenItems items = configs::openItems(store_);
-    const std::optional<int> item = ui_.openBackUp(items.names);
-    if (!item) return;
-    const std::optional<qint64> nr = configs::slotOfItem(items, *item);
-    if (!nr) return;
+    const auto at = std::find(items.ids.begin(), items.ids.end(), id);
+    if (at == items.ids.end()) return;
+    const QString name = items.names.value(static_cast<int>(at - items.ids.begin()));
     const Shown before = shown();
-    std::optional<SysInfo> slot = configs::CopyFromBackUp(store_, *nr);
+    std::optional<SysInfo> slot = configs::CopyFromBackUp(store_, id);
     if (!slot) return;
     changeStation(std::move(*slot));
-    recordStep(steptext::open(*nr, items.names.value(*item)), before);
+    recordStep(steptext::open(id, name), before);
   });
 }
 
@@ -74,19 +79,17 @@ void StationDocument::FileOpenItemClick() {
 // is refused, and a placement that fails ends the command, both before the current station is
 // discarded. Its picture is drawn over New's, as New and then the planned station would draw it,
 // and the two are committed as one.
-void StationDocument::ToolButton5Click() {
-  runCommand([this] {
-    const std::optional<UserInterface::WizardChoice> choice = ui_.wizNew();
-    if (!choice) return;
-    SysInfo planned =
-        wizards::wizardStation(store_, choice->network, wizards::clamped(choice->counts));
+void StationDocument::newFromWizard(wizards::Network network,
+                                    const wizards::ChannelCounts& counts) {
+  runCommand([this, network, &counts] {
+    SysInfo planned = wizards::wizardStation(store_, network, wizards::clamped(counts));
     if (!wizards::fits(planned, SysInfo())) {
       ui_.message(wizards::wizardTooLargeMessage(wizards::moduleCount(planned)));
       return;
     }
     zoomToFull();
     const Shown before = shown();
-    const QString text = steptext::wizard(choice->network, wizards::moduleCount(planned));
+    const QString text = steptext::wizard(network, wizards::moduleCount(planned));
     complete(draft(SysInfo()), [this, &planned](Draft& d) {
       drawNewStation(d);
       d.station = std::move(planned);
@@ -96,18 +99,24 @@ void StationDocument::ToolButton5Click() {
   });
 }
 
-// The modules go behind the last one; a station whose first entry is no bus node of the
-// catalogue gets none, and one that would pass 64 modules is refused before anything changes.
-void StationDocument::ToevoegenClick() {
-  runCommand([this] {
-    if (!catalogus::hasBusNode(store_, sysInfo_)) {
-      Q_EMIT busNodeGroupRequested();
-      ui_.message(catalogus::message(catalogus::AddResult::NoBusNode));
-      return;
-    }
-    const std::optional<wizards::ChannelCounts> counts = ui_.toAddNew();
-    if (!counts) return;
-    SysInfo planned = wizards::bulkAddStation(store_, sysInfo_, wizards::clamped(*counts));
+// A station whose first entry is no bus node of the catalogue gets no I/O.
+bool StationDocument::bulkAddPossible() {
+  bool possible = false;
+  runCommand([this, &possible] {
+    possible = catalogus::hasBusNode(store_, sysInfo_);
+    if (possible) return;
+    Q_EMIT busNodeGroupRequested();
+    ui_.message(catalogus::message(catalogus::AddResult::NoBusNode));
+  });
+  return possible;
+}
+
+// The modules go behind the last one; one that would pass 64 modules is refused before anything
+// changes.
+void StationDocument::bulkAdd(const wizards::ChannelCounts& counts) {
+  if (!bulkAddPossible()) return;
+  runCommand([this, &counts] {
+    SysInfo planned = wizards::bulkAddStation(store_, sysInfo_, wizards::clamped(counts));
     if (!wizards::fits(planned, sysInfo_)) {
       const int current = wizards::moduleCount(sysInfo_);
       ui_.message(wizards::bulkAddTooLargeMessage(wizards::moduleCount(planned) - current,

@@ -11,35 +11,34 @@
 #include "document/userinterface.h"
 #include "document/wholefile.h"
 
-namespace {
-
-QString orderFilter() {
-  return QStringLiteral("Excel workbook (*.xlsx);;CSV for spreadsheets (*.csv)");
-}
-
-}  // namespace
-
-void StationDocument::writeOrderList(const bom::OrderList& list, const QString& caption) {
-  const QString proposed = QDir(workDir_).filePath(bom::kOrderFileName.toString());
-  const std::optional<QString> chosen = ui_.saveFileName(caption, proposed, orderFilter());
-  if (!chosen) return;
-  QString path = *chosen;
+void StationDocument::writeOrderList(const bom::OrderList& list, QString path) {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".xlsx");
   writeWhole(path, bom::orderFileBytes(list, path));
   ui_.openWithShell(path);
 }
 
-// The options first, as for the CSV file and the report; a list that cannot be made is said
-// before the file dialog opens.
-void StationDocument::ExportOrderList1Click() {
-  runCommand([this] {
-    if (!ui_.bomOptions(bomSelection_)) return;
+QString StationDocument::proposedOrderFile() const {
+  return QDir(workDir_).filePath(bom::kOrderFileName.toString());
+}
+
+bool StationDocument::orderListPossible() {
+  bool possible = false;
+  runCommand([this, &possible] {
+    const bom::OrderList list = bom::orderList(store_, sysInfo_, bomSelection_);
+    possible = list.complete();
+    if (!possible) ui_.message(list.refusal);
+  });
+  return possible;
+}
+
+void StationDocument::exportOrderList(const QString& path) {
+  runCommand([this, &path] {
     const bom::OrderList list = bom::orderList(store_, sysInfo_, bomSelection_);
     if (!list.complete()) {
       ui_.message(list.refusal);
       return;
     }
-    writeOrderList(list, QStringLiteral("Export order list"));
+    writeOrderList(list, path);
   });
 }
 
@@ -65,13 +64,14 @@ bom::OrderComparison StationDocument::compareConfigurations(CompareSide before, 
   return bom::compareOrders(articles(before), articles(after));
 }
 
-void StationDocument::exportOrderDifference(const bom::OrderComparison& comparison) {
-  runCommand([&] {
-    if (comparison.identical()) {
-      ui_.message(QStringLiteral("The two configurations hold the same articles."));
-      return;
-    }
-    writeOrderList(comparison.difference(),
-                   QStringLiteral("Export the difference as an order list"));
-  });
+bool StationDocument::differencePossible(const bom::OrderComparison& comparison) {
+  if (!comparison.identical()) return true;
+  ui_.message(QStringLiteral("The two configurations hold the same articles."));
+  return false;
+}
+
+void StationDocument::exportOrderDifference(const bom::OrderComparison& comparison,
+                                            const QString& path) {
+  if (!differencePossible(comparison)) return;
+  runCommand([&] { writeOrderList(comparison.difference(), path); });
 }

@@ -8,14 +8,18 @@
 #include <optional>
 
 #include "bom/ordercompare.h"
+#include "bom/reportlayout.h"
 #include "bom/selection.h"
 #include "calc/infopanel.h"
+#include "configs/backup.h"
 #include "editing/editops.h"
 #include "picture/compose.h"
 #include "store/datafilelock.h"
 #include "store/settings.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
+#include "wizards/channelcounts.h"
+#include "wizards/network.h"
 
 class StationStep;
 class UserInterface;
@@ -141,27 +145,58 @@ class StationDocument : public QObject {
   void openMakerSite();
   void openProductPage();
 
-  // New, Save, Open, the new-system wizard and the bulk add: document/configcommands.cpp.
-  void ToolButton9Click();   // New: the station emptied and redrawn, the panel at "0"
-  void FileSave1Execute();   // Save into the lowest ticked slot
-  void FileOpenItemClick();  // Open the chosen slot
-  void ToolButton5Click();   // the new-system wizard
-  void ToevoegenClick();     // the bulk add of I/O
+  // New, Save, Open, the new-system wizard and the bulk add, each on the answers of its dialog:
+  // document/configcommands.cpp.
+  // New: the station emptied and redrawn, the panel at "0".
+  void newSystem();
+  // The names the slots hold now, read anew: what the save dialog's name boxes show.
+  configs::SlotNames slotNames();
+  // Save into the lowest ticked slot, under the name given for it; nothing ticked stores
+  // nothing.
+  void saveIntoSlot(const configs::SaveChoice& choice);
+  // The open dialog's items, read anew.
+  configs::OpenItems openItems();
+  // Open the slot of that Id: its station drawn, stored and shown; nothing when no row has it.
+  void openSlot(qint64 id);
+  // The new-system wizard's station for the network and the counts, in place of the station.
+  void newFromWizard(wizards::Network network, const wizards::ChannelCounts& counts);
+  // Whether the station has a bus node to add I/O to; when it has none, that is said and the
+  // catalogue tree opens its bus node group.
+  bool bulkAddPossible();
+  // The bulk add of I/O for the counts behind the last module.
+  void bulkAdd(const wizards::ChannelCounts& counts);
 
   // The bill of material, the report and the list price: document/bomcommands.cpp.
-  bom::Selection& bomSelection() { return bomSelection_; }
-  bom::ProjectInfo& projectInfo() { return projectInfo_; }
-  void SelectoptionsfortheBOM1Click();
-  void GenerateBOMinaCSVfile1Click();
-  void ProjectNameClick();
-  void PrintsystemClick();
+  // What the BOM options and the project information dialogs hold for the run: the window
+  // hands the dialog a copy and what it left back.
+  const bom::Selection& bomSelection() const { return bomSelection_; }
+  void setBomSelection(bom::Selection selection) { bomSelection_ = std::move(selection); }
+  const bom::ProjectInfo& projectInfo() const { return projectInfo_; }
+  void setProjectInfo(bom::ProjectInfo project) { projectInfo_ = std::move(project); }
+  // Writes the bill of material of the station as CSV into the file at path, whole. A station
+  // that cannot be listed (no bus node, an article the catalogue lacks) is said and nothing is
+  // written. True when the file was written.
+  bool exportCsv(const QString& path);
+  // Report > "Generate a CSV-file": Tavrix.csv in the work directory, the picture on the
+  // clipboard, and the file opened with the desktop's program.
+  void exportCsvAndShow();
+  // The report: refused as the CSV export is for a station without a bus node, else the print
+  // dialog and the report's page printed.
   void PrintRep();
-  void ToolButton11Click();
+  // The report's page for the printable width in device pixels, the date and time of now.
+  bom::ReportLayout reportPage(int printableWidth, const bom::TextWidth& textWidth);
+  // The list price of the station in a message.
+  void showListPrice();
 
   // The order list and two configurations compared: document/ordercommands.cpp.
-  // Report > "Export order list...": the options, then the file dialog; a ".csv" name is
-  // written as CSV, any other as a workbook.
-  void ExportOrderList1Click();
+  // The path the file dialog of an order list proposes: Tavrix-order.xlsx in the work
+  // directory.
+  QString proposedOrderFile() const;
+  // Whether the station's order list can be made; when not, why is said.
+  bool orderListPossible();
+  // Writes the order list into the file at path (a ".csv" name as CSV, any other as a
+  // workbook; without a suffix ".xlsx" is added) and opens it with the desktop's program.
+  void exportOrderList(const QString& path);
   // One side of a comparison: the current station, or the slot of that Id.
   using CompareSide = std::optional<qint64>;
   // The articles of two stations (modules and end plate, without options or special rows) set
@@ -169,8 +204,10 @@ class StationDocument : public QObject {
   // slot has no articles; a slot that is not there, or an article the catalogue lacks, throws
   // a CommandError.
   bom::OrderComparison compareConfigurations(CompareSide before, CompareSide after);
-  // The difference as an order list, through the file dialog.
-  void exportOrderDifference(const bom::OrderComparison& comparison);
+  // Whether the comparison has a difference to export; when not, that is said.
+  bool differencePossible(const bom::OrderComparison& comparison);
+  // The difference as an order list into the file at path, as exportOrderList writes it.
+  void exportOrderDifference(const bom::OrderComparison& comparison, const QString& path);
 
  Q_SIGNALS:
   void pictureChanged();
@@ -236,8 +273,10 @@ class StationDocument : public QObject {
   // New's drawing, for New and the wizard: the empty station drawn into the draft, the picture
   // cut and the panel zeroed after it (document/configcommands.cpp).
   void drawNewStation(Draft& d);
-  // Asks where to write the order list and writes it there whole: document/ordercommands.cpp.
-  void writeOrderList(const bom::OrderList& list, const QString& caption);
+  // Writes the order list whole into the file at path and opens it: document/ordercommands.cpp.
+  void writeOrderList(const bom::OrderList& list, QString path);
+  // What the report prints of the station, read now: document/bomcommands.cpp.
+  bom::ReportInput reportInput();
 
   // The history: the station as shown now, a step recorded after a command that changed it
   // from before (none when it did not), and a step applied in one direction.

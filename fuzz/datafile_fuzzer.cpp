@@ -325,53 +325,12 @@ class FuzzUi : public UserInterface {
   }
   void openWithShell(const QString&) override {}
 
-  std::optional<configs::SaveChoice> saveBackUp(const configs::SlotNames& storedNames) override {
-    configs::SaveChoice choice;
-    for (std::size_t i = 0; i < storedNames.size(); ++i)
-      choice.names[i] = storedNames[i].value_or(configs::defaultName(static_cast<int>(i) + 1));
-    const int nr = in_.u8() % (configs::kSlotCount + 1);
-    if (nr < configs::kSlotCount) {
-      choice.ticked[static_cast<std::size_t>(nr)] = true;
-      if (in_.u8() % 2)
-        choice.names[static_cast<std::size_t>(nr)] = text(in_).left(configs::kNameLength);
-    }
-    if (in_.u8() % 8 == 0) return std::nullopt;
-    return choice;
-  }
-  std::optional<int> openBackUp(const QStringList& slotNames) override {
-    if (in_.u8() % 8 == 0) return std::nullopt;
-    return static_cast<int>(in_.u8() % (slotNames.size() + 1)) - 1;
-  }
-  std::optional<WizardChoice> wizNew() override {
-    if (in_.u8() % 8 == 0) return std::nullopt;
-    WizardChoice choice;
-    choice.network = static_cast<wizards::Network>(in_.u8() % wizards::kNetworkCount);
-    choice.counts = counts();
-    return choice;
-  }
-  std::optional<wizards::ChannelCounts> toAddNew() override {
-    if (in_.u8() % 8 == 0) return std::nullopt;
-    return counts();
-  }
-  bool bomOptions(bom::Selection&) override { return in_.u8() % 8 != 0; }
-  void projectInformation(bom::ProjectInfo&) override {}
   bool printReport(const ReportJob&) override { return false; }
-  std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override {
-    return std::nullopt;
-  }
 
  private:
   static bool couldBeMarkup(const QString& text) {
     return text.contains(u'<') || text.contains(u'&');
   }
-  wizards::ChannelCounts counts() {
-    wizards::ChannelCounts c;
-    for (int* field :
-         {&c.DI_U, &c.DO_U, &c.DO_2A, &c.DO_REL, &c.AI_U, &c.AI_I, &c.AI_UPN, &c.AO_U, &c.AO_UPN})
-      *field = in_.u8() % 4 == 0 ? in_.u8() % 60 : 0;
-    return c;
-  }
-
   Input& in_;
   QtUserInterface boxes_;
 };
@@ -431,6 +390,35 @@ QString disagreement(const StationDocument& doc, const QString& dir, const QStri
   return {};
 }
 
+// The dialogs' answers, from the input; none for Cancel.
+wizards::ChannelCounts counts(Input& in) {
+  wizards::ChannelCounts c;
+  for (int* field :
+       {&c.DI_U, &c.DO_U, &c.DO_2A, &c.DO_REL, &c.AI_U, &c.AI_I, &c.AI_UPN, &c.AO_U, &c.AO_UPN})
+    *field = in.u8() % 4 == 0 ? in.u8() % 60 : 0;
+  return c;
+}
+
+std::optional<configs::SaveChoice> saveAnswer(Input& in, const configs::SlotNames& storedNames) {
+  configs::SaveChoice choice;
+  for (std::size_t i = 0; i < storedNames.size(); ++i)
+    choice.names[i] = storedNames[i].value_or(configs::defaultName(static_cast<int>(i) + 1));
+  const int nr = in.u8() % (configs::kSlotCount + 1);
+  if (nr < configs::kSlotCount) {
+    choice.ticked[static_cast<std::size_t>(nr)] = true;
+    if (in.u8() % 2)
+      choice.names[static_cast<std::size_t>(nr)] = text(in).left(configs::kNameLength);
+  }
+  if (in.u8() % 8 == 0) return std::nullopt;
+  return choice;
+}
+
+// The open dialog's item, -1 for none chosen.
+std::optional<int> openAnswer(Input& in, const QStringList& slotNames) {
+  if (in.u8() % 8 == 0) return std::nullopt;
+  return static_cast<int>(in.u8() % (slotNames.size() + 1)) - 1;
+}
+
 // The x of the middle of position k of the picture (0 the bus node).
 int xOf(int k) {
   return k == 0 ? 180 : geometry::kBusNodeWidth + geometry::kModuleWidth * (k - 1) + 51;
@@ -476,29 +464,38 @@ const char* runOne(StationDocument& doc, EditingTool& tool, Input& in) {
       doc.FileNew1Execute();
       return "the File menu's New";
     case 7:
-      doc.FileSave1Execute();
+      doc.runCommand([&] {
+        if (const auto choice = saveAnswer(in, doc.slotNames())) doc.saveIntoSlot(*choice);
+      });
       return "Save";
     case 8:
-      doc.FileOpenItemClick();
+      doc.runCommand([&] {
+        const configs::OpenItems items = doc.openItems();
+        if (const auto item = openAnswer(in, items.names))
+          if (const auto id = configs::slotOfItem(items, *item)) doc.openSlot(*id);
+      });
       return "Open";
     case 9:
-      doc.ToolButton9Click();
+      doc.newSystem();
       return "New";
     case 10:
-      doc.ToolButton5Click();
+      if (in.u8() % 8 != 0) {
+        const auto network = static_cast<wizards::Network>(in.u8() % wizards::kNetworkCount);
+        doc.newFromWizard(network, counts(in));
+      }
       return "the wizard";
     case 11:
-      doc.ToevoegenClick();
+      if (doc.bulkAddPossible() && in.u8() % 8 != 0) doc.bulkAdd(counts(in));
       return "the bulk add";
     case 12:
-      doc.GenerateBOMinaCSVfile1Click();
+      if (in.u8() % 8 != 0) doc.exportCsvAndShow();
       return "the CSV bill of material";
     case 13:
       tool.press(Qt::RightButton, x());
       doc.showItemInformation(tool.infoClickX());
       return "Information on the item";
     case 14:
-      doc.ToolButton11Click();
+      doc.showListPrice();
       return "the list price";
     default:
       tool.press(Qt::RightButton, x());

@@ -71,19 +71,24 @@ class Driver {
     } else if (r < 89) {
       save();
     } else if (r < 93) {
-      ui_.answerOpen(pick(8) != 0, pick(11) - 1);
-      doc_.FileOpenItemClick();
+      const bool chosen = pick(8) != 0;
+      const int item = pick(11) - 1;
+      if (chosen)
+        doc_.runCommand([this, item] {
+          const configs::OpenItems items = doc_.openItems();
+          if (const auto id = configs::slotOfItem(items, item)) doc_.openSlot(*id);
+        });
     } else if (r < 95) {
-      doc_.ToolButton9Click();
+      doc_.newSystem();
     } else if (r < 97) {
-      ui_.answerWizard(true, [this](ScriptedUserInterface::WizardDialog& d) {
-        d.network = static_cast<wizards::Network>(pick(wizards::kNetworkCount));
-        counts(d.counts);
-      });
-      doc_.ToolButton5Click();
+      const auto network = static_cast<wizards::Network>(pick(wizards::kNetworkCount));
+      wizards::ChannelCounts c;
+      counts(c);
+      doc_.newFromWizard(network, c);
     } else if (r < 96) {
-      ui_.answerAdd(true, [this](wizards::ChannelCounts& c) { counts(c); });
-      doc_.ToevoegenClick();
+      wizards::ChannelCounts c;
+      counts(c);
+      doc_.bulkAdd(c);
     } else {
       exportCsv();
     }
@@ -105,19 +110,16 @@ class Driver {
                              .arg(slot + 1)
                              .arg(doc_.sysInfo().count())
                              .arg(pick(4) == 0 ? QStringLiteral(" 'north'") : QString());
-    ui_.answerSave(pick(8) != 0, [slot, name](ScriptedUserInterface::SaveDialog& d) {
-      d.ticked.fill(false);
-      d.ticked[static_cast<std::size_t>(slot)] = true;
-      d.names[static_cast<std::size_t>(slot)] = name;
-    });
-    doc_.FileSave1Execute();
+    if (pick(8) == 0) return;  // the dialog cancelled
+    doc_.runCommand(
+        [&] { doc_.saveIntoSlot(configs::saveInto(doc_.slotNames(), slot + 1, name)); });
   }
   // The CSV bill of material, its bytes logged before the export begins and its end after.
   void exportCsv() {
     const bom::CsvLines csv =
         bom::csvLines(doc_.storeForReading(), doc_.sysInfo(), doc_.bomSelection());
     if (csv.complete()) crashtest::logLine("V " + crashtest::csvHash(bom::csvBytes(csv.lines)));
-    doc_.GenerateBOMinaCSVfile1Click();
+    doc_.exportCsvAndShow();
     if (csv.complete()) crashtest::logLine(ui_.errors().isEmpty() ? "X" : "XF");
   }
   // A few channels of a few kinds.
@@ -175,7 +177,7 @@ int main(int argc, char* argv[]) {
 
   ScriptedUserInterface ui;
   ui.setDefaultAnswer(true);  // the disclaimer, the range removal
-  AppWindows windows(&ui);
+  AppWindows windows(ui);
   windows.main().document().setStoreWatch(&crashtest::storeLog());
   windows.main().show();
   StationDocument& doc = windows.main().document();

@@ -18,6 +18,7 @@
 #include "app/bomopt.h"
 #include "app/prjinfo.h"
 #include "app/qtuserinterface.h"
+#include "app/tests/modaldialog.h"
 #include "app/tests/testcatalogue.h"
 #include "app/tests/windowfixture.h"
 #include "bom/selection.h"
@@ -32,24 +33,6 @@ void whenShown(QDialog* dialog, std::function<void()> hand) {
     QVERIFY(QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 2000));
     hand();
   });
-}
-
-// Runs the hand on the next modal window of that class as soon as one shows: a timer looks for
-// it every 20 ms, for three seconds at most, without waiting inside another window's loop.
-template <typename T>
-void whenModal(std::function<void(T*)> hand, bool* seen) {
-  *seen = false;
-  auto* poll = new QTimer(qApp);
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, hand, seen, tries] {
-    T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!modal && ++*tries < 150) return;
-    poll->stop();
-    poll->deleteLater();
-    *seen = modal != nullptr;
-    if (modal) hand(modal);
-  });
-  poll->start(20);
 }
 
 template <typename T>
@@ -268,7 +251,8 @@ class BomDialogsTest : public QObject {
     bool seen = false;
     whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, &seen);
     testdata::write(f.dir(), {u"BN-PN"_s});
-    AppWindows windows;  // its own message boxes
+    QtUserInterface ui;  // the program's own message boxes
+    AppWindows windows(ui);
     QVERIFY(seen);
     StationDocument& doc = windows.main().document();
     windows.main().show();
@@ -309,6 +293,52 @@ class BomDialogsTest : public QObject {
     f.leave();
   }
 
+  // "Back" in the options dialog keeps what was ticked and ends the command: no file, no print
+  // dialog, no file dialog. A station that cannot be listed is said after the options, and no
+  // file dialog follows.
+  void backOnTheOptionsEndsTheCommand() {
+    WindowFixture f;
+    QVERIFY(f.enter());
+    testdata::write(f.dir(), {u"BN-PN"_s, u"DI8"_s});
+    f.start();
+    f.ui.clear();
+    const QString ticked = bom::articleId(bom::optionRowTexts()[1][0]);
+    for (const char* command : {"GenerateBOMinaCSVfile1", "Printsystem", "ExportOrderList1"}) {
+      bool seen = false;
+      whenModal<TBomOpt>(
+          [](TBomOpt* d) {
+            child<QListWidget>(d, u"Optie_Ps"_s)->item(0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(child<QPushButton>(d, u"Back"_s), Qt::LeftButton);
+          },
+          &seen);
+      const auto file = answerSaveFile(std::nullopt);
+      f.action(command)->trigger();
+      QVERIFY2(seen, command);
+      QVERIFY2(!file->seen, command);
+      QCOMPARE(f.window().document().bomSelection().tickedArticleIds(), QStringList{ticked});
+    }
+    QVERIFY(!QFile::exists(QDir(f.dir()).filePath(u"Tavrix.csv"_s)));
+    QCOMPARE(f.ui.printDialogsShown, 0);
+    QVERIFY(f.ui.entries().empty());
+
+    f.window().document().newSystem();
+    for (const char* command : {"GenerateBOMinaCSVfile1", "Printsystem", "ExportOrderList1"}) {
+      f.ui.clear();
+      bool seen = false;
+      whenModal<TBomOpt>(
+          [](TBomOpt* d) { QTest::mouseClick(child<QPushButton>(d, u"OKBtn"_s), Qt::LeftButton); },
+          &seen);
+      const auto file = answerSaveFile(std::nullopt);
+      f.action(command)->trigger();
+      QVERIFY2(seen, command);
+      QVERIFY2(!file->seen, command);
+      QCOMPARE(f.ui.messages(),
+               QStringList{u"There is no data, please create a valid configuration!"_s});
+    }
+    QCOMPARE(f.ui.printDialogsShown, 0);
+    f.leave();
+  }
+
   // The Report menu and the tool buttons reach the document's commands.
   void menuAndToolButtons() {
     WindowFixture f;
@@ -319,21 +349,30 @@ class BomDialogsTest : public QObject {
     for (const char* name : {"Printsystem", "SelectoptionsfortheBOM1", "GenerateBOMinaCSVfile1"})
       QVERIFY2(f.action(name)->isEnabled(), name);
     QCOMPARE(f.action("Printsystem")->shortcut(), QKeySequence(u"Ctrl+P"_s));
+    const auto ok = [](TBomOpt* d) {
+      QTest::mouseClick(child<QPushButton>(d, u"OKBtn"_s), Qt::LeftButton);
+    };
+    bool seen = false;
+    whenModal<TBomOpt>(ok, &seen);
     QTest::keyClick(&w, Qt::Key_B, Qt::ControlModifier);
-    QCOMPARE(f.ui.bomOptionsShown, 1);
+    QVERIFY(seen);
+    whenModal<TBomOpt>(ok, &seen);
     f.action("GenerateBOMinaCSVfile1")->trigger();
-    QCOMPARE(f.ui.bomOptionsShown, 2);
+    QVERIFY(seen);
     QCOMPARE(f.ui.opened(), QStringList{u"Tavrix.csv"_s});
 
     auto* print = f.control<QToolButton>("ToolButton4");
     QCOMPARE(print->toolTip(), u"Print the B.O.M."_s);
     QCOMPARE(print->statusTip(), u"Print the B.O.M."_s);
+    whenModal<TBomOpt>(ok, &seen);
     QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(seen);
     QCOMPARE(f.ui.printDialogsShown, 1);
     auto* project = f.control<QToolButton>("ToolButton6");
     QCOMPARE(project->toolTip(), u"Enter the name of the project"_s);
+    whenModal<TPrjInfo>([](TPrjInfo* d) { d->reject(); }, &seen);
     QTest::mouseClick(project, Qt::LeftButton);
-    QCOMPARE(f.ui.projectInformationShown, 1);
+    QVERIFY(seen);
     auto* price = f.control<QToolButton>("ToolButton11");
     QVERIFY(price->toolTip().isEmpty());
     QCOMPARE(price->text(), u"Listprice"_s);

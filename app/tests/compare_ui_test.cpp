@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "app/bomopt.h"
 #include "app/tcompare.h"
 #include "app/tests/modaldialog.h"
 #include "app/tests/testcatalogue.h"
@@ -61,9 +62,17 @@ class CompareUiTest : public QObject {
     QVERIFY(f_.control<QMenu>("Print")->actions().contains(orderEntry));
 
     const QString path = QDir(f_.dir()).filePath(u"order.xlsx"_s);
-    f_.ui.fileAnswers = {path};
+    bool options = false;
+    whenModal<TBomOpt>([](TBomOpt* d) { d->findChild<QPushButton*>(u"OKBtn"_s)->click(); },
+                       &options);
+    const auto file = answerSaveFile(path);
     orderEntry->trigger();
-    QCOMPARE(f_.ui.proposedFiles, QStringList{QDir(f_.dir()).filePath(u"Tavrix-order.xlsx"_s)});
+    QVERIFY(options);
+    QVERIFY(file->seen);
+    QCOMPARE(file->caption, u"Export order list"_s);
+    QCOMPARE(file->proposed, QDir(f_.dir()).filePath(u"Tavrix-order.xlsx"_s));
+    QCOMPARE(file->filters,
+             (QStringList{u"Excel workbook (*.xlsx)"_s, u"CSV for spreadsheets (*.csv)"_s}));
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().startsWith("PK"));
@@ -105,8 +114,10 @@ class CompareUiTest : public QObject {
       // Slot 1 against the station again, the difference exported.
       before->setCurrentIndex(0);
       after->setCurrentIndex(0);
-      f_.ui.fileAnswers = {QDir(f_.dir()).filePath(u"difference.csv"_s)};
+      const auto file = answerSaveFile(QDir(f_.dir()).filePath(u"difference.csv"_s));
       QTest::mouseClick(in<QPushButton>("ExportDifference"), Qt::LeftButton);
+      QVERIFY(file->seen);
+      QCOMPARE(file->caption, u"Export the difference as an order list"_s);
       QTest::mouseClick(in<QPushButton>("CloseButton"), Qt::LeftButton);
       checked = true;
     });

@@ -16,7 +16,6 @@
 
 #include "app/countedits.h"
 #include "app/openbckup.h"
-#include "app/qtuserinterface.h"
 #include "app/savebckup.h"
 #include "app/tests/modaldialog.h"
 #include "app/toaddnew.h"
@@ -119,8 +118,6 @@ class ConfigDialogsTest : public QObject {
   // from one Save to the next; Cancel and the close button answer nothing.
   void saveAnswersAndKeeps() {
     TSaveBckUp d;
-    QtUserInterface ui;
-    ui.setSaveBckUp(&d);
     configs::SlotNames stored;
     stored[0] = u"Mixer"_s;
     stored[4] = u"Press"_s;
@@ -138,7 +135,7 @@ class ConfigDialogsTest : public QObject {
       d.naam(5)->setText(u"Typed in 5"_s);
       QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton);
     });
-    const std::optional<configs::SaveChoice> choice = ui.saveBackUp(stored);
+    const std::optional<configs::SaveChoice> choice = d.choose(stored);
     QVERIFY(first.seen());
     QVERIFY(shownCentred);
     QVERIFY(choice);
@@ -149,7 +146,7 @@ class ConfigDialogsTest : public QObject {
     // the next opening: ticks as left, the stored names back, the name of row 2 as typed
     stored[2] = u"Conveyor"_s;
     WhenModal second(&d, [&] { QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton); });
-    const std::optional<configs::SaveChoice> again = ui.saveBackUp(stored);
+    const std::optional<configs::SaveChoice> again = d.choose(stored);
     QVERIFY(second.seen());
     QVERIFY(again);
     QVERIFY(again->ticked[2] && again->ticked[6]);
@@ -157,10 +154,10 @@ class ConfigDialogsTest : public QObject {
     QCOMPARE(again->names[4], u"Press"_s);
 
     WhenModal cancel(&d, [&] { QTest::mouseClick(button(&d, "CancelBtn"), Qt::LeftButton); });
-    QVERIFY(!ui.saveBackUp(stored));
+    QVERIFY(!d.choose(stored));
     QVERIFY(cancel.seen());
     WhenModal closed(&d, [&] { d.close(); });
-    QVERIFY(!ui.saveBackUp(stored));
+    QVERIFY(!d.choose(stored));
     QVERIFY(closed.seen());
     // Enter in a name box closes nothing
     WhenModal enter(&d, [&] {
@@ -169,15 +166,13 @@ class ConfigDialogsTest : public QObject {
       QVERIFY(d.isVisible());
       QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton);
     });
-    QVERIFY(ui.saveBackUp(stored));
+    QVERIFY(d.choose(stored));
   }
 
   // The limit of 49 characters is for typing: a longer stored name (an older or hand-edited
   // file) is shown and answered whole, and typing does not lengthen it.
   void aLongStoredNameIsKeptWhole() {
     TSaveBckUp d;
-    QtUserInterface ui;
-    ui.setSaveBckUp(&d);
     const QString longName = u"Packing line hall 3, north wall, cabinet 12, rail 4 of 6"_s;
     QVERIFY(longName.size() > configs::kNameLength);
     configs::SlotNames stored;
@@ -186,7 +181,7 @@ class ConfigDialogsTest : public QObject {
       QTest::mouseClick(d.id(2), Qt::LeftButton);
       QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton);
     });
-    std::optional<configs::SaveChoice> choice = ui.saveBackUp(stored);
+    std::optional<configs::SaveChoice> choice = d.choose(stored);
     QVERIFY(save.seen());
     QVERIFY(choice);
     QCOMPARE(choice->names[1], longName);
@@ -199,7 +194,7 @@ class ConfigDialogsTest : public QObject {
       QTest::keyClick(d.naam(2), Qt::Key_Backspace);
       QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton);
     });
-    choice = ui.saveBackUp(stored);
+    choice = d.choose(stored);
     QVERIFY(typed.seen());
     QVERIFY(choice);
     QCOMPARE(choice->names[1], longName.chopped(1));
@@ -213,7 +208,7 @@ class ConfigDialogsTest : public QObject {
       QCOMPARE(d.naam(2)->text().size(), configs::kNameLength);
       QTest::mouseClick(button(&d, "CancelBtn"), Qt::LeftButton);
     });
-    QVERIFY(!ui.saveBackUp(stored));
+    QVERIFY(!d.choose(stored));
     QVERIFY(limit.seen());
   }
 
@@ -222,8 +217,6 @@ class ConfigDialogsTest : public QObject {
 
   void openLayoutAndAnswers() {
     TOpenBckUp d;
-    QtUserInterface ui;
-    ui.setOpenBckUp(&d);
     QCOMPARE(d.objectName(), u"OpenBckUp"_s);
     QCOMPARE(d.windowTitle(), u"Open a backup configuration...."_s);
     QCOMPARE(d.size(), QSize(539, 231));
@@ -249,7 +242,7 @@ class ConfigDialogsTest : public QObject {
       list->setCurrentIndex(2);
       QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton);
     });
-    QCOMPARE(ui.openBackUp(names), 2);
+    QCOMPARE(d.choose(names), 2);
     QVERIFY(pick.seen());
     QVERIFY(shownCentred);
     QCOMPARE(shown, names);
@@ -257,13 +250,13 @@ class ConfigDialogsTest : public QObject {
 
     // filled anew at every opening, nothing chosen
     WhenModal none(&d, [&] { QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton); });
-    QCOMPARE(ui.openBackUp({u"One"_s}), -1);
+    QCOMPARE(d.choose({u"One"_s}), -1);
     QCOMPARE(list->count(), 1);
     WhenModal cancel(&d, [&] {
       list->setCurrentIndex(0);
       QTest::mouseClick(button(&d, "CancelBtn"), Qt::LeftButton);
     });
-    QVERIFY(!ui.openBackUp(names));
+    QVERIFY(!d.choose(names));
     QVERIFY(cancel.seen());
   }
 
@@ -272,9 +265,6 @@ class ConfigDialogsTest : public QObject {
   void enterPressesTheFocusedButton() {
     TSaveBckUp save;
     TOpenBckUp open;
-    QtUserInterface ui;
-    ui.setSaveBckUp(&save);
-    ui.setOpenBckUp(&open);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
       for (const char* name : {"OKBtn", "CancelBtn"}) {
         const bool ok = qstrcmp(name, "OKBtn") == 0;
@@ -288,7 +278,7 @@ class ConfigDialogsTest : public QObject {
           press(&save);
           stillOpen = save.isVisible();
         });
-        QCOMPARE(ui.saveBackUp({}).has_value(), ok);
+        QCOMPARE(save.choose({}).has_value(), ok);
         QVERIFY(s.seen());
         QVERIFY2(!stillOpen, name);
 
@@ -297,7 +287,7 @@ class ConfigDialogsTest : public QObject {
           press(&open);
           stillOpen = open.isVisible();
         });
-        const std::optional<int> chosen = ui.openBackUp({u"A"_s, u"B"_s});
+        const std::optional<int> chosen = open.choose({u"A"_s, u"B"_s});
         QVERIFY(o.seen());
         QVERIFY2(!stillOpen, name);
         QCOMPARE(chosen, ok ? std::optional<int>(1) : std::nullopt);
@@ -309,7 +299,7 @@ class ConfigDialogsTest : public QObject {
       QVERIFY(open.isVisible());
       QTest::mouseClick(button(&open, "OKBtn"), Qt::LeftButton);
     });
-    QCOMPARE(ui.openBackUp({u"A"_s}), -1);
+    QCOMPARE(open.choose({u"A"_s}), -1);
     QVERIFY(list.seen());
   }
 
@@ -353,8 +343,6 @@ class ConfigDialogsTest : public QObject {
   // order, OK by Enter and Cancel by Escape.
   void wizardAnswersAndKeeps() {
     TWizNew d;
-    QtUserInterface ui;
-    ui.setWizNew(&d);
     bool focusOnDiU = false;
     bool shownCentred = false;
     WhenModal first(&d, [&] {
@@ -364,7 +352,7 @@ class ConfigDialogsTest : public QObject {
       typeInto(d.countEdits()->first(), u"13"_s);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // OK is the default
     });
-    const std::optional<UserInterface::WizardChoice> choice = ui.wizNew();
+    const std::optional<TWizNew::Choice> choice = d.choose();
     QVERIFY(first.seen());
     QVERIFY(shownCentred);
     QVERIFY(focusOnDiU);
@@ -382,7 +370,7 @@ class ConfigDialogsTest : public QObject {
       }
       QTest::keyClick(&d, Qt::Key_Escape);
     });
-    QVERIFY(!ui.wizNew());
+    QVERIFY(!d.choose());
     QVERIFY(second.seen());
     QCOMPARE(checkedAtOpening, 1);
     QCOMPARE(order, (QStringList{u"DI_U"_s, u"DO_U"_s, u"DO_2A"_s, u"DO_REL"_s, u"AI_U"_s,
@@ -390,7 +378,7 @@ class ConfigDialogsTest : public QObject {
                                  u"CancelBtn"_s, u"Network1"_s}));
 
     WhenModal third(&d, [&] { QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton); });
-    const std::optional<UserInterface::WizardChoice> kept = ui.wizNew();
+    const std::optional<TWizNew::Choice> kept = d.choose();
     QVERIFY(kept);
     QCOMPARE(kept->network, wizards::Network::Profinet);
     QCOMPARE(kept->counts.DI_U, 13);
@@ -405,7 +393,7 @@ class ConfigDialogsTest : public QObject {
       afterGroup = QApplication::focusWidget()->objectName();
       QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton);
     });
-    const std::optional<UserInterface::WizardChoice> moved = ui.wizNew();
+    const std::optional<TWizNew::Choice> moved = d.choose();
     QVERIFY(moved);
     QVERIFY(moved->network != wizards::Network::Profinet);
     QCOMPARE(afterGroup, u"DI_U"_s);
@@ -415,8 +403,6 @@ class ConfigDialogsTest : public QObject {
   // counts as 0, and letters cannot be typed.
   void countsTypedOutsideTheRange() {
     TWizNew d;
-    QtUserInterface ui;
-    ui.setWizNew(&d);
     auto* diU = child<CountSpinEdit>(&d, u"DI_U"_s);
     auto* doU = child<CountSpinEdit>(&d, u"DO_U"_s);
     auto* aoU = child<CountSpinEdit>(&d, u"AO_U"_s);
@@ -427,7 +413,7 @@ class ConfigDialogsTest : public QObject {
       typeInto(diU, u"4x00"_s);
       QTest::keyClick(diU, Qt::Key_Return);
     });
-    const std::optional<UserInterface::WizardChoice> choice = ui.wizNew();
+    const std::optional<TWizNew::Choice> choice = d.choose();
     QVERIFY(typed.seen());
     QVERIFY(choice);
     QCOMPARE(choice->counts.DI_U, 350);
@@ -439,7 +425,7 @@ class ConfigDialogsTest : public QObject {
       typeInto(diU, u"-20"_s);
       QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton);
     });
-    QCOMPARE(ui.wizNew()->counts.DI_U, 0);
+    QCOMPARE(d.choose()->counts.DI_U, 0);
   }
 
   // -------------------------------------------------------------------------------------------
@@ -474,8 +460,6 @@ class ConfigDialogsTest : public QObject {
 
   void bulkAddAnswersAndKeeps() {
     TToAddNew d;
-    QtUserInterface ui;
-    ui.setToAddNew(&d);
     bool shownCentred = false;
     WhenModal first(&d, [&] {
       shownCentred = centredOnScreen(d);
@@ -483,7 +467,7 @@ class ConfigDialogsTest : public QObject {
       typeInto(child<QSpinBox>(&d, u"AO_U"_s), u"3"_s);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    const std::optional<wizards::ChannelCounts> counts = ui.toAddNew();
+    const std::optional<wizards::ChannelCounts> counts = d.choose();
     QVERIFY(first.seen());
     QVERIFY(shownCentred);
     QVERIFY(counts);
@@ -493,19 +477,10 @@ class ConfigDialogsTest : public QObject {
     QVERIFY(*counts == expected);
 
     WhenModal escape(&d, [&] { QTest::keyClick(&d, Qt::Key_Escape); });
-    QVERIFY(!ui.toAddNew());
+    QVERIFY(!d.choose());
     QVERIFY(escape.seen());
     WhenModal again(&d, [&] { QTest::mouseClick(button(&d, "OKBtn"), Qt::LeftButton); });
-    QVERIFY(ui.toAddNew() == expected);
-  }
-
-  // Without the dialogs the real user interface answers Cancel.
-  void noDialogAnswersCancel() {
-    QtUserInterface ui;
-    QVERIFY(!ui.saveBackUp({}));
-    QVERIFY(!ui.openBackUp({}));
-    QVERIFY(!ui.wizNew());
-    QVERIFY(!ui.toAddNew());
+    QVERIFY(d.choose() == expected);
   }
 
  private:

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <utility>
 
 #include "app/appwindows.h"
 #include "app/countedits.h"
@@ -27,6 +28,7 @@
 #include "app/wiznew.h"
 #include "data/datafile.h"
 #include "data/sample.h"
+#include "store/schema.h"
 #include "store/station.h"
 
 using namespace Qt::StringLiterals;
@@ -67,7 +69,7 @@ class ConfigWindowTest : public QObject {
   std::unique_ptr<AppWindows> windows_;
 
   TTavrix& start() {
-    windows_ = std::make_unique<AppWindows>(&ui_);
+    windows_ = std::make_unique<AppWindows>(ui_);
     windows_->main().show();
     if (!QTest::qWaitFor([this] { return !windows_->main().workDir().isEmpty(); }, 5000))
       qFatal("the start sequence did not run");
@@ -78,6 +80,13 @@ class ConfigWindowTest : public QObject {
     return window().findChild<QToolButton*>(QLatin1String(name));
   }
   QAction* action(const char* name) { return window().findChild<QAction*>(QLatin1String(name)); }
+  // The working configuration in the data file.
+  QStringList storedFields() {
+    const Store& store = std::as_const(window().document()).store();
+    QStringList fields;
+    for (const QString& name : schema::configFieldNames()) fields << store.workingField(name);
+    return fields;
+  }
 
  private Q_SLOTS:
   void initTestCase() {
@@ -193,6 +202,67 @@ class ConfigWindowTest : public QObject {
     QCOMPARE(window().view().picture, picture);
     ui_.messages.clear();
     setCount(add, "DO_2A", 0);
+  }
+
+  // A dialog left with Cancel or Escape, the open dialog without a chosen item and the save
+  // dialog without a ticked box: the command does nothing, and leaves no step to undo.
+  void cancelledDialogsChangeNothing() {
+    const QStringList before = entriesOf(window().sysInfo());
+    const QImage picture = window().view().picture;
+    const int steps = window().document().undoStack().count();
+    const QStringList stored = storedFields();
+    struct Case {
+      const char* button;
+      QDialog* dialog;
+      std::function<void()> answer;
+    };
+    TSaveBckUp* save = &windows_->saveBckUp();
+    TOpenBckUp* open = &windows_->openBckUp();
+    const Case cases[] = {
+        {"ToolButton5", &windows_->wizNew(),
+         [this] { QTest::keyClick(&windows_->wizNew(), Qt::Key_Escape); }},
+        {"Toevoegen", &windows_->toAddNew(),
+         [this] { QTest::keyClick(&windows_->toAddNew(), Qt::Key_Escape); }},
+        {"ToolButton2", save,
+         [save] {
+           save->id(4)->setChecked(true);
+           QTest::mouseClick(save->findChild<QPushButton*>(u"CancelBtn"_s), Qt::LeftButton);
+         }},
+        {"ToolButton2", save,
+         [save] {
+           for (int k = 1; k <= 10; ++k) save->id(k)->setChecked(false);
+           QTest::mouseClick(okOf(save), Qt::LeftButton);
+         }},
+        {"ToolButton1", open,
+         [open] {
+           open->openBackUp()->setCurrentIndex(2);
+           QTest::mouseClick(open->findChild<QPushButton*>(u"CancelBtn"_s), Qt::LeftButton);
+         }},
+        {"ToolButton1", open, [open] { QTest::mouseClick(okOf(open), Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+      WhenModal shown(c.dialog, c.answer);
+      QTest::mouseClick(toolButton(c.button), Qt::LeftButton);
+      QVERIFY2(shown.seen(), c.button);
+      QCOMPARE(entriesOf(window().sysInfo()), before);
+      QCOMPARE(window().view().picture, picture);
+      QCOMPARE(window().document().undoStack().count(), steps);
+    }
+    QCOMPARE(storedFields(), stored);
+    QVERIFY(ui_.messages.isEmpty());
+    QVERIFY(ui_.errors.isEmpty());
+  }
+
+  // The bulk add on a station without a bus node says so before its dialog would open.
+  void bulkAddWithoutABusNodeOpensNoDialog() {
+    QTest::mouseClick(toolButton("ToolButton9"), Qt::LeftButton);
+    QCOMPARE(window().sysInfo().count(), 0);
+    WhenModal add(&windows_->toAddNew(), [] {});
+    QTest::mouseClick(toolButton("Toevoegen"), Qt::LeftButton);
+    QCOMPARE(ui_.messages, QStringList{u"Please add a bus node first !"_s});
+    QTest::qWait(50);
+    QVERIFY(!add.seen());
+    ui_.messages.clear();
   }
 
   // The station the wizard built comes back after a restart of the program.

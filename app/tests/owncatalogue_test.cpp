@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/bomopt.h"
+#include "app/tests/modaldialog.h"
 #include "app/tests/windowfixture.h"
 #include "bom/tests/csvreader.h"
 #include "testsupport/cataloguerow.h"
@@ -146,13 +147,19 @@ class OwnCatalogueTest : public QObject {
       }
       QTest::mouseClick(options.findChild<QPushButton*>(u"OKBtn"_s), Qt::LeftButton);
     });
-    QVERIFY(options.edit(w.document().bomSelection()));
+    bom::Selection selection = w.document().bomSelection();
+    QVERIFY(options.edit(selection));
+    w.document().setBomSelection(selection);
     const cataloguelists::OptionLists lists = *wrenCatalogue().options;
     QCOMPARE(shown, std::vector<QStringList>(lists.begin(), lists.end()));
     QCOMPARE(w.document().bomSelection().tickedArticleIds(), QStringList{u"PSU24"_s});
 
     // The bill of material with the file's prices.
+    bool optionsSeen = false;
+    whenModal<TBomOpt>([](TBomOpt* d) { d->findChild<QPushButton*>(u"OKBtn"_s)->click(); },
+                       &optionsSeen);
     f_.action("GenerateBOMinaCSVfile1")->trigger();
+    QVERIFY(optionsSeen);
     QFile csv(f_.dir() + u"/Tavrix.csv"_s);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QString point = QLocale::system().decimalPoint();

@@ -123,13 +123,14 @@ class PlainTextTest : public QObject {
     std::vector<Box> boxes;
     {
       BoxWatcher watcher;
-      AppWindows windows;
+      QtUserInterface ui;
+      AppWindows windows(ui);
       windows.main().show();
       QVERIFY(QTest::qWaitFor([&] { return !windows.main().workDir().isEmpty(); }, 5000));
       StationDocument& doc = windows.main().document();
       windows.main().Image1MouseDown(Qt::RightButton, 10);  // on the bus node
       windows.main().Informationonitem1Click();
-      doc.GenerateBOMinaCSVfile1Click();
+      doc.exportCsvAndShow();
       boxes = watcher.boxes;
       windows.main().close();
     }

@@ -2,12 +2,15 @@
 // rule and the station picture from the page rendered by pdftoppm.
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
 #include <cmath>
 
+#include "app/bomopt.h"
+#include "app/tests/modaldialog.h"
 #include "app/tests/testcatalogue.h"
 #include "app/tests/windowfixture.h"
 #include "bom/optionlists.h"
@@ -78,8 +81,17 @@ class ReportPrintTest : public QObject {
 
   // Prints through the Report menu; the print dialog is answered with a PDF printer on which
   // landscape was chosen.
-  PrintedPage printReport() {
+  // The options as the hand leaves them, "OK" in the options dialog, then the print dialog.
+  PrintedPage printReport(const std::function<void(bom::Selection&)>& options = {}) {
     PrintedPage out;
+    StationDocument& doc = f.window().document();
+    bom::Selection selection = doc.bomSelection();
+    if (options) options(selection);
+    doc.setBomSelection(std::move(selection));
+    bool optionsSeen = false;
+    whenModal<TBomOpt>(
+        [](TBomOpt* d) { d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); },
+        &optionsSeen);
     f.ui.printer = [this, &out](const ScriptedUserInterface::PrintJob& job) {
       QPrinter printer(QPrinter::HighResolution);
       printer.setOutputFormat(QPrinter::PdfFormat);
@@ -98,6 +110,7 @@ class ReportPrintTest : public QObject {
     };
     QFile::remove(pdf);
     f.action("Printsystem")->trigger();
+    if (!optionsSeen) qWarning("the options dialog did not show");
     if (!QFile::exists(pdf)) return out;
 
     QProcess text;
@@ -173,8 +186,7 @@ class ReportPrintTest : public QObject {
   void theTextsWhereTheLayoutPutsThem() {
     testdata::write(f.dir(), {u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
     f.start();
-    f.ui.bomOptionsHand = [](bom::Selection& s) { s.specials[1].selected = true; };
-    const PrintedPage p = printReport();
+    const PrintedPage p = printReport([](bom::Selection& s) { s.specials[1].selected = true; });
     QVERIFY(!p.words.empty());
     QVERIFY2(p.size.width() < p.size.height(), "the report prints in portrait");
 
@@ -229,13 +241,13 @@ class ReportPrintTest : public QObject {
     for (int i = 0; station.size() < 65; ++i) station << modules[i % modules.size()];
     testdata::write(f.dir(), station);
     f.start();
-    f.ui.bomOptionsHand = [](bom::Selection& s) {
+    const auto options = [](bom::Selection& s) {
       for (int i = 1; i < 6; ++i) {
         s.specials[i].selected = true;
         s.specials[i].quantity = QString::number(i);
       }
     };
-    const PrintedPage p = printReport();
+    const PrintedPage p = printReport(options);
     QVERIFY(!p.words.empty());
     StationDocument& doc = f.window().document();
     QCOMPARE(doc.sysInfo().count(), 65);
@@ -310,7 +322,7 @@ class ReportPrintTest : public QObject {
                      u"AI2_I"_s, u"ECB8-ADJ-S"_s}};
     datafile::write(QDir(f.dir()).filePath(u"Tavrix.dat"_s), data);
     f.start();
-    f.ui.bomOptionsHand = [](bom::Selection& s) {
+    const auto options = [](bom::Selection& s) {
       for (const QStringList& list : sample::optionLists())
         for (const QString& row : list) s.tick(bom::articleId(row));
       s.specials[1].selected = true;
@@ -318,7 +330,7 @@ class ReportPrintTest : public QObject {
           u"Cabinet wiring, labelling and test of the complete remote I/O station "_s
           u"according to the customer's drawings, including documentation"_s;
     };
-    const PrintedPage p = printReport();
+    const PrintedPage p = printReport(options);
     QVERIFY(p.words.size() > 50);
     const auto cut = std::find_if(
         p.layout.texts.begin(), p.layout.texts.end(),

@@ -56,7 +56,7 @@ struct Program {
   std::unique_ptr<AppWindows> windows;
 
   TTavrix& start() {
-    windows = std::make_unique<AppWindows>(&ui);
+    windows = std::make_unique<AppWindows>(ui);
     windows->main().show();
     if (!QTest::qWaitFor([this] { return !windows->main().workDir().isEmpty(); }, 5000))
       qFatal("the start sequence did not run");

@@ -111,31 +111,23 @@ class UndoUiTest : public QObject {
         {mode(1, &TTavrix::MenuItem5Click, 2), u"exchange of positions 1 and 2"_s},
         {mode(1, &TTavrix::Copymoduleandinsertmoduleafter1Click, 2),
          u"copy of position 1 after position 2"_s},
-        {[](StationDocument& d, ScriptedUserInterface& ui) {
-           ui.answerWizard(true, [](ScriptedUserInterface::WizardDialog& c) {
-             c.counts = wizards::ChannelCounts{};
-             c.counts.DI_U = 24;
-           });
-           d.ToolButton5Click();
+        {[](StationDocument& d, ScriptedUserInterface&) {
+           wizards::ChannelCounts c;
+           c.DI_U = 24;
+           d.newFromWizard(wizards::Network::Profinet, c);
          },
          u"wizard (Profinet, 3 modules)"_s},
-        {[](StationDocument& d, ScriptedUserInterface& ui) {
-           ui.answerAdd(true, [](wizards::ChannelCounts& c) {
-             c = wizards::ChannelCounts{};
-             c.DO_U = 8;
-           });
-           d.ToevoegenClick();
+        {[](StationDocument& d, ScriptedUserInterface&) {
+           wizards::ChannelCounts c;
+           c.DO_U = 8;
+           d.bulkAdd(c);
          },
          u"bulk add"_s},
-        {[](StationDocument& d, ScriptedUserInterface&) { d.ToolButton9Click(); }, u"new system"_s},
-        {[](StationDocument& d, ScriptedUserInterface& ui) {
-           ui.answerOpen(true, 3);
-           d.FileOpenItemClick();
-         },
+        {[](StationDocument& d, ScriptedUserInterface&) { d.newSystem(); }, u"new system"_s},
+        {[](StationDocument& d, ScriptedUserInterface&) { d.openSlot(4); },
          u"open of slot 4 \"Hall B\""_s},
-        {[](StationDocument& d, ScriptedUserInterface& ui) {
-           ui.answerSave(true, [](ScriptedUserInterface::SaveDialog& c) { c.ticked[2] = true; });
-           d.FileSave1Execute();
+        {[](StationDocument& d, ScriptedUserInterface&) {
+           d.saveIntoSlot(configs::saveInto(d.slotNames(), 3));
          },
          u"save into slot 3"_s},
     };

@@ -38,7 +38,7 @@ class WindowFixture {
   // start sequence has run.
   TTavrix& start(bool answerYes = true) {
     ui.answer({answerYes});
-    windows_ = std::make_unique<AppWindows>(&ui);
+    windows_ = std::make_unique<AppWindows>(ui);
     if (busyTimeoutMs >= 0) window().document().setBusyTimeout(busyTimeoutMs);
     window().show();
     if (!QTest::qWaitFor([this] { return !window().workDir().isEmpty(); }, 5000))

@@ -110,17 +110,11 @@ TEST_F(CliTest, SameFilesAsTheProgram) {
   };
   const Case cases[] = {
       {"working configuration", {}, {}, {}},
-      {"slot",
-       {u"--slot"_s, u"4"_s},
-       [](Program& p) {
-         p.ui.answerOpen(true, 3);  // item k opens slot k + 1
-         p.doc->FileOpenItemClick();
-       },
-       {u"TR100"_s}},
+      {"slot", {u"--slot"_s, u"4"_s}, [](Program& p) { p.doc->openSlot(4); }, {u"TR100"_s}},
       {"types",
        {u"--station"_s, u"BN-DP,DO4_2A,DO4_2A,DO4_2A,DO4_2A,DO4_2A,DI8,AO2_U"_s},
        [](Program& p) {
-         p.doc->ToolButton9Click();
+         p.doc->newSystem();
          for (const char* t :
               {"BN-DP", "DO4_2A", "DO4_2A", "DO4_2A", "DO4_2A", "DO4_2A", "DI8", "AO2_U"})
            p.doc->addFromCatalogue(QString::fromLatin1(t));
@@ -130,13 +124,11 @@ TEST_F(CliTest, SameFilesAsTheProgram) {
        {u"--network"_s, u"EtherCAT"_s, u"--di-u"_s, u"70"_s, u"--do-2a"_s, u"30"_s, u"--ai-i"_s,
         u"9"_s},
        [](Program& p) {
-         p.ui.answerWizard(true, [](ScriptedUserInterface::WizardDialog& d) {
-           d.network = wizards::Network::EtherCAT;
-           d.counts.DI_U = 70;
-           d.counts.DO_2A = 30;
-           d.counts.AI_I = 9;
-         });
-         p.doc->ToolButton5Click();
+         wizards::ChannelCounts counts;
+         counts.DI_U = 70;
+         counts.DO_2A = 30;
+         counts.AI_I = 9;
+         p.doc->newFromWizard(wizards::Network::EtherCAT, counts);
        },
        {}},
   };
@@ -146,12 +138,12 @@ TEST_F(CliTest, SameFilesAsTheProgram) {
     QStringList ticks;
     for (const QString& id : c.options) ticks << u"--option"_s << id;
 
-    p->ui.bomOptionsHand = [ids = c.options](bom::Selection& s) {
-      for (const QString& id : ids) ASSERT_TRUE(s.tick(id));
-    };
+    bom::Selection selection = p->doc->bomSelection();
+    for (const QString& id : c.options) ASSERT_TRUE(selection.tick(id));
+    p->doc->setBomSelection(selection);
     const QString before = QDir::currentPath();
     QDir::setCurrent(p->dir.path());
-    p->doc->GenerateBOMinaCSVfile1Click();
+    p->doc->exportCsvAndShow();
     QDir::setCurrent(before);
     const QByteArray programCsv = readAll(p->dir.filePath(u"Tavrix.csv"_s));
     ASSERT_FALSE(programCsv.isEmpty());
@@ -193,12 +185,12 @@ TEST_F(CliTest, ReportHoldsTheProgramsPage) {
 
   std::unique_ptr<Program> p = program({});
   p->ui.printableWidth = 9583;  // A4 at 1200 dpi within the default margins
-  p->ui.bomOptionsHand = [](bom::Selection& s) {
-    ASSERT_TRUE(s.tick(u"TR100"_s));
-    for (bom::SpecialRow& row : s.specials) row.selected = false;
-    s.specials[0] = {true, u"3"_s, u"RJ45-FC"_s, u"Field plug"_s, u"12,50"_s};
-  };
-  p->doc->PrintsystemClick();
+  bom::Selection s = p->doc->bomSelection();
+  ASSERT_TRUE(s.tick(u"TR100"_s));
+  for (bom::SpecialRow& row : s.specials) row.selected = false;
+  s.specials[0] = {true, u"3"_s, u"RJ45-FC"_s, u"Field plug"_s, u"12,50"_s};
+  p->doc->setBomSelection(s);
+  p->doc->PrintRep();
   ASSERT_EQ(p->ui.printedPages.size(), 1u);
   int compared = 0;
   for (const bom::ReportText& t : p->ui.printedPages.front().texts) {
@@ -215,15 +207,14 @@ TEST_F(CliTest, ReportHoldsTheProgramsPage) {
 TEST_F(CliTest, OrderListAsTheProgramWritesIt) {
   std::unique_ptr<Program> p = program({});
   const QString programCsv = p->dir.filePath(u"order.csv"_s);
-  p->ui.fileAnswers.push_back(programCsv);
-  p->ui.bomOptionsHand = [](bom::Selection& s) {
-    ASSERT_TRUE(s.tick(u"NSW5"_s));
-    s.specials[0] = {true, u"2"_s, u"RAIL35X7.5"_s, u"Mounting rail 35 x 7.5 mm"_s, u"9,40"_s};
-    s.specials[1] = {true, u"3"_s, u"RJ45-FC"_s, u"Field plug"_s, u"12,50"_s};
-  };
+  bom::Selection s = p->doc->bomSelection();
+  ASSERT_TRUE(s.tick(u"NSW5"_s));
+  s.specials[0] = {true, u"2"_s, u"RAIL35X7.5"_s, u"Mounting rail 35 x 7.5 mm"_s, u"9,40"_s};
+  s.specials[1] = {true, u"3"_s, u"RJ45-FC"_s, u"Field plug"_s, u"12,50"_s};
+  p->doc->setBomSelection(s);
   const QString before = QDir::currentPath();
   QDir::setCurrent(p->dir.path());
-  p->doc->ExportOrderList1Click();
+  p->doc->exportOrderList(programCsv);
   QDir::setCurrent(before);
   ASSERT_TRUE(p->ui.errors().isEmpty());
   p->doc->FormClose();
@@ -246,11 +237,10 @@ TEST_F(CliTest, WizardPrintsTypesAndRefusesPast64) {
       {u"wizard"_s, u"--network"_s, u"Profinet"_s, u"--di-u"_s, u"16"_s, u"--do-2a"_s, u"8"_s});
   ASSERT_EQ(ok.exitCode, 0) << ok.err.toStdString();
   std::unique_ptr<Program> p = program([](Program& prog) {
-    prog.ui.answerWizard(true, [](ScriptedUserInterface::WizardDialog& d) {
-      d.counts.DI_U = 16;
-      d.counts.DO_2A = 8;
-    });
-    prog.doc->ToolButton5Click();
+    wizards::ChannelCounts counts;
+    counts.DI_U = 16;
+    counts.DO_2A = 8;
+    prog.doc->newFromWizard(wizards::Network::Profinet, counts);
   });
   QByteArray types;
   for (const QString& t : p->doc->sysInfo().entries()) types += t.toUtf8() + '\n';

@@ -19,14 +19,14 @@ TEST_F(CommaLocale, PricesWithTheDecimalComma) {
     rowOf(c, "BN-MB").prijs = u"10.25"_s;
     rowOf(c, "DO2").prijs = u"0.50"_s;
   });
-  doc->GenerateBOMinaCSVfile1Click();
+  doc->exportCsvAndShow();
   QFile f(csvPath());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
   EXPECT_TRUE(bytes.endsWith(
       "3;VT-10307;63817;63817;Bus cover and end plate for the Tavrix I/O station;\x80 9,4\r\n"))
       << bytes.toStdString();
-  doc->ToolButton11Click();
+  doc->showListPrice();
   EXPECT_EQ(ui.messages(), QStringList{u"The price of the system ex. options is \u20AC 10,75"_s});
   doc->PrintRep();
   ASSERT_EQ(ui.printedPages.size(), 1u);

@@ -38,8 +38,7 @@ using CsvExport = DocumentTest;
 
 TEST_F(CsvExport, ABusNodeAloneThenTheEndPlateThenTheClipboardAndOpen) {
   startSample({u"BN-PN"_s});
-  doc->GenerateBOMinaCSVfile1Click();
-  EXPECT_EQ(ui.bomOptionsShown, 1);
+  doc->exportCsvAndShow();
   EXPECT_EQ(csv(), kHeader + kBusNodeLine + endPlateLine(2));  // no option ticked: ends here
   EXPECT_TRUE(ui.messages().isEmpty());
   EXPECT_TRUE(ui.errors().isEmpty());
@@ -49,12 +48,9 @@ TEST_F(CsvExport, ABusNodeAloneThenTheEndPlateThenTheClipboardAndOpen) {
 
 TEST_F(CsvExport, OptionLinesInTheListOrderSpecialRowsNever) {
   startSample({u"BN-PN"_s, u"DI8"_s});
-  tickInDialog({u"EMB3-7"_s, u"NSW5"_s, u"TR100"_s});
-  ui.bomOptionsHand = [hand = ui.bomOptionsHand](bom::Selection& s) {
-    hand(s);
-    s.specials[1].selected = true;
-  };
-  doc->GenerateBOMinaCSVfile1Click();
+  tick({u"EMB3-7"_s, u"NSW5"_s, u"TR100"_s});
+  editOptions([](bom::Selection& s) { s.specials[1].selected = true; });
+  doc->exportCsvAndShow();
   const QByteArray bytes = csv();
   EXPECT_TRUE(bytes.endsWith(
       endPlateLine(3) +
@@ -69,22 +65,27 @@ TEST_F(CsvExport, OptionLinesInTheListOrderSpecialRowsNever) {
     EXPECT_FALSE(bytes.contains(special)) << special;
 
   // The ticks last for the run: the next export, untouched, writes the same file.
-  ui.bomOptionsHand = {};
   QFile::remove(csvPath());
-  doc->GenerateBOMinaCSVfile1Click();
+  doc->exportCsvAndShow();
   EXPECT_EQ(csv(), bytes);
 }
 
-TEST_F(CsvExport, TicksLeftWithBackAreKeptButNothingIsWritten) {
+// The export to a path of its own: the file there, nothing opened and nothing on the clipboard.
+TEST_F(CsvExport, ToAPathOfItsOwn) {
   startSample({u"BN-PN"_s});
-  tickInDialog({u"PSU1-24-5"_s});
-  ui.bomOptionsOk = false;
-  doc->GenerateBOMinaCSVfile1Click();
+  tick({u"PSU1-24-5"_s});
+  QGuiApplication::clipboard()->clear();
+  const QString path = dir.filePath(u"elsewhere.csv"_s);
+  EXPECT_TRUE(doc->exportCsv(path));
   EXPECT_FALSE(QFile::exists(csvPath()));
   EXPECT_TRUE(ui.entries().empty());  // no message, no open
-  ui.bomOptionsHand = {};
-  ui.bomOptionsOk = true;
-  doc->GenerateBOMinaCSVfile1Click();
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  QFile written(path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(
+      written.readAll().endsWith(";PSU1-24-5;PSU1-24-5;Power supply 1-ph, 100-240 V AC / 24 V DC, "
+                                 "5 A, 120 W, DIN rail;\x80 109\r\n"));
+  doc->exportCsvAndShow();
   EXPECT_TRUE(
       csv().endsWith(";PSU1-24-5;PSU1-24-5;Power supply 1-ph, 100-240 V AC / 24 V DC, 5 "
                      "A, 120 W, DIN rail;\x80 109\r\n"));
@@ -94,7 +95,7 @@ TEST_F(CsvExport, SixtyThreeEntriesAreWrittenSixtyFourRefused) {
   QStringList station{u"BN-PN"_s};
   for (int i = 1; i < 63; ++i) station << (i % 2 ? u"DI8"_s : u"DO8"_s);
   startSample(station);
-  doc->GenerateBOMinaCSVfile1Click();
+  doc->exportCsvAndShow();
   const auto rows = csvtest::readCsv(csv());
   ASSERT_EQ(rows.size(), 65);
   for (int i = 1; i <= 64; ++i) EXPECT_EQ(rows[i][0], QString::number(i));
@@ -104,8 +105,7 @@ TEST_F(CsvExport, SixtyThreeEntriesAreWrittenSixtyFourRefused) {
   station << u"DO8"_s;
   QFile::remove(csvPath());
   startSample(station);
-  doc->GenerateBOMinaCSVfile1Click();
-  EXPECT_EQ(ui.bomOptionsShown, 2);  // the dialog comes first
+  doc->exportCsvAndShow();
   EXPECT_EQ(ui.messages(), QStringList{u"You are outsite the limits of the system!"_s});
   EXPECT_FALSE(QFile::exists(csvPath()));
   EXPECT_TRUE(ui.opened().isEmpty());
@@ -113,7 +113,7 @@ TEST_F(CsvExport, SixtyThreeEntriesAreWrittenSixtyFourRefused) {
 
 TEST_F(CsvExport, AnEmptyStationIsRefused) {
   startSample({});
-  doc->GenerateBOMinaCSVfile1Click();
+  doc->exportCsvAndShow();
   EXPECT_EQ(ui.messages(),
             QStringList{u"There is no data, please create a valid configuration!"_s});
   EXPECT_FALSE(QFile::exists(csvPath()));
@@ -126,7 +126,7 @@ TEST_F(CsvExport, CatalogueTextsAsTheyAreHeld) {
     rowOf(c, "DI8").omsch = u"Tavrix DI8; 8 x \"fast\" inputs, 24 V \u2026 \u03A9"_s;
     rowOf(c, "BN-PN").velnr = u"VT-1;2"_s;
   });
-  doc->GenerateBOMinaCSVfile1Click();
+  doc->exportCsvAndShow();
   const QByteArray bytes = csv();
   EXPECT_TRUE(bytes.contains(";\x80 9.4\r\n"));
   EXPECT_TRUE(
@@ -148,8 +148,8 @@ TEST_F(CsvExport, CatalogueTextsAsTheyAreHeld) {
 // An article id that begins longer ones finds the first record whose Type begins with it.
 TEST_F(CsvExport, AnOptionFindsItsRecordByTheLookupRule) {
   startSample({u"BN-PN"_s}, [](datafile::Contents& c) { removeRow(c, "TR63"); });
-  tickInDialog({u"TR63"_s, u"ECB1-1"_s});
-  doc->GenerateBOMinaCSVfile1Click();
+  tick({u"TR63"_s, u"ECB1-1"_s});
+  doc->exportCsvAndShow();
   const auto rows = csvtest::readCsv(csv());
   ASSERT_EQ(rows.size(), 5);
   EXPECT_EQ(rows[3][3], u"TR630"_s);   // column 4 shows the record's own Type
@@ -187,8 +187,8 @@ TEST_F(CsvExport, AMissingArticleStopsTheExportAndLeavesTheEarlierFile) {
     startSample(c.station, [&c](datafile::Contents& contents) {
       if (c.removed) removeRow(contents, c.removed);
     });
-    tickInDialog(c.ticked);
-    doc->GenerateBOMinaCSVfile1Click();
+    tick(c.ticked);
+    doc->exportCsvAndShow();
     EXPECT_EQ(ui.messages(), QStringList{c.message});
     EXPECT_EQ(csv(), earlier);
     EXPECT_TRUE(ui.opened().isEmpty());
@@ -202,7 +202,7 @@ TEST_F(CsvExport, AReadOnlyFileIsKeptAndTheSystemsErrorShown) {
   writeEarlierCsv(earlier);
   ASSERT_TRUE(QFile::setPermissions(csvPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
   startSample({u"BN-PN"_s});
-  doc->GenerateBOMinaCSVfile1Click();
+  doc->exportCsvAndShow();
   ASSERT_EQ(ui.errors().size(), 1);
   EXPECT_TRUE(ui.errors()[0].startsWith(u"Cannot create file \""_s + csvPath() + u"\". "_s))
       << ui.errors()[0].toStdString();
@@ -215,7 +215,7 @@ TEST_F(CsvExport, AReadOnlyFileIsKeptAndTheSystemsErrorShown) {
 TEST_F(CsvExport, AFileThatCannotBeReplacedLeavesWhatWasThere) {
   ASSERT_TRUE(QDir(dir.path()).mkpath(u"Tavrix.csv/inside"_s));
   startSample({u"BN-PN"_s});
-  doc->GenerateBOMinaCSVfile1Click();
+  doc->exportCsvAndShow();
   ASSERT_EQ(ui.errors().size(), 1);
   EXPECT_TRUE(ui.errors()[0].startsWith(u"Cannot create file \""_s + csvPath() + u"\". "_s));
   EXPECT_GT(ui.errors()[0].size(), (u"Cannot create file \""_s + csvPath() + u"\". "_s).size());
@@ -245,7 +245,7 @@ ChildResult exportUnderFileSizeLimit(StationDocument& doc, ScriptedUserInterface
     ::getrlimit(RLIMIT_FSIZE, &r);
     r.rlim_cur = limit;
     if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(3);
-    doc.GenerateBOMinaCSVfile1Click();
+    doc.exportCsvAndShow();
     const QByteArray report = (ui.errors().join(u'\x1e') + u'\x1f' + ui.messages().join(u'\x1e') +
                                u'\x1f' + ui.opened().join(u'\x1e'))
                                   .toUtf8();
@@ -323,7 +323,7 @@ TEST_F(CsvExport, AFullDiskKeepsTheEarlierFile) {
     while (filler.write("x", 1) == 1) {
     }
   }
-  doc->GenerateBOMinaCSVfile1Click();
+  doc->exportCsvAndShow();
   ASSERT_EQ(ui.errors().size(), 1);
   EXPECT_EQ(
       ui.errors()[0].toStdString(),
@@ -366,7 +366,7 @@ TEST_F(CsvExport, AWorkDirectoryWhoseNameIsNotUtf8) {
   EXPECT_EQ(doc->sysInfo().get(1), u"DI8"_s);
 
   ui.clear();
-  doc->GenerateBOMinaCSVfile1Click();
+  doc->exportCsvAndShow();
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'|').toStdString();
   EXPECT_EQ(ui.opened(), QStringList{u"Tavrix.csv"_s});
   struct stat written {};
@@ -394,16 +394,12 @@ const bom::ReportText* textAt(const bom::ReportLayout& page, const QString& text
 
 TEST_F(Report, TheStationItsEndPlateTheOptionsAndTheSpecialsOnOnePage) {
   startSample({u"BN-PN"_s, u"ZZ9"_s, u"DI8"_s});
-  ui.projectHand = [](bom::ProjectInfo& p) { p.naam = u"Line 7 retrofit"_s; };
-  doc->ProjectNameClick();  // left with either button: the texts stay as typed
-  EXPECT_EQ(ui.projectInformationShown, 1);
-  tickInDialog({u"NSW5"_s});
-  ui.bomOptionsHand = [hand = ui.bomOptionsHand](bom::Selection& s) {
-    hand(s);
-    s.specials[1].selected = true;
-  };
-  doc->PrintsystemClick();
-  EXPECT_EQ(ui.bomOptionsShown, 1);
+  bom::ProjectInfo project = doc->projectInfo();
+  project.naam = u"Line 7 retrofit"_s;
+  doc->setProjectInfo(project);
+  tick({u"NSW5"_s});
+  editOptions([](bom::Selection& s) { s.specials[1].selected = true; });
+  doc->PrintRep();
   EXPECT_EQ(ui.printDialogsShown, 1);
   ASSERT_EQ(ui.printedPages.size(), 1u);
   const bom::ReportLayout& page = ui.printedPages[0];
@@ -432,24 +428,39 @@ TEST_F(Report, TheStationItsEndPlateTheOptionsAndTheSpecialsOnOnePage) {
   EXPECT_TRUE(ui.messages().isEmpty());
 }
 
-TEST_F(Report, CancelledDialogsPrintNothingAnEmptyStationIsRefused) {
+TEST_F(Report, ACancelledPrintDialogPrintsNothingAnEmptyStationIsRefused) {
   startSample({u"BN-PN"_s});
-  ui.bomOptionsOk = false;
-  doc->PrintsystemClick();
-  EXPECT_EQ(ui.printDialogsShown, 0);
-  ui.bomOptionsOk = true;
   ui.printCancelled = true;
-  doc->PrintsystemClick();
+  doc->PrintRep();
   EXPECT_EQ(ui.printDialogsShown, 1);
   EXPECT_TRUE(ui.printedPages.empty());
 
   startSample({});
   ui.printCancelled = false;
-  doc->PrintsystemClick();
+  doc->PrintRep();
   EXPECT_EQ(ui.messages(),
             QStringList{u"There is no data, please create a valid configuration!"_s});
   EXPECT_EQ(ui.printDialogsShown, 1);
   EXPECT_TRUE(ui.printedPages.empty());
+}
+
+// The page for a width of its own is the page the printer is given for that width.
+TEST_F(Report, ThePageWithoutThePrintDialog) {
+  startSample({u"BN-PN"_s, u"DI8"_s});
+  tick({u"NSW5"_s});
+  doc->PrintRep();
+  ASSERT_EQ(ui.printedPages.size(), 1u);
+  const bom::ReportLayout page = doc->reportPage(ui.printableWidth, {});
+  const bom::ReportLayout& printed = ui.printedPages[0];
+  ASSERT_EQ(page.texts.size(), printed.texts.size());
+  for (std::size_t i = 0; i < page.texts.size(); ++i) {
+    if (page.texts[i].text.contains(u':') && page.texts[i].text.contains(u'/')) continue;
+    EXPECT_EQ(page.texts[i].text, printed.texts[i].text);
+    EXPECT_EQ(page.texts[i].at, printed.texts[i].at);
+  }
+  ASSERT_TRUE(textAt(page, u"1x VT-20401 - NSW5"_s));
+  EXPECT_EQ(page.stationPicture, doc->view().picture);
+  EXPECT_EQ(ui.printDialogsShown, 1);
 }
 
 // The picture as it stands: zoomed, it is what the page shows.
@@ -471,16 +482,14 @@ TEST_F(ListPrice, TheStationAloneWhateverTheOptions) {
     rowOf(c, "BN-PN").prijs = u"295"_s;
     rowOf(c, "DI8").prijs = u"61.5"_s;
   });
-  doc->ToolButton11Click();
-  tickInDialog({u"TR100"_s});
-  doc->SelectoptionsfortheBOM1Click();
-  EXPECT_EQ(ui.bomOptionsShown, 1);
-  doc->bomSelection().specials[3].selected = true;
-  doc->ToolButton11Click();
+  doc->showListPrice();
+  tick({u"TR100"_s});
+  editOptions([](bom::Selection& s) { s.specials[3].selected = true; });
+  doc->showListPrice();
   EXPECT_EQ(ui.messages(), (QStringList{u"The price of the system ex. options is \u20AC 418"_s,
                                         u"The price of the system ex. options is \u20AC 418"_s}));
   startSample({});
-  doc->ToolButton11Click();
+  doc->showListPrice();
   EXPECT_EQ(ui.messages(), QStringList{u"The price of the system ex. options is \u20AC 0"_s});
 }
 

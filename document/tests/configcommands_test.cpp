@@ -1,4 +1,4 @@
-// New, Save and Open on the station document, the dialogs answered by a script; the data file
+// New, Save and Open on the station document, with the answers of their dialogs; the data file
 // read back by a store of its own.
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include "testsupport/stations.h"
 
 using namespace Qt::StringLiterals;
-using SaveDialog = ScriptedUserInterface::SaveDialog;
 
 namespace {
 
-std::function<void(SaveDialog&)> tick(std::initializer_list<int> list) {
-  return [nrs = std::vector<int>(list)](SaveDialog& d) {
-    for (int nr : nrs) d.ticked[static_cast<std::size_t>(nr - 1)] = true;
-  };
+// The save dialog as a start shows it, these boxes ticked.
+configs::SaveChoice ticked(StationDocument& doc, std::initializer_list<int> nrs) {
+  configs::SaveChoice choice = configs::saveInto(doc.slotNames(), 0);
+  for (int nr : nrs) choice.ticked[static_cast<std::size_t>(nr - 1)] = true;
+  return choice;
 }
 
 QStringList fieldsOf(const SysInfo& s) {
@@ -33,10 +33,8 @@ class ConfigCommandsTest : public DocumentTest {};
 TEST_F(ConfigCommandsTest, SaveGoesToTheLowestTickedSlotOnly) {
   startWith();
   setStation(kStation);
-  ui.answerSave(true, tick({7, 3}));
-  doc->FileSave1Execute();
+  doc->saveIntoSlot(ticked(*doc, {7, 3}));
 
-  EXPECT_EQ(ui.dialogsShown(), QStringList{u"SaveBckUp"_s});
   EXPECT_EQ(slotFields(3), padded(fieldsOf(kStation)));
   for (int nr : {1, 2, 4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(slotFields(nr), padded({})) << nr;
   EXPECT_EQ(slotNames()[2], u"RIO system 3"_s);
@@ -44,27 +42,25 @@ TEST_F(ConfigCommandsTest, SaveGoesToTheLowestTickedSlotOnly) {
   EXPECT_TRUE(ui.errors().isEmpty());
 }
 
-TEST_F(ConfigCommandsTest, NothingTickedOrCancelStoresNothing) {
+TEST_F(ConfigCommandsTest, NothingTickedStoresNothing) {
   startWith();
   setStation(kStation);
-  ui.answerSave(true, [](SaveDialog& d) { d.names[0] = u"Typed"_s; });
-  doc->FileSave1Execute();
-  ui.answerSave(false, tick({1}));  // ticked, then Cancel
-  doc->FileSave1Execute();
+  configs::SaveChoice typed = ticked(*doc, {});
+  typed.names[0] = u"Typed"_s;
+  doc->saveIntoSlot(typed);
+  EXPECT_EQ(doc->undoStack().count(), 0);
   for (int nr = 1; nr <= 10; ++nr) EXPECT_EQ(slotFields(nr), padded({})) << nr;
   EXPECT_EQ(slotNames()[0], u"RIO system 1"_s);
   EXPECT_TRUE(ui.messages().isEmpty());
 }
 
-TEST_F(ConfigCommandsTest, TickStaysForTheNextSave) {
+TEST_F(ConfigCommandsTest, ASecondSaveReplacesTheFirst) {
   startWith();
   setStation(kStation);
-  ui.answerSave(true, tick({2}));
-  doc->FileSave1Execute();
+  doc->saveIntoSlot(ticked(*doc, {2}));
   const SysInfo second = stationOf({"BN-DP", "DO4"});
   setStation(second);
-  ui.answerSave(true);  // the dialog as it was left
-  doc->FileSave1Execute();
+  doc->saveIntoSlot(ticked(*doc, {2}));
   EXPECT_EQ(slotFields(2), padded(fieldsOf(second)));
 }
 
@@ -73,19 +69,13 @@ TEST_F(ConfigCommandsTest, TickStaysForTheNextSave) {
 TEST_F(ConfigCommandsTest, OnlyTheSavedSlotsNameIsStored) {
   startWith();
   setStation(kStation);
-  ui.answerSave(true, [](SaveDialog& d) {
-    d.ticked[1] = true;
-    d.names[1] = u"Packing line"_s;
-    d.names[4] = u"Typed but not saved"_s;
-  });
-  doc->FileSave1Execute();
+  configs::SaveChoice choice = ticked(*doc, {2});
+  choice.names[1] = u"Packing line"_s;
+  choice.names[4] = u"Typed but not saved"_s;
+  doc->saveIntoSlot(choice);
   EXPECT_EQ(slotNames()[1], u"Packing line"_s);
   EXPECT_EQ(slotNames()[4], u"RIO system 5"_s);
-
-  QString shownFor5;
-  ui.answerSave(false, [&](SaveDialog& d) { shownFor5 = d.names[4]; });
-  doc->FileSave1Execute();
-  EXPECT_EQ(shownFor5, u"RIO system 5"_s);
+  EXPECT_EQ(doc->slotNames()[4], u"RIO system 5"_s);  // what the next Save shows
 }
 
 TEST_F(ConfigCommandsTest, SaveThenOpenGivesTheSameStationWithItsPowerModules) {
@@ -94,21 +84,20 @@ TEST_F(ConfigCommandsTest, SaveThenOpenGivesTheSameStationWithItsPowerModules) {
   SysInfo placed = stationOf({"BN-PN"});
   for (int i = 0; i < 10; ++i) placed.append(u"DO8"_s);
   setStation(placed);
-  ui.answerAdd(true);  // a bulk add of nothing: the placement and the redraw
-  doc->ToevoegenClick();
+  doc->bulkAdd({});  // a bulk add of nothing: the placement and the redraw
   const SysInfo saved = doc->sysInfo();
   ASSERT_TRUE(saved.toString().contains(u"PM"_s)) << saved.toString();
 
-  ui.answerSave(true, tick({4}));
-  doc->FileSave1Execute();
-  doc->ToolButton9Click();
+  doc->saveIntoSlot(ticked(*doc, {4}));
+  doc->newSystem();
   ASSERT_EQ(doc->sysInfo().count(), 0);
 
-  ui.answerOpen(true, 3);
-  doc->FileOpenItemClick();
+  const configs::OpenItems items = doc->openItems();
+  EXPECT_EQ(items.names, slotNames());
+  EXPECT_EQ(configs::slotOfItem(items, 3), 4);
+  doc->openSlot(4);
   EXPECT_EQ(doc->sysInfo(), saved);
   EXPECT_EQ(workingFields(), padded(fieldsOf(saved)));
-  EXPECT_EQ(ui.openDialog().items, slotNames());
 }
 
 // A slot whose ticked ID has no row in the table: nothing is stored, and the user is told.
@@ -121,27 +110,23 @@ TEST_F(ConfigCommandsTest, BackUpTableLackingSomeRows) {
   setStation(kStation);
 
   // the rows there give their names; the name boxes of the missing ones keep their text
-  QStringList shown;
-  ui.answerSave(true, [&](SaveDialog& d) {
-    shown = QStringList(d.names.begin(), d.names.end());
-    d.ticked[1] = true;  // ID2: no row
-  });
-  doc->FileSave1Execute();
-  EXPECT_EQ(shown, (QStringList{u"Mixer"_s, u"RIO system 2"_s, u"Conveyor"_s, u"Press"_s,
-                                u"RIO system 5"_s, u"RIO system 6"_s, u"RIO system 7"_s,
-                                u"RIO system 8"_s, u"RIO system 9"_s, u"RIO system 10"_s}));
+  const configs::SaveChoice choice = ticked(*doc, {2});  // ID2: no row
+  doc->saveIntoSlot(choice);
+  EXPECT_EQ(QStringList(choice.names.begin(), choice.names.end()),
+            (QStringList{u"Mixer"_s, u"RIO system 2"_s, u"Conveyor"_s, u"Press"_s,
+                         u"RIO system 5"_s, u"RIO system 6"_s, u"RIO system 7"_s, u"RIO system 8"_s,
+                         u"RIO system 9"_s, u"RIO system 10"_s}));
   EXPECT_EQ(ui.messages(),
             QStringList{u"The data file has no backup location ID2.\nThe configuration has "
                         u"not been saved."_s});
   EXPECT_EQ(slotNames(), (QStringList{u"Mixer"_s, u"Conveyor"_s, u"Press"_s}));
 
   // each item of the open list opens the row it names
-  ui.answerOpen(true, 1);
-  doc->FileOpenItemClick();
-  EXPECT_EQ(ui.openDialog().items, (QStringList{u"Mixer"_s, u"Conveyor"_s, u"Press"_s}));
+  const configs::OpenItems items = doc->openItems();
+  EXPECT_EQ(items.names, (QStringList{u"Mixer"_s, u"Conveyor"_s, u"Press"_s}));
+  doc->openSlot(*configs::slotOfItem(items, 1));
   EXPECT_EQ(doc->sysInfo(), stationOf({"BN-DP", "DO8"}));
-  ui.answerOpen(true, 2);
-  doc->FileOpenItemClick();
+  doc->openSlot(*configs::slotOfItem(items, 2));
   EXPECT_EQ(doc->sysInfo(), stationOf({"BN-MB", "AI4_U"}));
 }
 
@@ -153,8 +138,7 @@ TEST_F(ConfigCommandsTest, GapInASlotClosesUpWhenOpened) {
   contents.slots[5].fields = {u"BN-PN"_s, u"DI8"_s, QString(), u"DO8"_s};
   startWith(contents);
   setStation(kStation);
-  ui.answerOpen(true, 5);
-  doc->FileOpenItemClick();
+  doc->openSlot(6);
   EXPECT_EQ(doc->sysInfo(), stationOf({"BN-PN", "DI8", "DO8"}));
   // the redraw stores the gathered station: the gap is gone from the working configuration
   EXPECT_EQ(workingFields(), padded({u"BN-PN"_s, u"DI8"_s, u"DO8"_s}));
@@ -165,24 +149,22 @@ TEST_F(ConfigCommandsTest, GapInASlotClosesUpWhenOpened) {
 TEST_F(ConfigCommandsTest, AllEmptySlotOpensAsOneEmptyEntry) {
   startWith();
   setStation(kStation);
-  ui.answerOpen(true, 0);
-  doc->FileOpenItemClick();
+  doc->openSlot(1);
   EXPECT_EQ(doc->sysInfo(), stationOf({""}));
   EXPECT_EQ(doc->view().picture.width(), 5) << "no module drawn";
   EXPECT_EQ(workingFields(), padded({}));
 }
 
-TEST_F(ConfigCommandsTest, OpenWithoutAChoiceOrCancelledChangesNothing) {
+TEST_F(ConfigCommandsTest, OpeningASlotWithoutARowChangesNothing) {
   datafile::Contents contents = sample::contents();
   contents.slots[0].fields = {u"BN-PN"_s, u"DI8"_s};
   startWith(contents);
   setStation(kStation);
   const QImage picture = doc->view().picture;
-  ui.answerOpen(true, -1);
-  doc->FileOpenItemClick();
-  ui.answerOpen(false, 0);
-  doc->FileOpenItemClick();
-  EXPECT_EQ(ui.dialogsShown(), (QStringList{u"OpenBckUp"_s, u"OpenBckUp"_s}));
+  EXPECT_FALSE(configs::slotOfItem(doc->openItems(), -1));  // no item chosen
+  doc->openSlot(11);
+  EXPECT_TRUE(ui.entries().empty());
+  EXPECT_EQ(doc->undoStack().count(), 0);
   EXPECT_EQ(doc->sysInfo(), kStation);
   EXPECT_EQ(workingFields(), padded(fieldsOf(kStation)));
   EXPECT_EQ(doc->view().picture, picture);
@@ -196,7 +178,7 @@ TEST_F(ConfigCommandsTest, NewEmptiesTheStationAndZeroesThePanel) {
   setStation(kStation);
   ASSERT_NE(doc->infoPanel().INFlist.value(infokey::NumberOffModules), u"0"_s);
   const QString height = doc->infoPanel().INFlist.value(infokey::SystemHeight);
-  doc->ToolButton9Click();
+  doc->newSystem();
 
   EXPECT_EQ(doc->sysInfo().count(), 0);
   EXPECT_EQ(workingFields(), padded({}));
@@ -210,8 +192,8 @@ TEST_F(ConfigCommandsTest, NewEmptiesTheStationAndZeroesThePanel) {
 
 TEST_F(ConfigCommandsTest, NewOnAnEmptyStation) {
   startWith();
-  doc->ToolButton9Click();
-  doc->ToolButton9Click();
+  doc->newSystem();
+  doc->newSystem();
   EXPECT_EQ(doc->sysInfo().count(), 0);
   for (const KeyValueRow& row : doc->infoPanel().INFlist.rows()) {
     if (row.key == infokey::Separator) continue;
@@ -227,7 +209,7 @@ TEST_F(ConfigCommandsTest, NewChangesNoSlot) {
   contents.slots[0].fields = {u"BN-PN"_s, u"DI8"_s};
   startWith(contents);
   setStation(kStation);
-  doc->ToolButton9Click();
+  doc->newSystem();
   EXPECT_EQ(slotFields(1), padded({u"BN-PN"_s, u"DI8"_s}));
   for (int nr = 2; nr <= 10; ++nr) EXPECT_EQ(slotFields(nr), padded({})) << nr;
   EXPECT_EQ(slotNames()[0], u"RIO system 1"_s);

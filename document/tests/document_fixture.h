@@ -184,11 +184,18 @@ class DocumentTest : public ::testing::Test {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
   }
-  // Ticks the rows of these article ids in the options dialog, in this order.
-  void tickInDialog(const QStringList& ids) {
-    ui.bomOptionsHand = [ids](bom::Selection& s) {
+  // The options of the started document as the hand leaves them, as the options dialog hands
+  // them over.
+  void editOptions(const std::function<void(bom::Selection&)>& hand) {
+    bom::Selection s = doc->bomSelection();
+    hand(s);
+    doc->setBomSelection(std::move(s));
+  }
+  // Ticks the rows of these article ids, in this order.
+  void tick(const QStringList& ids) {
+    editOptions([&ids](bom::Selection& s) {
       for (const QString& id : ids) ASSERT_TRUE(s.tick(id)) << id.toStdString();
-    };
+    });
   }
 
   QTemporaryDir dir;

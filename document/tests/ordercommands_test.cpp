@@ -18,15 +18,12 @@ QByteArray contentsOf(const QString& path) {
 
 using OrderCommands = DocumentTest;
 
-TEST_F(OrderCommands, TheOptionsThenTheFileDialogThenTheFileOpened) {
+TEST_F(OrderCommands, TheFileWrittenThenOpened) {
   startSample({u"BN-PN"_s, u"DI8"_s, u"DI8"_s, u"DO8"_s});
   const QString path = dir.filePath(u"my order.csv"_s);
-  ui.fileAnswers = {path};
-  doc->ExportOrderList1Click();
-  EXPECT_EQ(ui.bomOptionsShown, 1);
-  EXPECT_EQ(ui.proposedFiles, QStringList{dir.filePath(u"Tavrix-order.xlsx"_s)});
-  EXPECT_TRUE(ui.fileFilters.front().contains(u"*.xlsx"_s));
-  EXPECT_TRUE(ui.fileFilters.front().contains(u"*.csv"_s));
+  EXPECT_EQ(doc->proposedOrderFile(), dir.filePath(u"Tavrix-order.xlsx"_s));
+  EXPECT_TRUE(doc->orderListPossible());
+  doc->exportOrderList(path);
   EXPECT_EQ(ui.opened(), QStringList{path});
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
   const QByteArray bytes = contentsOf(path);
@@ -39,26 +36,20 @@ TEST_F(OrderCommands, TheOptionsThenTheFileDialogThenTheFileOpened) {
 
 TEST_F(OrderCommands, ANameWithoutExtensionIsAWorkbook) {
   startSample({u"BN-PN"_s, u"DI8"_s});
-  ui.fileAnswers = {dir.filePath(u"order"_s)};
-  doc->ExportOrderList1Click();
+  doc->exportOrderList(dir.filePath(u"order"_s));
   EXPECT_TRUE(contentsOf(dir.filePath(u"order.xlsx"_s)).startsWith("PK"));
   EXPECT_EQ(ui.opened(), QStringList{dir.filePath(u"order.xlsx"_s)});
 }
 
-TEST_F(OrderCommands, NothingIsWrittenWhenTheUserStopsOrTheListCannotBeMade) {
+TEST_F(OrderCommands, NothingIsWrittenWhenTheListCannotBeMade) {
   startSample({u"BN-PN"_s, u"DI8"_s});
-  doc->ExportOrderList1Click();  // the file dialog cancelled
-  EXPECT_EQ(ui.fileDialogsShown.size(), 1);
-  ui.bomOptionsOk = false;
-  doc->ExportOrderList1Click();  // the options cancelled: no file dialog
-  EXPECT_EQ(ui.fileDialogsShown.size(), 1);
-  ui.bomOptionsOk = true;
-  ui.bomOptionsHand = [](bom::Selection& s) { s.specials[0].quantity = u"x"_s; };
-  doc->ExportOrderList1Click();
-  EXPECT_EQ(
-      ui.messages(),
-      QStringList{u"Special row 1: the quantity \"x\" is not a whole number of 0 or more."_s});
-  EXPECT_EQ(ui.fileDialogsShown.size(), 1);
+  editOptions([](bom::Selection& s) { s.specials[0].quantity = u"x"_s; });
+  const QString refusal =
+      u"Special row 1: the quantity \"x\" is not a whole number of 0 or more."_s;
+  EXPECT_FALSE(doc->orderListPossible());
+  EXPECT_EQ(ui.messages(), QStringList{refusal});
+  doc->exportOrderList(dir.filePath(u"order.csv"_s));
+  EXPECT_EQ(ui.messages(), (QStringList{refusal, refusal}));
   EXPECT_TRUE(ui.opened().isEmpty());
   // The data file and, while the program runs, its lock: nothing written.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
@@ -74,9 +65,8 @@ TEST_F(OrderCommands, AFileThatCannotBeWrittenIsSaidAndTheEarlierOneKept) {
     f.write("earlier");
   }
   QFile::setPermissions(path, QFileDevice::ReadOwner);
-  ui.fileAnswers = {path, dir.filePath(u"no such folder/order.xlsx"_s)};
-  doc->ExportOrderList1Click();
-  doc->ExportOrderList1Click();
+  doc->exportOrderList(path);
+  doc->exportOrderList(dir.filePath(u"no such folder/order.xlsx"_s));
   ASSERT_EQ(ui.errors().size(), 2);
   EXPECT_TRUE(ui.errors()[0].startsWith(u"Cannot create file"_s));
   EXPECT_TRUE(ui.errors()[1].startsWith(u"Cannot create file"_s));
@@ -147,18 +137,20 @@ TEST_F(CompareFlow, EmptySlotsAndIdenticalStations) {
 TEST_F(CompareFlow, TheDifferenceExportedAsAnOrderList) {
   startWithSlots({u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"DO8"_s, u"PM"_s});
   const QString path = dir.filePath(u"difference.csv"_s);
-  ui.fileAnswers = {path};
-  doc->exportOrderDifference(doc->compareConfigurations(1, std::nullopt));
-  EXPECT_EQ(ui.proposedFiles, QStringList{dir.filePath(u"Tavrix-order.xlsx"_s)});
+  const bom::OrderComparison difference = doc->compareConfigurations(1, std::nullopt);
+  EXPECT_TRUE(doc->differencePossible(difference));
+  doc->exportOrderDifference(difference, path);
+  EXPECT_EQ(ui.opened(), QStringList{path});
   const QStringList lines = QString::fromUtf8(contentsOf(path)).split(u"\r\n"_s);
   ASSERT_EQ(lines.size(), 5) << lines.join(u'|').toStdString();  // header, 2 rows, total, ""
   EXPECT_TRUE(lines[1].startsWith(u"-1;VT-10210;"_s)) << lines[1].toStdString();
   EXPECT_TRUE(lines[2].startsWith(u"1;"_s)) << lines[2].toStdString();
   EXPECT_TRUE(lines[3].endsWith(u";Total;;13.50"_s)) << lines[3].toStdString();
 
-  doc->exportOrderDifference(doc->compareConfigurations(1, 1));
+  const QString none = dir.filePath(u"none.csv"_s);
+  doc->exportOrderDifference(doc->compareConfigurations(1, 1), none);
   EXPECT_EQ(ui.messages(), QStringList{u"The two configurations hold the same articles."_s});
-  EXPECT_EQ(ui.fileDialogsShown.size(), 1);
+  EXPECT_FALSE(QFile::exists(none));
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "testsupport/stations.h"
 
 using namespace Qt::StringLiterals;
-using SaveDialog = ScriptedUserInterface::SaveDialog;
 
 namespace {
 
@@ -132,25 +131,16 @@ TEST_F(SecondProgramTest, EachDialogShowsAndOpensTheSlotsTheFileHoldsNow) {
   secondUi.answer({true});
   startSecond();
   ASSERT_TRUE(second->store().isOpen());
-  // The second program's dialogs have been opened once, before the first one saves.
-  secondUi.answerSave(false);
-  second->FileSave1Execute();
-  EXPECT_EQ(secondUi.saveDialog().names[0], u"RIO system 1"_s);
+  // The names the second program's save dialog shows, before the first one saves.
+  EXPECT_EQ(second->slotNames()[0], u"RIO system 1"_s);
 
   const SysInfo one = stationOf({"BN-MB", "AI4_U", "AI4_U"});
   setStation(one);
-  ui.answerSave(true, [](SaveDialog& d) {
-    d.ticked[0] = true;
-    d.names[0] = u"A-one"_s;
-  });
-  doc->FileSave1Execute();
+  doc->saveIntoSlot(configs::saveInto(doc->slotNames(), 1, u"A-one"_s));
 
-  secondUi.answerSave(false);
-  second->FileSave1Execute();
-  EXPECT_EQ(secondUi.saveDialog().names[0], u"A-one"_s);
-  secondUi.answerOpen(true, 0);
-  second->FileOpenItemClick();
-  EXPECT_EQ(secondUi.openDialog().items.value(0), u"A-one"_s);
+  EXPECT_EQ(second->slotNames()[0], u"A-one"_s);
+  EXPECT_EQ(second->openItems().names.value(0), u"A-one"_s);
+  second->openSlot(1);
   EXPECT_EQ(second->sysInfo(), one);
 
   // The second one's save into slot 2 leaves slot 1 as the first one saved it.
@@ -159,17 +149,11 @@ TEST_F(SecondProgramTest, EachDialogShowsAndOpensTheSlotsTheFileHoldsNow) {
   second->removePosition(1);
   second->addFromCatalogue(u"DO8"_s);
   ASSERT_EQ(second->sysInfo(), stationOf({"BN-PN", "DO8"}));
-  secondUi.answerSave(true, [](SaveDialog& d) {
-    d.ticked.fill(false);
-    d.ticked[1] = true;
-    d.names[1] = u"B-two"_s;
-  });
-  second->FileSave1Execute();
+  second->saveIntoSlot(configs::saveInto(second->slotNames(), 2, u"B-two"_s));
   EXPECT_EQ(slotFields(1), padded(fieldsOf(one)));
   EXPECT_EQ(slotNames().mid(0, 2), (QStringList{u"A-one"_s, u"B-two"_s}));
-  ui.answerOpen(true, 1);
-  doc->FileOpenItemClick();
-  EXPECT_EQ(ui.openDialog().items.value(1), u"B-two"_s);
+  EXPECT_EQ(doc->openItems().names.value(1), u"B-two"_s);
+  doc->openSlot(2);
   EXPECT_EQ(doc->sysInfo(), stationOf({"BN-PN", "DO8"}));
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
   EXPECT_TRUE(secondUi.errors().isEmpty()) << secondUi.errors().join(u'\n').toStdString();

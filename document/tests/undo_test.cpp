@@ -59,46 +59,39 @@ Step add(const QString& node) {
 }
 
 Step wizard(int inputs) {
-  return [inputs](StationDocument& doc, ScriptedUserInterface& ui) {
-    ui.answerWizard(true, [inputs](ScriptedUserInterface::WizardDialog& d) {
-      d.network = wizards::Network::Profinet;
-      d.counts = wizards::ChannelCounts{};
-      d.counts.DI_U = inputs;
-    });
-    doc.ToolButton5Click();
+  return [inputs](StationDocument& doc, ScriptedUserInterface&) {
+    wizards::ChannelCounts counts;
+    counts.DI_U = inputs;
+    doc.newFromWizard(wizards::Network::Profinet, counts);
   };
 }
 
 Step bulkAdd(int inputs, int outputs = 0) {
-  return [inputs, outputs](StationDocument& doc, ScriptedUserInterface& ui) {
-    ui.answerAdd(true, [inputs, outputs](wizards::ChannelCounts& c) {
-      c = wizards::ChannelCounts{};
-      c.DI_U = inputs;
-      c.DO_U = outputs;
-    });
-    doc.ToevoegenClick();
+  return [inputs, outputs](StationDocument& doc, ScriptedUserInterface&) {
+    wizards::ChannelCounts counts;
+    counts.DI_U = inputs;
+    counts.DO_U = outputs;
+    doc.bulkAdd(counts);
   };
 }
 
+// The slot the open dialog's item opens.
 Step openItem(int item) {
-  return [item](StationDocument& doc, ScriptedUserInterface& ui) {
-    ui.answerOpen(true, item);
-    doc.FileOpenItemClick();
+  return [item](StationDocument& doc, ScriptedUserInterface&) {
+    doc.runCommand([&] {
+      if (const auto id = configs::slotOfItem(doc.openItems(), item)) doc.openSlot(*id);
+    });
   };
 }
 
 Step saveInto(int nr, const QString& name = {}) {
-  return [nr, name](StationDocument& doc, ScriptedUserInterface& ui) {
-    ui.answerSave(true, [nr, name](ScriptedUserInterface::SaveDialog& d) {
-      d.ticked[static_cast<std::size_t>(nr - 1)] = true;
-      if (!name.isEmpty()) d.names[static_cast<std::size_t>(nr - 1)] = name;
-    });
-    doc.FileSave1Execute();
+  return [nr, name](StationDocument& doc, ScriptedUserInterface&) {
+    doc.runCommand([&] { doc.saveIntoSlot(configs::saveInto(doc.slotNames(), nr, name)); });
   };
 }
 
 Step newSystem() {
-  return [](StationDocument& doc, ScriptedUserInterface&) { doc.ToolButton9Click(); };
+  return [](StationDocument& doc, ScriptedUserInterface&) { doc.newSystem(); };
 }
 
 struct StepCase {
@@ -230,18 +223,8 @@ TEST_F(UndoTest, UndoGivesThePanelBackAsShown) {
 TEST_F(UndoTest, NoStepForWhatChangedNothing) {
   const Step cases[] = {
       add(u"XYZ no such module"_s),
-      [](StationDocument& d, ScriptedUserInterface& u) {
-        u.answerWizard(false);
-        d.ToolButton5Click();
-      },
-      [](StationDocument& d, ScriptedUserInterface& u) {
-        u.answerOpen(false);
-        d.FileOpenItemClick();
-      },
-      [](StationDocument& d, ScriptedUserInterface& u) {
-        u.answerSave(true);  // no box ticked
-        d.FileSave1Execute();
-      },
+      [](StationDocument& d, ScriptedUserInterface&) { d.openSlot(11); },  // no such row
+      saveInto(0),                                                         // no box ticked
       bulkAdd(256, 256),  // refused: 64 modules more
       [this](StationDocument&, ScriptedUserInterface&) { tool->cancelEditMenu(); },
   };

@@ -119,10 +119,8 @@ std::vector<Command> commands() {
       doc.addFromCatalogue(node);
     };
   };
-  const auto eightInputs = [](wizards::ChannelCounts& c) {
-    c = wizards::ChannelCounts{};
-    c.DI_U = 8;
-  };
+  wizards::ChannelCounts eightInputs;
+  eightInputs.DI_U = 8;
   return {
       {"add a module",
        nothing(),
@@ -171,38 +169,30 @@ std::vector<Command> commands() {
        stores},
       {"New",
        nothing(),
-       [](StationDocument& doc, EditingTool&, ScriptedUserInterface&) { doc.ToolButton9Click(); },
+       [](StationDocument& doc, EditingTool&, ScriptedUserInterface&) { doc.newSystem(); },
        {},
        stores,
        Command::Shows::NewStation},
       {"the wizard",
        nothing(),
-       [eightInputs](StationDocument& doc, EditingTool&, ScriptedUserInterface& ui) {
-         ui.answerWizard(true, [eightInputs](ScriptedUserInterface::WizardDialog& d) {
-           d.network = wizards::Network::Profinet;
-           eightInputs(d.counts);
-         });
-         doc.ToolButton5Click();
+       [eightInputs](StationDocument& doc, EditingTool&, ScriptedUserInterface&) {
+         doc.newFromWizard(wizards::Network::Profinet, eightInputs);
        },
        {u"BN-PN"_s, u"DI8"_s},
        all},
       {"the bulk add", nothing(),
-       [eightInputs](StationDocument& doc, EditingTool&, ScriptedUserInterface& ui) {
-         ui.answerAdd(true, eightInputs);
-         doc.ToevoegenClick();
+       [eightInputs](StationDocument& doc, EditingTool&, ScriptedUserInterface&) {
+         doc.bulkAdd(eightInputs);
        },
        kStation + QStringList{u"DI8"_s}, all},
       // Item 2 opens slot 3; the calculation stops at its DI8 when its number is 63x57.
       {"Open", nothing(),
-       [](StationDocument& doc, EditingTool&, ScriptedUserInterface& ui) {
-         ui.answerOpen(true, 2);
-         doc.FileOpenItemClick();
-       },
-       kSlot3, all},
+       [](StationDocument& doc, EditingTool&, ScriptedUserInterface&) { doc.openSlot(3); }, kSlot3,
+       all},
       {"Save", nothing(),
-       [](StationDocument& doc, EditingTool&, ScriptedUserInterface& ui) {
-         ui.answerSave(true, [](ScriptedUserInterface::SaveDialog& d) { d.ticked[2] = true; });
-         doc.FileSave1Execute();
+       [](StationDocument& doc, EditingTool&, ScriptedUserInterface&) {
+         // as the window asks the save dialog: the names read within the command
+         doc.runCommand([&] { doc.saveIntoSlot(configs::saveInto(doc.slotNames(), 3)); });
        },
        kStation, stores, Command::Shows::Slot3},
   };
@@ -403,8 +393,7 @@ TEST_F(OnDataFileTest, SaveWritesTheStationOnScreen) {
   ASSERT_EQ(station(), shown);
 
   ui.clear();
-  ui.answerSave(true, [](ScriptedUserInterface::SaveDialog& d) { d.ticked[2] = true; });
-  doc->FileSave1Execute();
+  doc->saveIntoSlot(configs::saveInto(doc->slotNames(), 3));
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
   EXPECT_EQ(slot3(), padded(shown));
 }
@@ -412,7 +401,7 @@ TEST_F(OnDataFileTest, SaveWritesTheStationOnScreen) {
 // After New the picture is cut to 150 pixels: a command that fails then leaves that picture.
 TEST_F(OnDataFileTest, AFailingCommandAfterNewKeepsItsPicture) {
   startWith(Trouble::Picture);
-  doc->ToolButton9Click();
+  doc->newSystem();
   ASSERT_EQ(doc->view().picture.width(), 150);
   const QImage cut = doc->view().picture;
   doc->addFromCatalogue(u"BN-MB Modbus TCP bus node"_s);

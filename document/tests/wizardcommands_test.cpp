@@ -1,5 +1,5 @@
-// The new-system wizard and the bulk add on the station document, the dialogs answered by a
-// script, on the sample catalogue.
+// The new-system wizard and the bulk add on the station document, with the answers of their
+// dialogs, on the sample catalogue.
 #include <gtest/gtest.h>
 
 #include "calc/berekenvoeding.h"
@@ -11,7 +11,12 @@
 using namespace Qt::StringLiterals;
 using wizards::ChannelCounts;
 using wizards::Network;
-using WizardDialog = ScriptedUserInterface::WizardDialog;
+
+// What the wizard answers: the network and the counts.
+struct WizardDialog {
+  Network network = Network::Profinet;
+  ChannelCounts counts;
+};
 
 namespace {
 
@@ -53,9 +58,10 @@ class WizardCommandsTest : public DocumentTest {
     EXPECT_EQ(workingFields(), before.working);
   }
   // The station the wizard builds for these counts on the Profinet bus node.
-  SysInfo wizard(std::function<void(WizardDialog&)> change) {
-    ui.answerWizard(true, std::move(change));
-    doc->ToolButton5Click();
+  SysInfo wizard(const std::function<void(WizardDialog&)>& change) {
+    WizardDialog answer;
+    change(answer);
+    doc->newFromWizard(answer.network, answer.counts);
     EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors();
     return doc->sysInfo();
   }
@@ -117,32 +123,22 @@ TEST_F(WizardCommandsTest, PowerModulesArePlaced) {
   EXPECT_EQ(doc->infoPanel().INFlist.value(infokey::NumberOffModules), u"10"_s);
 }
 
-TEST_F(WizardCommandsTest, CancelLeavesTheStationUntouched) {
+// The same counts on another network give the other bus node; the same answer twice gives the
+// same station twice.
+TEST_F(WizardCommandsTest, TheNetworkChoosesTheBusNode) {
   startWith();
-  setStation(stationOf({"BN-DP", "DI8", "DO8"}));
-  const Snapshot before = snapshot();
-  ui.answerWizard(false, counts(&ChannelCounts::DI_U, 16));
-  doc->ToolButton5Click();
-  EXPECT_EQ(ui.dialogsShown(), QStringList{u"WizNew"_s});
-  expectUnchanged(before);
-}
-
-// The network is "Profinet" again at the next opening, the counts are those of the time before;
-// OK twice gives the same station twice.
-TEST_F(WizardCommandsTest, NetworkResetCountsKept) {
-  startWith();
-  const SysInfo first = wizard([](WizardDialog& d) {
-    d.network = Network::CANopen;
+  const auto counts = [](WizardDialog& d) {
     d.counts.DI_U = 9;
     d.counts.AI_I = 2;
+  };
+  const SysInfo first = wizard([&](WizardDialog& d) {
+    d.network = Network::CANopen;
+    counts(d);
   });
   EXPECT_EQ(first, stationOf({"BN-CN", "DI8", "DI2", "AI2_I"}));
-
-  Network shown = Network::CANopen;
-  const SysInfo second = wizard([&](WizardDialog& d) { shown = d.network; });
-  EXPECT_EQ(shown, Network::Profinet);
+  const SysInfo second = wizard(counts);
   EXPECT_EQ(second, stationOf({"BN-PN", "DI8", "DI2", "AI2_I"}));
-  EXPECT_EQ(wizard({}), second);
+  EXPECT_EQ(wizard(counts), second);
 }
 
 TEST_F(WizardCommandsTest, CountOutsideTheRangeIsClamped) {
@@ -157,10 +153,9 @@ TEST_F(WizardCommandsTest, TooManyModulesAreRefused) {
   startWith();
   setStation(stationOf({"BN-DP", "DI8", "DO8"}));
   const Snapshot before = snapshot();
-  ui.answerWizard(true, [](WizardDialog& d) {
+  wizard([](WizardDialog& d) {
     for (const wizards::CountField& f : wizards::countFields()) d.counts.*f.count = 350;
   });
-  doc->ToolButton5Click();
   ASSERT_EQ(ui.messages().size(), 1);
   EXPECT_TRUE(ui.messages()[0].startsWith(u"These counts need "_s)) << ui.messages()[0];
   EXPECT_TRUE(ui.messages()[0].contains(u"but a system holds at most 64 modules."_s));
@@ -173,8 +168,7 @@ TEST_F(WizardCommandsTest, PowerModulesCountTowardsTheLimit) {
   startWith();
   setStation(stationOf({"BN-DP", "DI8"}));
   const Snapshot before = snapshot();
-  ui.answerWizard(true, counts(&ChannelCounts::DO_2A, 120));
-  doc->ToolButton5Click();
+  wizard(counts(&ChannelCounts::DO_2A, 120));
   SysInfo planned = withTimes(stationOf({"BN-PN"}), "DO2_2A", 60);
   BerekenVoeding(reopened(), planned);
   ASSERT_GT(planned.count() - 1, 64);
@@ -209,21 +203,16 @@ TEST_F(WizardCommandsTest, WizardStationSurvivesARestart) {
 TEST_F(WizardCommandsTest, BulkAddAppendsBehindTheLastModule) {
   startWith();
   setStation(stationOf({"BN-PN", "DI8"}));
-  ui.answerAdd(true, [](ChannelCounts& c) {
-    c.DI_U = 10;
-    c.AO_U = 3;
-  });
-  doc->ToevoegenClick();
-  EXPECT_EQ(ui.dialogsShown(), QStringList{u"ToAddNew"_s});
+  ChannelCounts counts;
+  counts.DI_U = 10;
+  counts.AO_U = 3;
+  EXPECT_TRUE(doc->bulkAddPossible());
+  doc->bulkAdd(counts);
   EXPECT_EQ(doc->sysInfo(), stationOf({"BN-PN", "DI8", "DI8", "DI2", "AO4_U"}));
   EXPECT_EQ(workingFields(), padded(fieldsOf(doc->sysInfo())));
 
-  // the counts of the last use, confirmed unchanged, add the same modules again
-  ChannelCounts shown;
-  ui.answerAdd(true, [&](ChannelCounts& c) { shown = c; });
-  doc->ToevoegenClick();
-  EXPECT_EQ(shown.DI_U, 10);
-  EXPECT_EQ(shown.AO_U, 3);
+  // the same counts add the same modules again
+  doc->bulkAdd(counts);
   EXPECT_EQ(doc->sysInfo(),
             stationOf({"BN-PN", "DI8", "DI8", "DI2", "AO4_U", "DI8", "DI2", "AO4_U"}));
 }
@@ -233,25 +222,15 @@ TEST_F(WizardCommandsTest, BulkAddAppendsBehindTheLastModule) {
 TEST_F(WizardCommandsTest, BulkAddOfNothingStillPlacesAndRedraws) {
   startWith();
   setStation(stationOf({"BN-PN", "PM", "DI8"}));
-  ui.answerAdd(true);
-  doc->ToevoegenClick();
+  doc->bulkAdd({});
   EXPECT_EQ(doc->sysInfo(), stationOf({"BN-PN", "DI8"}));
   EXPECT_EQ(workingFields(), padded({u"BN-PN"_s, u"DI8"_s}));
   EXPECT_EQ(doc->view().picture.width(), 375 + 102 + 102 + 5);
 }
 
-TEST_F(WizardCommandsTest, BulkAddCancelled) {
-  startWith();
-  setStation(stationOf({"BN-PN", "PM", "DI8"}));
-  const Snapshot before = snapshot();
-  ui.answerAdd(false, [](ChannelCounts& c) { c.DI_U = 8; });
-  doc->ToevoegenClick();
-  expectUnchanged(before);
-}
-
-// Without a bus node the dialog does not open: the modules would take the bus node's place, or
-// stand behind an empty one that a restart does not read past. A module or an unknown type in
-// the bus node's place (a hand-edited file) is no bus node either.
+// Without a bus node there is nothing to add to (and the window opens no dialog): the modules would
+// take the bus node's place, or stand behind an empty one that a restart does not read past. A
+// module or an unknown type in the bus node's place (a hand-edited file) is no bus node either.
 TEST_F(WizardCommandsTest, BulkAddWithoutABusNodeIsRefused) {
   startWith();
   int groupRequests = 0;
@@ -263,21 +242,24 @@ TEST_F(WizardCommandsTest, BulkAddWithoutABusNodeIsRefused) {
                      [&] { ++groupRequests; });
     const Snapshot before = snapshot();
     ui.clear();
-    ui.answerAdd(true, [](ChannelCounts& c) { c.DI_U = 8; });
-    doc->ToevoegenClick();
-    EXPECT_EQ(ui.messages(), QStringList{u"Please add a bus node first !"_s});
+    EXPECT_FALSE(doc->bulkAddPossible());
+    ChannelCounts counts;
+    counts.DI_U = 8;
+    doc->bulkAdd(counts);
+    EXPECT_EQ(ui.messages(), (QStringList{u"Please add a bus node first !"_s,
+                                          u"Please add a bus node first !"_s}));
     expectUnchanged(before);
   }
-  EXPECT_TRUE(ui.dialogsShown().isEmpty());
-  EXPECT_EQ(groupRequests, 4);
+  EXPECT_EQ(groupRequests, 8);
 }
 
 TEST_F(WizardCommandsTest, BulkAddPastSixtyFourModulesIsRefused) {
   startWith();
   setStation(withTimes(stationOf({"BN-PN"}), "DI8", 40));
   const Snapshot before = snapshot();
-  ui.answerAdd(true, [](ChannelCounts& c) { c.DI_U = 8 * 25; });
-  doc->ToevoegenClick();
+  ChannelCounts counts;
+  counts.DI_U = 8 * 25;
+  doc->bulkAdd(counts);
   SysInfo planned = withTimes(stationOf({"BN-PN"}), "DI8", 65);
   BerekenVoeding(reopened(), planned);
   EXPECT_EQ(ui.messages(), QStringList{u"These counts need %1 more modules, power modules "
@@ -287,7 +269,7 @@ TEST_F(WizardCommandsTest, BulkAddPastSixtyFourModulesIsRefused) {
   expectUnchanged(before);
 
   // what fits is added: 23 more DI8 and the "PM2" in front of the 47th
-  ui.answerAdd(true, [](ChannelCounts& c) { c.DI_U = 8 * 23; });
-  doc->ToevoegenClick();
+  counts.DI_U = 8 * 23;
+  doc->bulkAdd(counts);
   EXPECT_EQ(wizards::moduleCount(doc->sysInfo()), 64) << doc->sysInfo().toString();
 }

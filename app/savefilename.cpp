@@ -1,0 +1,14 @@
+#include "app/savefilename.h"
+
+#include <QFileDialog>
+
+std::optional<QString> askSaveFileName(QWidget* over, const QString& caption,
+                                       const QString& proposed, const QString& filter) {
+  const QString chosen = QFileDialog::getSaveFileName(over, caption, proposed, filter);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+QString orderListFilter() {
+  return QStringLiteral("Excel workbook (*.xlsx);;CSV for spreadsheets (*.csv)");
+}
