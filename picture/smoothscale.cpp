@@ -164,13 +164,89 @@ TAVRIX_AVX2 void blendColumnsAvx2(const std::uint8_t* line, const std::int32_t* 
   }
   blendColumnsSse2(line, left + x, weight + x * 4, columns - x, out + x * 4);
 }
+
+#define TAVRIX_AVX512 __attribute__((target("avx512f,avx512bw,avx2")))
+// GCC 12 takes the undefined upper halves inside its own AVX-512 intrinsics for uninitialised
+// values when it inlines them at -O3.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+TAVRIX_AVX512 inline __m512i blend16Avx512(__m512i a, __m512i b, __m512i w, __m512i iw) {
+  return _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(a, iw), _mm512_mullo_epi16(b, w)),
+                           8);
+}
+
+TAVRIX_AVX512 void blendRowsAvx512(const std::uint8_t* upper, const std::uint8_t* lower, int n,
+                                   unsigned w, std::uint8_t* line) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i vw = _mm512_set1_epi16(static_cast<short>(w));
+  const __m512i viw = _mm512_set1_epi16(static_cast<short>(256 - w));
+  const int bytes = n * 4;
+  int i = 0;
+  for (; i + 64 <= bytes; i += 64) {
+    const __m512i t = _mm512_loadu_si512(upper + i);
+    const __m512i b = _mm512_loadu_si512(lower + i);
+    const __m512i lo =
+        blend16Avx512(_mm512_unpacklo_epi8(t, zero), _mm512_unpacklo_epi8(b, zero), vw, viw);
+    const __m512i hi =
+        blend16Avx512(_mm512_unpackhi_epi8(t, zero), _mm512_unpackhi_epi8(b, zero), vw, viw);
+    _mm512_storeu_si512(line + i, _mm512_packus_epi16(lo, hi));
+  }
+  blendRowsAvx2(upper + i, lower + i, (bytes - i) / 4, w, line + i);
+}
+
+// Sixteen target pixels at a time: their neighbours lie within 32 pixels from the first one's
+// left neighbour (each target pixel moves at most two source pixels on), so two loads of 16
+// pixels and a two-register permutation fetch them. Where a group reaches further, or past the
+// end of the line (linePixels), the AVX2 loop does it.
+TAVRIX_AVX512 void blendColumnsAvx512(const std::uint8_t* line, int linePixels,
+                                      const std::int32_t* left, const std::uint16_t* weight,
+                                      int columns, std::uint8_t* out) {
+  const __m512i full = _mm512_set1_epi16(256);
+  const __m512i one = _mm512_set1_epi32(1);
+  const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+  // The picture is written past the caches (it is not read again here): up to the first 64-byte
+  // boundary the AVX2 loop, from there whole lines.
+  int x = std::min(columns,
+                   static_cast<int>((64 - reinterpret_cast<std::uintptr_t>(out) % 64) % 64 / 4));
+  if (reinterpret_cast<std::uintptr_t>(out) % 4 != 0) x = columns;
+  blendColumnsAvx2(line, left, weight, x, out);
+  for (; x + 16 <= columns; x += 16) {
+    const int base = left[x];
+    if (left[x + 15] + 1 - base > 31 || base + 32 > linePixels) {
+      blendColumnsAvx2(line, left + x, weight + x * 4, 16, out + x * 4);
+      continue;
+    }
+    const __m512i a = _mm512_loadu_si512(line + static_cast<std::ptrdiff_t>(base) * 4);
+    const __m512i b = _mm512_loadu_si512(line + static_cast<std::ptrdiff_t>(base + 16) * 4);
+    const __m512i index = _mm512_sub_epi32(_mm512_loadu_si512(left + x), _mm512_set1_epi32(base));
+    const __m512i l = _mm512_permutex2var_epi32(a, index, b);
+    const __m512i r = _mm512_permutex2var_epi32(a, _mm512_add_epi32(index, one), b);
+    const __m512i w0 = _mm512_loadu_si512(weight + x * 4);
+    const __m512i w1 = _mm512_loadu_si512(weight + x * 4 + 32);
+    const __m512i lo = blend16Avx512(_mm512_cvtepu8_epi16(_mm512_castsi512_si256(l)),
+                                     _mm512_cvtepu8_epi16(_mm512_castsi512_si256(r)), w0,
+                                     _mm512_sub_epi16(full, w0));  // pixels 0 to 7
+    const __m512i hi = blend16Avx512(_mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(l, 1)),
+                                     _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(r, 1)), w1,
+                                     _mm512_sub_epi16(full, w1));  // pixels 8 to 15
+    // packus within 128-bit quarters: 0 1 8 9 | 2 3 10 11 | ...; the 64-bit halves put in order.
+    _mm512_stream_si512(reinterpret_cast<__m512i*>(out + x * 4),
+                        _mm512_permutexvar_epi64(order, _mm512_packus_epi16(lo, hi)));
+  }
+  blendColumnsAvx2(line, left + x, weight + x * 4, columns - x, out + x * 4);
+}
+#pragma GCC diagnostic pop
 #endif
 
 }  // namespace
 
 SmoothScale::Level SmoothScale::bestLevel() {
 #if TAVRIX_X86
-  static const Level level = __builtin_cpu_supports("avx2") ? Level::Avx2 : Level::Sse2;
+  static const Level level = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f")
+                                 ? Level::Avx512
+                             : __builtin_cpu_supports("avx2") ? Level::Avx2
+                                                              : Level::Sse2;
   return level;
 #else
   return Level::Scalar;
@@ -251,6 +327,9 @@ void SmoothScale::rows(const std::uint8_t* source, qsizetype sourceStride, std::
     std::uint8_t* out = target + (y - firstRow) * targetStride;
     switch (level) {
 #if TAVRIX_X86
+      case Level::Avx512:
+        blendRowsAvx512(upper, lower, sourceColumns, w, inner);
+        break;
       case Level::Avx2:
         blendRowsAvx2(upper, lower, sourceColumns, w, inner);
         break;
@@ -267,6 +346,11 @@ void SmoothScale::rows(const std::uint8_t* source, qsizetype sourceStride, std::
     std::memcpy(inner + sourceColumns * 4, inner + (sourceColumns - 1) * 4, 4);
     switch (level) {
 #if TAVRIX_X86
+      case Level::Avx512:
+        blendColumnsAvx512(line.data(), sourceColumns + 2, left_.data(), columnWeight_.data(),
+                           columns, out);
+        _mm_sfence();  // the streamed rows are in memory before anyone reads them
+        break;
       case Level::Avx2:
         blendColumnsAvx2(line.data(), left_.data(), columnWeight_.data(), columns, out);
         break;

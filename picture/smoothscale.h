@@ -13,8 +13,8 @@
 // thread, and the bands give exactly the whole.
 class SmoothScale {
  public:
-  // The code path of the per-pixel loops: plain C++, SSE2, AVX2.
-  enum class Level { Scalar, Sse2, Avx2 };
+  // The code path of the per-pixel loops: plain C++, SSE2, AVX2, AVX-512 (BW).
+  enum class Level { Scalar, Sse2, Avx2, Avx512 };
   // The fastest level this processor runs.
   static Level bestLevel();
 
