@@ -168,8 +168,10 @@ TAVRIX_AVX2 void blendColumnsAvx2(const std::uint8_t* line, const std::int32_t* 
 #define TAVRIX_AVX512 __attribute__((target("avx512f,avx512bw,avx2")))
 // GCC 12 takes the undefined upper halves inside its own AVX-512 intrinsics for uninitialised
 // values when it inlines them at -O3.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 TAVRIX_AVX512 inline __m512i blend16Avx512(__m512i a, __m512i b, __m512i w, __m512i iw) {
   return _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(a, iw), _mm512_mullo_epi16(b, w)),
@@ -236,7 +238,9 @@ TAVRIX_AVX512 void blendColumnsAvx512(const std::uint8_t* line, int linePixels,
   }
   blendColumnsAvx2(line, left + x, weight + x * 4, columns - x, out + x * 4);
 }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 #endif
 
 }  // namespace
