@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
-// The two passes, each compiled also for AVX2 and chosen by the processor at load time: the
+// The column pass, compiled also for AVX2 and chosen by the processor at load time: the
 // widening multiply-adds vectorise there, baseline x86-64 has no 32-bit vector multiply. Not in
-// sanitised builds: the chooser runs before the sanitizer's runtime is ready.
+// sanitised builds: the chooser runs before the sanitizer's runtime is ready. The row pass is
+// written for SSE2 and AVX2 and chosen at its first use.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
     !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
 #define TAVRIX_CLONES __attribute__((target_clones("avx2", "default")))
@@ -14,11 +19,79 @@ namespace {
 #define TAVRIX_CLONES
 #endif
 
-// acc[i] += in[i] * w for the n bytes of one source row. The weights of a target row sum to
-// 256, so a sum stays within 255 * 256 and 16 bits hold it.
-TAVRIX_CLONES void accumulate(std::uint16_t* __restrict acc, const std::uint8_t* __restrict in,
-                              int n, std::uint16_t w) {
-  for (int i = 0; i < n; ++i) acc[i] = static_cast<std::uint16_t>(acc[i] + in[i] * w);
+// line[i] = the sum over the count source rows from first (stride bytes apart) of
+// row[i] * weight[k], for the n bytes of a row. The weights of a target row sum to 256, so a sum
+// stays within 255 * 256 and 16 bits hold it. Done a block of columns at a time over all the
+// rows, so that the sums stay in registers.
+void sumRowsScalar(const std::uint8_t* first, qsizetype stride, const std::uint16_t* weight,
+                   int count, int from, int n, std::uint16_t* line) {
+  for (int i = from; i < n; ++i) {
+    unsigned sum = 0;
+    for (int k = 0; k < count; ++k) sum += first[k * stride + i] * unsigned{weight[k]};
+    line[i] = static_cast<std::uint16_t>(sum);
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The rows are read a few bytes of each at a time, more streams at once than the processor
+// fetches ahead by itself: each row is fetched this far ahead (measured: a third less time).
+constexpr int kAhead = 512;
+
+__attribute__((target("avx2"))) void sumRowsAvx2(const std::uint8_t* first, qsizetype stride,
+                                                 const std::uint16_t* weight, int count, int n,
+                                                 std::uint16_t* line) {
+  int i = 0;
+  for (; i + 32 <= n; i += 32) {
+    __m256i lo = _mm256_setzero_si256();
+    __m256i hi = _mm256_setzero_si256();
+    const std::uint8_t* in = first + i;
+    for (int k = 0; k < count; ++k, in += stride) {
+      const __m256i w = _mm256_set1_epi16(static_cast<short>(weight[k]));
+      _mm_prefetch(reinterpret_cast<const char*>(in + kAhead), _MM_HINT_T0);
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16));
+      lo = _mm256_add_epi16(lo, _mm256_mullo_epi16(_mm256_cvtepu8_epi16(a), w));
+      hi = _mm256_add_epi16(hi, _mm256_mullo_epi16(_mm256_cvtepu8_epi16(b), w));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + i), lo);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + i + 16), hi);
+  }
+  sumRowsScalar(first, stride, weight, count, i, n, line);
+}
+
+void sumRowsSse2(const std::uint8_t* first, qsizetype stride, const std::uint16_t* weight,
+                 int count, int n, std::uint16_t* line) {
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    __m128i lo = zero;
+    __m128i hi = zero;
+    const std::uint8_t* in = first + i;
+    for (int k = 0; k < count; ++k, in += stride) {
+      const __m128i w = _mm_set1_epi16(static_cast<short>(weight[k]));
+      _mm_prefetch(reinterpret_cast<const char*>(in + kAhead), _MM_HINT_T0);
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+      lo = _mm_add_epi16(lo, _mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), w));
+      hi = _mm_add_epi16(hi, _mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), w));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i + 8), hi);
+  }
+  sumRowsScalar(first, stride, weight, count, i, n, line);
+}
+#endif
+
+void sumRows(const std::uint8_t* first, qsizetype stride, const std::uint16_t* weight, int count,
+             int n, std::uint16_t* line) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2)
+    sumRowsAvx2(first, stride, weight, count, n, line);
+  else
+    sumRowsSse2(first, stride, weight, count, n, line);
+#else
+  sumRowsScalar(first, stride, weight, count, 0, n, line);
+#endif
 }
 
 // Each target pixel of a row from the weighted line, rounded.
@@ -85,11 +158,9 @@ void AreaScale::rows(const std::uint8_t* source, qsizetype sourceStride, std::ui
   std::vector<std::uint16_t> line(static_cast<std::size_t>(bytes));
   for (int y = std::max(firstRow, 0); y < std::min(lastRow, target_.height()); ++y) {
     // The source rows under target row y, weighted, summed into one line (at most 255 * 256).
-    std::fill(line.begin(), line.end(), std::uint16_t{0});
-    const int sy = lines_.first[y];
-    for (int k = lines_.offset[y]; k < lines_.offset[y + 1]; ++k)
-      accumulate(line.data(), source + (sy + k - lines_.offset[y]) * sourceStride, bytes,
-                 lines_.weight[k]);
+    const int k0 = lines_.offset[y];
+    sumRows(source + lines_.first[y] * sourceStride, sourceStride, lines_.weight.data() + k0,
+            lines_.offset[y + 1] - k0, bytes, line.data());
     // Then the columns under each target pixel (at most 255 * 256 * 256), rounded.
     reduceColumns(line.data(), columns_.first.data(), columns_.offset.data(),
                   columns_.weight.data(), target + (y - firstRow) * targetStride, columns);

@@ -9,6 +9,7 @@
 #include "picture/compose.h"
 #include "picture/decodepool.h"
 #include "picture/parallelfor.h"
+#include "picture/smoothscale.h"
 #include "picture/tiles.h"
 
 namespace {
@@ -24,6 +25,53 @@ int bandRows(int height, const DecodePool& pool) {
   const int threads = pool.threadCount() + 1;
   return std::clamp((height + 2 * threads - 1) / (2 * threads), kMinBandRows, kMaxBandRows);
 }
+
+// The tiles' rows as tiles::draw paints them with an opaque tile: each pixel that of the last
+// tile drawn over it (the one at the nearest multiple of the pitch left of it, the last one at
+// the limit), copied; where a tile narrower than the pitch leaves a gap, the old pixel. A tile
+// with any transparent pixel is not opaque here and is left to tiles::draw.
+class TileRows {
+ public:
+  TileRows(const QImage& tile, int limit) : tile_(tile) {
+    if (tile.isNull() || tile.depth() != 32) return;
+    if (tile.format() != QImage::Format_RGB32)
+      for (int y = 0; y < tile.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+        for (int x = 0; x < tile.width(); ++x)
+          if (qAlpha(line[x]) != 255) return;
+      }
+    last_ = limit <= 0 ? 0 : (limit + tiles::kPitch - 1) / tiles::kPitch * tiles::kPitch;
+    rect_ = QRect(0, 0, last_ + tile.width(), tile.height());
+  }
+  bool opaque() const { return !rect_.isEmpty(); }
+  // Where the tiles are drawn, gaps included.
+  QRect rect() const { return rect_; }
+
+  // Columns [from, to) of row y (both within rect()) into line, a row of 32-bit pixels; the gaps
+  // from old (a row of the same columns) when there is one, else left as they are.
+  void copy(int y, int from, int to, uchar* line, const uchar* old) const {
+    const uchar* row = tile_.constScanLine(y);
+    const int width = tile_.width();
+    for (int x = from; x < to;) {
+      const int start = std::min(x / tiles::kPitch * tiles::kPitch, last_);
+      const int next = start == last_ ? start + width : start + tiles::kPitch;
+      const int end = std::min({to, next, start + width});
+      if (x < end) {
+        std::memcpy(line + x * 4, row + (x - start) * 4, static_cast<std::size_t>(end - x) * 4);
+        x = end;
+      }
+      const int gapEnd = std::min(to, next);
+      if (x < gapEnd && old)
+        std::memcpy(line + x * 4, old + x * 4, static_cast<std::size_t>(gapEnd - x) * 4);
+      x = std::max(x, gapEnd);
+    }
+  }
+
+ private:
+  QImage tile_;
+  int last_ = 0;
+  QRect rect_;
+};
 
 }  // namespace
 
@@ -53,11 +101,15 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
   if (view.picture.format() != QImage::Format_ARGB32_Premultiplied &&
       view.picture.format() != QImage::Format_RGB32)
     view.picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  const QRect shown = covered.intersected(all);
   // The zoom source is opaque, so the tiles under its rectangle would not show: they are drawn
-  // right of it and below it only (two rectangles: a clip of any other shape would make every
-  // tile a slow blend).
+  // right of it and below it only. An opaque tile is copied row by row; any other is drawn
+  // through a clip of those two rectangles (a clip of any other shape would make every tile a
+  // slow blend).
+  const TileRows tileRows(tile, tiles::kZoomLimit);
+  const QRect tiled = tileRows.rect().intersected(all);
   std::vector<QRect> around;
-  if (!tile.isNull()) {
+  if (!tile.isNull() && !tileRows.opaque()) {
     if (covered.isEmpty()) {
       around.push_back(all);
     } else {
@@ -66,7 +118,6 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
           QRect(QPoint(0, covered.bottom() + 1), QPoint(covered.right(), all.bottom())));
     }
   }
-  const QRect shown = covered.intersected(all);
   const QSize sourceSize = view.zoomSource.size();
   const bool oneToOne = target == sourceSize;
   // Down to half size bilinear filtering reads every source pixel; smaller, area averaging, so
@@ -75,12 +126,18 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
                         2 * target.height() >= sourceSize.height();
   const bool averaged = !oneToOne && !bilinear && !shown.isEmpty();
   const AreaScale scale(averaged ? sourceSize : QSize(1, 1), averaged ? target : QSize(1, 1));
+  // Bilinear, our own filter where it gives Qt's pixels (every step the slider makes of a
+  // station), else Qt's drawing itself.
+  const bool ownBilinear = bilinear && !shown.isEmpty() && SmoothScale::fits(sourceSize, target);
+  const SmoothScale smooth(ownBilinear ? sourceSize : QSize(2, 2),
+                           ownBilinear ? target : QSize(1, 1));
 
   // Every band writes its own rows of the picture's memory; the pointers are taken once here.
   const uchar* sourceBits = view.zoomSource.constBits();
   const qsizetype sourceStride = view.zoomSource.bytesPerLine();
   // A picture that shares its pixels (with the zoom source, after a redraw) gets a buffer of its
-  // own whose bands copy the old rows in parallel, instead of one copy of it all here.
+  // own whose bands copy the old rows where nothing else is drawn, in parallel, instead of one
+  // copy of it all here.
   QImage old;
   if (!view.picture.isDetached()) {
     old = view.picture;
@@ -109,13 +166,17 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
     }
     const int band = job - chunks;
     const QRect rows(0, band * perBand, width, std::min(perBand, height - band * perBand));
-    if (oldBits) {
-      // The old rows, but not where the chunks write the averaged rows at the same time.
-      for (int y = rows.top(); y <= rows.bottom(); ++y) {
-        const int from = averaged && y <= shown.bottom() ? shown.width() : 0;
-        std::memcpy(bits + y * stride + from * 4, oldBits + y * oldStride + from * 4,
-                    static_cast<std::size_t>(width - from) * 4);
-      }
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+      // Left of `scaled` the zoom source's rectangle, then the copied tiles up to `tilesEnd`;
+      // the old pixels in the rest.
+      const int scaled = y <= shown.bottom() ? shown.width() : 0;
+      const int tilesEnd = y <= tiled.bottom() ? std::max(scaled, tiled.right() + 1) : scaled;
+      uchar* line = bits + y * stride;
+      const uchar* oldLine = oldBits ? oldBits + y * oldStride : nullptr;
+      if (tilesEnd > scaled) tileRows.copy(y, scaled, tilesEnd, line, oldLine);
+      if (oldLine && tilesEnd < width)
+        std::memcpy(line + tilesEnd * 4, oldLine + tilesEnd * 4,
+                    static_cast<std::size_t>(width - tilesEnd) * 4);
     }
     if (!around.empty()) {
       QImage picture(bits, width, height, stride, format);
@@ -133,6 +194,9 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
       for (int y = part.top(); y <= part.bottom(); ++y)
         std::memcpy(bits + y * stride, sourceBits + y * sourceStride,
                     static_cast<std::size_t>(part.width()) * 4);
+    } else if (ownBilinear) {
+      smooth.rows(sourceBits, sourceStride, bits + part.top() * stride, stride, part.top(),
+                  part.bottom() + 1, part.width());
     } else if (bilinear) {
       // The whole rectangle drawn through a clip of this band's rows: every row is sampled as
       // in one drawing of it all.

@@ -152,6 +152,18 @@ void BM_ZoomStep(benchmark::State& state) {
   zoomPicture(f.store, f.view, 100);
 }
 
+// A zoom step from full size, as a slider moved from 100 meets it: the picture then shares the
+// zoom source's pixels and gets a buffer of its own (the full-size step is counted in).
+void BM_ZoomFromFull(benchmark::State& state) {
+  Fixture& f = fixture();
+  const int percent = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    zoomPicture(f.store, f.view, 100);
+    zoomPicture(f.store, f.view, percent);
+  }
+  zoomPicture(f.store, f.view, 100);
+}
+
 void configure(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
 }
@@ -165,6 +177,7 @@ BENCHMARK(BM_Composition)->Apply(configure);
 BENCHMARK(BM_DurableStore)->Apply(configure);
 BENCHMARK(BM_Bereken)->Apply(configure);
 BENCHMARK(BM_ZoomStep)->Arg(10)->Arg(50)->Arg(90)->Arg(99)->Arg(100)->Apply(configure);
+BENCHMARK(BM_ZoomFromFull)->Arg(10)->Arg(90)->Apply(configure);
 
 // Keeps the medians, in milliseconds, by benchmark name.
 class MedianReporter : public benchmark::ConsoleReporter {

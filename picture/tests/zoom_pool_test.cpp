@@ -6,6 +6,7 @@
 #include "picture/areascale.h"
 #include "picture/decodepool.h"
 #include "picture/tests/picture_fixture.h"
+#include "picture/tiles.h"
 #include "picture/zoom.h"
 
 using namespace picturetest;
@@ -66,7 +67,7 @@ TEST_F(PictureTest, ZoomGivesTheSamePixelsOnEveryPool) {
 
 TEST_F(PictureTest, BilinearStepsAreOneDrawingOfTheZoomSource) {
   redraw(fullStation());
-  for (int percent : {50, 75, 99}) {
+  for (int percent : {50, 51, 75, 90, 99}) {
     SCOPED_TRACE(percent);
     const QImage picture = zoomed(store, view, percent, DecodePool::shared());
     QImage expected = view.zoomSource.copy();
@@ -78,6 +79,56 @@ TEST_F(PictureTest, BilinearStepsAreOneDrawingOfTheZoomSource) {
     p.end();
     EXPECT_TRUE(picture.copy(QRect(QPoint(0, 0), target)) ==
                 expected.copy(QRect(QPoint(0, 0), target)));
+  }
+}
+
+// The zoom of a picture as one Qt drawing over it: the tiles everywhere but the stretched
+// rectangle, then the zoom source stretched into it (from half size up bilinear; below, our area
+// averaging stands in for Qt's and is taken from the zoomed picture).
+QImage oneDrawing(const QImage& tile, const StationView& before, int percent,
+                  const QImage& zoomed) {
+  QImage expected = before.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage& source = before.zoomSource;
+  const QRect covered(QPoint(0, 0), zoom::size(source.size(), percent));
+  QPainter p(&expected);
+  p.setClipRegion(QRegion(expected.rect()) - QRegion(covered));
+  tiles::draw(p, tile, tiles::kZoomLimit);
+  p.setClipping(false);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  if (2 * covered.width() >= source.width() && 2 * covered.height() >= source.height()) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(covered, source.convertToFormat(QImage::Format_RGB32));
+  } else {
+    p.drawImage(0, 0, zoomed.copy(covered));
+  }
+  return expected;
+}
+
+// Slider steps one after the other, from the picture a redraw leaves and from each step's
+// picture, with an opaque tile narrower than the pitch (the old pixels show between the tiles)
+// and with a tile of a transparent pixel.
+TEST_F(PictureTest, ZoomStepsAreOneDrawingOverThePicture) {
+  for (bool transparentTile : {false, true}) {
+    if (transparentTile) {
+      datafile::Contents contents = blockCatalogue();
+      QImage tile = tilePicture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      tile.setPixel(50, 70, 0u);
+      contents.catalogue[0].afb0 = png(tile);
+      store.Close();
+      open(contents);
+    }
+    const QImage tile = tiles::lookUp(store);
+    for (const SysInfo& s : {fullStation(), stationOf({"BN-PN", "DI8", "DO8"})}) {
+      redraw(s);
+      for (int percent : {10, 50, 90, 99, 100, 33, 75, 10, 100}) {
+        SCOPED_TRACE(testing::Message()
+                     << transparentTile << ", " << s.count() << " entries, " << percent << " %");
+        const StationView before{view.picture.copy(), view.zoomSource};
+        zoomPicture(store, view, percent);
+        ASSERT_TRUE(view.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                    oneDrawing(tile, before, percent, view.picture));
+      }
+    }
   }
 }
 
