@@ -7,6 +7,7 @@
 #include "app/appsetup.h"
 #include "app/appwindows.h"
 #include "app/commandline.h"
+#include "app/startclock.h"
 #include "app/tavrixmain.h"
 #include "app/workdirectory.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   if (const auto exitCode = handleCommandLine(argc, argv, std::cout, std::cerr)) return *exitCode;
   QApplication app(argc, argv);
   setUpApplication(app);
+  startclock::installFromEnvironment(app);
   const datafilelocation::Choice place = enterWorkDirectory();
 
   AppWindows windows;
