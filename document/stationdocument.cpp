@@ -10,6 +10,7 @@
 #include "base/geometry.h"
 #include "calc/berekenvoeding.h"
 #include "document/reimage.h"
+#include "document/startpreparation.h"
 #include "document/undostep.h"
 #include "document/userinterface.h"
 #include "document/weblinks.h"
@@ -95,13 +96,19 @@ void StationDocument::FormActivate() {
   if (started_) return;
   started_ = true;
   workDir_ = currentWorkDir();
-  runCommand([this] {
-    if (!lockDataFile()) {
+  // The file opened and the station drawn while the windows were built, where the program had
+  // that prepared.
+  std::optional<StartPreparation::Result> prepared =
+      StartPreparation::take(workDir_, settings_.databasePassword, busyTimeoutMs_);
+  runCommand([this, &prepared] {
+    bool othersHeld = false;
+    if (!lockDataFile(othersHeld)) {
       Q_EMIT quitRequested();
       return;
     }
-    if (store_.Open(workDir_, settings_.databasePassword, busyTimeoutMs_) ==
-        Store::OpenResult::FileMissing) {
+    // Another program had the file open: what it wrote since is read afresh.
+    if (othersHeld) prepared.reset();
+    if (openDataFile(prepared) == Store::OpenResult::FileMissing) {
       ui_.message(missingFileMessage_);
       return;
     }
@@ -113,7 +120,10 @@ void StationDocument::FormActivate() {
     if (const auto& lists = store_.optionLists()) bomSelection_.setLists(*lists);
     try {
       pictureComposed_ = false;
-      drawEmptyBackground(store_, view_);
+      if (prepared && prepared->background)
+        view_ = std::move(*prepared->background);
+      else
+        drawEmptyBackground(store_, view_);
       Q_EMIT pictureChanged();
       station::load(store_, sysInfo_);
     } catch (...) {
@@ -125,7 +135,11 @@ void StationDocument::FormActivate() {
       store_.Close();
       throw;
     }
-    startRedraw();
+    if (prepared && prepared->drawn && prepared->station &&
+        prepared->station->entries() == sysInfo_.entries())
+      startRedraw(std::move(*prepared->drawn), std::move(*prepared->panel));
+    else
+      startRedraw();
     if (!disclaimerAccepted_) Q_EMIT closeSoonRequested();
   });
   // Without an open data file there is nothing to hold.
@@ -135,10 +149,20 @@ void StationDocument::FormActivate() {
 // A second program on the same data file would overwrite the first one's slots and station,
 // neither of them told: the second asks first. A file that is not there needs no lock; its
 // message follows.
-bool StationDocument::lockDataFile() {
+bool StationDocument::lockDataFile(bool& othersHeld) {
   if (!QFileInfo(QDir(workDir_).filePath(Store::dataFileName())).isFile()) return true;
   const std::optional<DataFileLock::Holder> holder = lock_.take(workDir_);
+  othersHeld = holder.has_value();
   return !holder || ui_.confirm(DataFileLock::question(*holder));
+}
+
+// The data file of the work directory, opened by the start: the one prepared, with what its
+// open met, else opened here.
+Store::OpenResult StationDocument::openDataFile(std::optional<StartPreparation::Result>& prepared) {
+  if (!prepared) return store_.Open(workDir_, settings_.databasePassword, busyTimeoutMs_);
+  if (prepared->openFailure) std::rethrow_exception(prepared->openFailure);
+  store_ = std::move(prepared->store);
+  return prepared->opened;
 }
 
 // Every way out stores the station and closes the data file. All 65 fields are written, so the
@@ -227,6 +251,14 @@ void StationDocument::startRedraw() {
   } catch (...) {
     failure = std::current_exception();
   }
+  finishStartRedraw(std::move(d), failure);
+}
+
+void StationDocument::startRedraw(StationView drawn, InfoPanel panel) {
+  finishStartRedraw(Draft{sysInfo_, std::move(drawn), std::move(panel), true, false}, nullptr);
+}
+
+void StationDocument::finishStartRedraw(Draft d, std::exception_ptr failure) {
   view_ = std::move(d.view);
   panel_ = std::move(d.panel);
   pictureComposed_ = !failure;

@@ -10,6 +10,7 @@
 #include "bom/ordercompare.h"
 #include "bom/selection.h"
 #include "calc/infopanel.h"
+#include "document/startpreparation.h"
 #include "editing/editops.h"
 #include "picture/compose.h"
 #include "store/datafilelock.h"
@@ -214,15 +215,19 @@ class StationDocument : public QObject {
   // The common case: the zoom back to 100, the power modules placed (BerekenVoeding) when
   // asked, the station drawn aside, committed.
   void changeStation(SysInfo station, bool placePowerModules = false);
-  // The start's redraw of the station loaded from the file.
+  // The start's redraw of the station loaded from the file: drawn here, or as it was drawn and
+  // calculated beforehand; then the picture and the panel shown, the station stored.
   void startRedraw();
+  void startRedraw(StationView drawn, InfoPanel panel);
+  void finishStartRedraw(Draft d, std::exception_ptr failure);
 
   void startMode(editing::EditMode mode);
   void completeMode(int x);
   void hideEditingText();
   // The lock beside the data file; false when another program holds it and the user chose not
-  // to open the file all the same.
-  bool lockDataFile();
+  // to open the file all the same. othersHeld tells whether another program held it.
+  bool lockDataFile(bool& othersHeld);
+  Store::OpenResult openDataFile(std::optional<StartPreparation::Result>& prepared);
   // Opens a web page; an address that is not http, https or mailto fails the command.
   void openWebAddress(const QString& address);
   // New's drawing, for New and the wizard: the empty station drawn into the draft, the picture
