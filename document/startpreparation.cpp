@@ -1,5 +1,8 @@
 #include "document/startpreparation.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "document/reimage.h"
 #include "store/station.h"
 
@@ -23,6 +26,9 @@ StartPreparation::~StartPreparation() {
 
 void StartPreparation::run() {
   Result& r = result_;
+  if (QFileInfo(QDir(r.workDir).filePath(Store::dataFileName())).isFile())
+    r.othersHeld = r.lock.take(r.workDir).has_value();
+  if (r.othersHeld) return;
   try {
     r.opened = r.store.Open(r.workDir, r.password, r.busyTimeoutMs);
   } catch (...) {
@@ -43,6 +49,13 @@ void StartPreparation::run() {
     r.panel = std::move(panel);
   } catch (...) {
     // The start draws again and says what fails.
+    return;
+  }
+  r.storeDone = true;
+  try {
+    station::storeFull(r.store, *r.station);
+  } catch (...) {
+    r.storeFailure = std::current_exception();
   }
 }
 
@@ -60,6 +73,7 @@ std::optional<StartPreparation::Result> StartPreparation::take(const QString& wo
   Result& r = p->result_;
   if (r.workDir != workDir || r.password != password || r.busyTimeoutMs != busyTimeoutMs) {
     r.store.Close();
+    r.lock.release();
     return std::nullopt;
   }
   return std::move(r);

@@ -7,23 +7,28 @@
 
 #include "calc/infopanel.h"
 #include "picture/compose.h"
+#include "store/datafilelock.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
 
-// What the start sequence needs of the data file, made on a thread of its own while the windows
-// are built and the disclaimer waits for its answer: the file opened, its station loaded, the
-// empty background and then the station drawn and calculated, as the start would do them. The
-// program makes one, right after choosing its work directory; the start sequence takes it
-// (take) instead of doing that work itself, when it was made for the same file and password.
-// Nothing of it is shown, stored or said before the start sequence takes it: a failure to open
-// the file is said there, at the point where the start would have met it; a failure to draw
-// leaves the drawing to the start, which then meets and says it itself.
+// What the start sequence does with the data file, done on a thread of its own while the windows
+// are built and the disclaimer waits for its answer, as the start would do it: the lock beside
+// the file taken, the file opened, its station loaded, the empty background and the station
+// drawn and calculated, and the station stored. The program makes one, right after choosing its
+// work directory; the start sequence takes it (take) instead of doing that work itself, when it
+// was made for the same file and password. Nothing of it is shown or said before the start
+// sequence takes it: a failure to open or to store is said there, at the point where the start
+// would have met it; a failure to draw leaves the drawing and the store to the start, which
+// then meets and says it itself. Where another program holds the lock, nothing is stored: the
+// start asks its question and reads the file afresh.
 class StartPreparation {
  public:
   struct Result {
     QString workDir;
     QString password;
     int busyTimeoutMs = 0;
+    DataFileLock lock;               // taken, where the file is there
+    bool othersHeld = false;         // another program held the lock
     std::exception_ptr openFailure;  // what Store::Open threw
     Store::OpenResult opened = Store::OpenResult::FileMissing;
     Store store;
@@ -32,6 +37,8 @@ class StartPreparation {
     std::optional<SysInfo> station;         // the station the file holds
     std::optional<StationView> drawn;       // the station drawn over the background
     std::optional<InfoPanel> panel;         // and calculated
+    bool storeDone = false;                 // the drawn station's store was tried
+    std::exception_ptr storeFailure;        // and threw this
   };
 
   // Starts the work at once. While one lives, the start sequence of the program's document

@@ -96,18 +96,19 @@ void StationDocument::FormActivate() {
   if (started_) return;
   started_ = true;
   workDir_ = currentWorkDir();
-  // The file opened and the station drawn while the windows were built, where the program had
-  // that prepared.
+  // The lock taken, the file opened and the station drawn and stored while the windows were
+  // built, where the program had that prepared.
   std::optional<StartPreparation::Result> prepared =
       StartPreparation::take(workDir_, settings_.databasePassword, busyTimeoutMs_);
+  // Another program has the file open: the start asks, and reads afresh what it wrote.
+  if (prepared && prepared->othersHeld) prepared.reset();
   runCommand([this, &prepared] {
-    bool othersHeld = false;
-    if (!lockDataFile(othersHeld)) {
+    if (prepared) {
+      lock_ = std::move(prepared->lock);
+    } else if (!lockDataFile()) {
       Q_EMIT quitRequested();
       return;
     }
-    // Another program had the file open: what it wrote since is read afresh.
-    if (othersHeld) prepared.reset();
     if (openDataFile(prepared) == Store::OpenResult::FileMissing) {
       ui_.message(missingFileMessage_);
       return;
@@ -135,11 +136,7 @@ void StationDocument::FormActivate() {
       store_.Close();
       throw;
     }
-    if (prepared && prepared->drawn && prepared->station &&
-        prepared->station->entries() == sysInfo_.entries())
-      startRedraw(std::move(*prepared->drawn), std::move(*prepared->panel));
-    else
-      startRedraw();
+    startRedraw(prepared ? &*prepared : nullptr);
     if (!disclaimerAccepted_) Q_EMIT closeSoonRequested();
   });
   // Without an open data file there is nothing to hold.
@@ -149,10 +146,9 @@ void StationDocument::FormActivate() {
 // A second program on the same data file would overwrite the first one's slots and station,
 // neither of them told: the second asks first. A file that is not there needs no lock; its
 // message follows.
-bool StationDocument::lockDataFile(bool& othersHeld) {
+bool StationDocument::lockDataFile() {
   if (!QFileInfo(QDir(workDir_).filePath(Store::dataFileName())).isFile()) return true;
   const std::optional<DataFileLock::Holder> holder = lock_.take(workDir_);
-  othersHeld = holder.has_value();
   return !holder || ui_.confirm(DataFileLock::question(*holder));
 }
 
@@ -243,22 +239,18 @@ void StationDocument::ReImage() {
 
 // There is no earlier station to go back to: the station is the one the file holds, and what
 // could be drawn and calculated of it is shown, also when a picture or the calculation fails.
-void StationDocument::startRedraw() {
-  Draft d{sysInfo_, view_, panel_};
+void StationDocument::startRedraw(StartPreparation::Result* prepared) {
+  // Drawn, calculated and stored beforehand, for the very station loaded here.
+  const bool ready = prepared && prepared->drawn && prepared->panel && prepared->storeDone &&
+                     prepared->station && prepared->station->entries() == sysInfo_.entries();
+  Draft d = ready ? Draft{sysInfo_, std::move(*prepared->drawn), std::move(*prepared->panel)}
+                  : Draft{sysInfo_, view_, panel_};
   std::exception_ptr failure;
   try {
-    draw(d);
+    if (!ready) draw(d);
   } catch (...) {
     failure = std::current_exception();
   }
-  finishStartRedraw(std::move(d), failure);
-}
-
-void StationDocument::startRedraw(StationView drawn, InfoPanel panel) {
-  finishStartRedraw(Draft{sysInfo_, std::move(drawn), std::move(panel), true, false}, nullptr);
-}
-
-void StationDocument::finishStartRedraw(Draft d, std::exception_ptr failure) {
   view_ = std::move(d.view);
   panel_ = std::move(d.panel);
   pictureComposed_ = !failure;
@@ -266,7 +258,10 @@ void StationDocument::finishStartRedraw(Draft d, std::exception_ptr failure) {
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
   if (failure) std::rethrow_exception(failure);
-  station::storeFull(store_, sysInfo_);
+  if (!ready)
+    station::storeFull(store_, sysInfo_);
+  else if (prepared->storeFailure)
+    std::rethrow_exception(prepared->storeFailure);
 }
 
 void StationDocument::MsliderChange(int percent) {

@@ -215,18 +215,16 @@ class StationDocument : public QObject {
   // The common case: the zoom back to 100, the power modules placed (BerekenVoeding) when
   // asked, the station drawn aside, committed.
   void changeStation(SysInfo station, bool placePowerModules = false);
-  // The start's redraw of the station loaded from the file: drawn here, or as it was drawn and
-  // calculated beforehand; then the picture and the panel shown, the station stored.
-  void startRedraw();
-  void startRedraw(StationView drawn, InfoPanel panel);
-  void finishStartRedraw(Draft d, std::exception_ptr failure);
+  // The start's redraw of the station loaded from the file: drawn, shown and stored here, or
+  // shown as it was drawn, calculated and stored beforehand.
+  void startRedraw(StartPreparation::Result* prepared);
 
   void startMode(editing::EditMode mode);
   void completeMode(int x);
   void hideEditingText();
   // The lock beside the data file; false when another program holds it and the user chose not
-  // to open the file all the same. othersHeld tells whether another program held it.
-  bool lockDataFile(bool& othersHeld);
+  // to open the file all the same.
+  bool lockDataFile();
   Store::OpenResult openDataFile(std::optional<StartPreparation::Result>& prepared);
   // Opens a web page; an address that is not http, https or mailto fails the command.
   void openWebAddress(const QString& address);
