@@ -1,6 +1,7 @@
-// The start clock on the real windows: the disclaimer box answered with Yes once it has been
-// painted, the station drawn and painted, then the time since the process started written and
-// the main window closed.
+// The start clock on the real windows, started as the program starts them (the data file
+// opened and the station drawn beside them): the disclaimer box answered with Yes once it has
+// been painted, the station drawn and painted, then the time since the process started written
+// and the main window closed.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,9 @@
 #include "app/tavrixmain.h"
 #include "app/tests/testcatalogue.h"
 #include "base/execclock.h"
+#include "document/startpreparation.h"
+#include "store/settings.h"
+#include "store/workdir.h"
 
 class StartClockTest : public QObject {
   Q_OBJECT
@@ -51,6 +55,8 @@ class StartClockTest : public QObject {
         modal->close();
       }
     });
+    // As the program starts: the data file opened and the station drawn beside the windows.
+    const StartPreparation preparation(currentWorkDir(), AppSettings::load().databasePassword);
     AppWindows windows;  // the main window's creation asks the disclaimer
     QVERIFY(!boxLeft);
     TTavrix& main = windows.main();
