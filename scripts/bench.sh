@@ -7,6 +7,9 @@
 #   BENCH_DISPLAY=:57 scripts/bench.sh   the start from exec and the peak memory on that X display
 #                                        (Xvfb with a window manager); without it the start from
 #                                        exec runs on an Xvfb with openbox of its own
+#   BENCH_ONLY="start-x memory" scripts/bench.sh   only the benchmarks named (as in the table's
+#                                        log names: picture startup start-x railband memory
+#                                        memory-x calc store data cli)
 #   BENCH_CPUS=0,1 scripts/bench.sh      the benchmarks (not the build) on those cores alone, as
 #                                        on a small machine: the decoding pool sizes itself to them
 # Exits with 1 when a target is missed.
@@ -33,6 +36,7 @@ pin=()
 run() {
   local name=$1
   shift
+  [ -n "${BENCH_ONLY:-}" ] && [[ " $BENCH_ONLY " != *" $name "* ]] && return 0
   echo "running $name ..." >&2
   "${pin[@]}" "$@" >"$logs/$name.log" 2>&1 || missed=1
 }
