@@ -1,7 +1,8 @@
 // The program entry: the command line first (--help and --version answer without a window),
 // the application, the work directory, then the one creator of the run: the user interface, the
 // document on it, and the windows over both in their order (the main window first, whose
-// creation asks the disclaimer); then the message loop until the main window has closed.
+// creation asks the disclaimer) while the data file is opened beside them; then the message loop
+// until the main window has closed.
 #include <QApplication>
 #include <iostream>
 
@@ -9,17 +10,25 @@
 #include "app/appwindows.h"
 #include "app/commandline.h"
 #include "app/qtuserinterface.h"
+#include "app/startclock.h"
 #include "app/tavrixmain.h"
 #include "app/workdirectory.h"
 #include "base/mallocarenas.h"
+#include "document/startpreparation.h"
 #include "document/stationdocument.h"
+#include "store/settings.h"
+#include "store/workdir.h"
 
 int main(int argc, char* argv[]) {
   useTwoMallocArenas();
   if (const auto exitCode = handleCommandLine(argc, argv, std::cout, std::cerr)) return *exitCode;
   QApplication app(argc, argv);
   setUpApplication(app);
+  startclock::installFromEnvironment(app);
   const datafilelocation::Choice place = enterWorkDirectory();
+  // The data file opened and its station drawn on a thread of their own while the windows are
+  // made and the disclaimer waits; the start sequence takes them.
+  const StartPreparation preparation(currentWorkDir(), AppSettings::load().databasePassword);
 
   QtUserInterface ui;
   StationDocument document(ui);

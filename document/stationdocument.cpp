@@ -10,6 +10,7 @@
 #include "base/geometry.h"
 #include "calc/berekenvoeding.h"
 #include "document/reimage.h"
+#include "document/startpreparation.h"
 #include "document/undostep.h"
 #include "document/userinterface.h"
 #include "document/weblinks.h"
@@ -96,13 +97,20 @@ void StationDocument::FormActivate() {
   if (started_) return;
   started_ = true;
   workDir_ = currentWorkDir();
-  runCommand([this] {
-    if (!lockDataFile()) {
+  // The lock taken, the file opened and the station drawn and stored while the windows were
+  // built, where the program had that prepared.
+  std::optional<StartPreparation::Result> prepared =
+      StartPreparation::take(workDir_, settings_.databasePassword, busyTimeoutMs_);
+  // Another program has the file open: the start asks, and reads afresh what it wrote.
+  if (prepared && prepared->othersHeld) prepared.reset();
+  runCommand([this, &prepared] {
+    if (prepared) {
+      lock_ = std::move(prepared->lock);
+    } else if (!lockDataFile()) {
       Q_EMIT quitRequested();
       return;
     }
-    if (store_.Open(workDir_, settings_.databasePassword, busyTimeoutMs_) ==
-        Store::OpenResult::FileMissing) {
+    if (openDataFile(prepared) == Store::OpenResult::FileMissing) {
       ui_.message(missingFileMessage_);
       return;
     }
@@ -114,7 +122,10 @@ void StationDocument::FormActivate() {
     if (const auto& lists = store_.optionLists()) bomSelection_.setLists(*lists);
     try {
       pictureComposed_ = false;
-      drawEmptyBackground(store_, view_);
+      if (prepared && prepared->background)
+        view_ = std::move(*prepared->background);
+      else
+        drawEmptyBackground(store_, view_);
       Q_EMIT pictureChanged();
       station::load(store_, sysInfo_);
     } catch (...) {
@@ -126,7 +137,7 @@ void StationDocument::FormActivate() {
       store_.Close();
       throw;
     }
-    startRedraw();
+    startRedraw(prepared ? &*prepared : nullptr);
     if (!disclaimerAccepted_) Q_EMIT closeSoonRequested();
   });
   // Without an open data file there is nothing to hold.
@@ -140,6 +151,15 @@ bool StationDocument::lockDataFile() {
   if (!QFileInfo(QDir(workDir_).filePath(Store::dataFileName())).isFile()) return true;
   const std::optional<DataFileLock::Holder> holder = lock_.take(workDir_);
   return !holder || ui_.confirm(DataFileLock::question(*holder));
+}
+
+// The data file of the work directory, opened by the start: the one prepared, with what its
+// open met, else opened here.
+Store::OpenResult StationDocument::openDataFile(std::optional<StartPreparation::Result>& prepared) {
+  if (!prepared) return store_.Open(workDir_, settings_.databasePassword, busyTimeoutMs_);
+  if (prepared->openFailure) std::rethrow_exception(prepared->openFailure);
+  store_ = std::move(prepared->store);
+  return prepared->opened;
 }
 
 // Every way out stores the station and closes the data file. All 65 fields are written, so the
@@ -220,11 +240,15 @@ void StationDocument::ReImage() {
 
 // There is no earlier station to go back to: the station is the one the file holds, and what
 // could be drawn and calculated of it is shown, also when a picture or the calculation fails.
-void StationDocument::startRedraw() {
-  Draft d{sysInfo_, view_, panel_};
+void StationDocument::startRedraw(StartPreparation::Result* prepared) {
+  // Drawn, calculated and stored beforehand, for the very station loaded here.
+  const bool ready = prepared && prepared->drawn && prepared->panel && prepared->storeDone &&
+                     prepared->station && prepared->station->entries() == sysInfo_.entries();
+  Draft d = ready ? Draft{sysInfo_, std::move(*prepared->drawn), std::move(*prepared->panel)}
+                  : Draft{sysInfo_, view_, panel_};
   std::exception_ptr failure;
   try {
-    draw(d);
+    if (!ready) draw(d);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -235,7 +259,10 @@ void StationDocument::startRedraw() {
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
   if (failure) std::rethrow_exception(failure);
-  station::storeFull(store_, sysInfo_);
+  if (!ready)
+    station::storeFull(store_, sysInfo_);
+  else if (prepared->storeFailure)
+    std::rethrow_exception(prepared->storeFailure);
 }
 
 void StationDocument::MsliderChange(int percent) {

@@ -12,6 +12,7 @@
 #include "bom/selection.h"
 #include "calc/infopanel.h"
 #include "configs/backup.h"
+#include "document/startpreparation.h"
 #include "editing/editops.h"
 #include "picture/compose.h"
 #include "store/datafilelock.h"
@@ -259,8 +260,9 @@ class StationDocument : public QObject {
   // The common case: the zoom back to 100, the power modules placed (BerekenVoeding) when
   // asked, the station drawn aside, committed.
   void changeStation(SysInfo station, bool placePowerModules = false);
-  // The start's redraw of the station loaded from the file.
-  void startRedraw();
+  // The start's redraw of the station loaded from the file: drawn, shown and stored here, or
+  // shown as it was drawn, calculated and stored beforehand.
+  void startRedraw(StartPreparation::Result* prepared);
 
   // A mode's change of the station: the pure edit on a copy, its message, the placement of
   // power modules when it applied, and one step named after the mode.
@@ -268,6 +270,7 @@ class StationDocument : public QObject {
   // The lock beside the data file; false when another program holds it and the user chose not
   // to open the file all the same.
   bool lockDataFile();
+  Store::OpenResult openDataFile(std::optional<StartPreparation::Result>& prepared);
   // Opens a web page; an address that is not http, https or mailto fails the command.
   void openWebAddress(const QString& address);
   // New's drawing, for New and the wizard: the empty station drawn into the draft, the picture

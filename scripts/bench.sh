@@ -4,7 +4,12 @@
 # the program with a full station among them (app_peak_memory).
 #   scripts/bench.sh            all benchmarks
 #   JOBS=4 scripts/bench.sh     fewer build jobs
-#   BENCH_DISPLAY=:57 scripts/bench.sh   the peak memory on that X display as well
+#   BENCH_DISPLAY=:57 scripts/bench.sh   the start from exec and the peak memory on that X display
+#                                        (Xvfb with a window manager); without it the start from
+#                                        exec runs on an Xvfb with openbox of its own
+#   BENCH_ONLY="start-x memory" scripts/bench.sh   only the benchmarks named (as in the table's
+#                                        log names: picture startup start-x railband memory
+#                                        memory-x calc store data cli)
 #   BENCH_CPUS=0,1 scripts/bench.sh      the benchmarks (not the build) on those cores alone, as
 #                                        on a small machine: the decoding pool sizes itself to them
 # Exits with 1 when a target is missed.
@@ -14,17 +19,24 @@ build="$top/build-release"
 jobs=${JOBS:-6}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 2
 ninja -C "$build" -j "$jobs" picture_bench app_startup_bench app_peak_memory calc_bench store_bench \
-  data_bench make-catalogue tavrix-cli app_railband_bench \
+  data_bench make-catalogue tavrix-cli app_railband_bench Tavrix_conf app_start_exec_bench \
+  app_start_reference \
   >/dev/null || { ninja -C "$build" -j "$jobs"; exit 2; }
 
 logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+own_x=()
+cleanup() {
+  for pid in "${own_x[@]}"; do kill "$pid" 2>/dev/null; done
+  rm -rf "$logs"
+}
+trap cleanup EXIT
 missed=0
 pin=()
 [ -n "${BENCH_CPUS:-}" ] && pin=(taskset -c "$BENCH_CPUS")
 run() {
   local name=$1
   shift
+  [ -n "${BENCH_ONLY:-}" ] && [[ " $BENCH_ONLY " != *" $name "* ]] && return 0
   echo "running $name ..." >&2
   "${pin[@]}" "$@" >"$logs/$name.log" 2>&1 || missed=1
 }
@@ -50,6 +62,32 @@ if [ -n "${BENCH_DISPLAY:-}" ]; then
   sqlcipher "$logs/x/Tavrix.dat" <"$logs/station.sql" >/dev/null || exit 2
   DISPLAY=$BENCH_DISPLAY run memory-x "$build/app/bench/app_peak_memory" "$logs/x" -platform xcb
 fi
+# The start from exec to the first drawn full station, on the X display given, else on an Xvfb
+# with openbox of its own (on the cores of the benchmarks, as on a small machine).
+start_display=${BENCH_DISPLAY:-}
+if [ -z "$start_display" ]; then
+  "${pin[@]}" Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$logs/display" >/dev/null 2>&1 &
+  own_x+=($!)
+  for _ in $(seq 100); do
+    [ -s "$logs/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$logs/display" ] && start_display=:$(tr -dc '0-9' <"$logs/display")
+  if [ -n "$start_display" ]; then
+    DISPLAY=$start_display "${pin[@]}" openbox >/dev/null 2>&1 &
+    own_x+=($!)
+    sleep 1
+  fi
+fi
+if [ -n "$start_display" ]; then
+  mkdir -p "$logs/start" && "$build/data/make-catalogue" "$logs/start/Tavrix.dat" >/dev/null || exit 2
+  sqlcipher "$logs/start/Tavrix.dat" <"$logs/station.sql" >/dev/null || exit 2
+  DISPLAY=$start_display run start-x "$build/app/bench/app_start_exec_bench" \
+    "$build/app/Tavrix_conf" "$build/app/bench/app_start_reference" "$logs/start"
+else
+  echo "no X display for the start from exec (Xvfb did not start)" >&2
+  missed=1
+fi
 run calc "$build/calc/bench/calc_bench"
 run store "$build/store/bench/store_bench"
 run data "$build/data/data_bench"
@@ -59,7 +97,7 @@ run cli bash "$top/cli/bench/batch_bench.sh" "$build/cli/tavrix-cli" "$logs/cli/
 {
   echo "measure|figure|target|"
   echo "---|---|---|---"
-  for name in picture startup railband memory memory-x calc store data cli; do
+  for name in picture startup start-x railband memory memory-x calc store data cli; do
     [ -f "$logs/$name.log" ] && cat "$logs/$name.log"
   done | sed 's/\x1b\[[0-9;]*m//g' |
     sed -n 's/^RESULT | \(.*\) | \(.*\) | \(.*\) | \(.*\)$/\1|\2|\3|\4/p'

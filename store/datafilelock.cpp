@@ -19,6 +19,8 @@ QString DataFileLock::question(const Holder& holder) {
 
 DataFileLock::DataFileLock() = default;
 DataFileLock::~DataFileLock() = default;
+DataFileLock::DataFileLock(DataFileLock&&) noexcept = default;
+DataFileLock& DataFileLock::operator=(DataFileLock&&) noexcept = default;
 
 std::optional<DataFileLock::Holder> DataFileLock::take(const QString& workDir) {
   release();

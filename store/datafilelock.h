@@ -28,6 +28,9 @@ class DataFileLock {
   ~DataFileLock();
   DataFileLock(const DataFileLock&) = delete;
   DataFileLock& operator=(const DataFileLock&) = delete;
+  // A lock taken moves to the new owner (one taken on another thread at the start).
+  DataFileLock(DataFileLock&&) noexcept;
+  DataFileLock& operator=(DataFileLock&&) noexcept;
 
   // Takes the lock beside the data file in workDir (an earlier one is released first). Answers
   // the holder when another running program holds it; none when taken or when no lock file

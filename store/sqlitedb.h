@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,6 +39,16 @@ class SqliteDb {
   ~SqliteDb();
   SqliteDb(const SqliteDb&) = delete;
   SqliteDb& operator=(const SqliteDb&) = delete;
+  // The connection moves to the new owner (the one opened on another thread at the start); the
+  // old owner is closed.
+  SqliteDb(SqliteDb&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+  SqliteDb& operator=(SqliteDb&& other) noexcept {
+    if (this != &other) {
+      close();
+      db_ = std::exchange(other.db_, nullptr);
+    }
+    return *this;
+  }
 
   // How long a statement waits by default for a lock that another program holds on the file
   // before it fails with "database is locked": long enough for a moment's use by another

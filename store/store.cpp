@@ -57,6 +57,29 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password, i
   return OpenResult::Opened;
 }
 
+Store::Store(Store&& other) noexcept {
+  *this = std::move(other);
+}
+
+Store& Store::operator=(Store&& other) noexcept {
+  if (this == &other) return *this;
+  db_ = std::move(other.db_);
+  path_ = std::move(other.path_);
+  catalogue_ = std::move(other.catalogue_);
+  working_ = std::move(other.working_);
+  slots_ = std::move(other.slots_);
+  tree_ = std::move(other.tree_);
+  options_ = std::move(other.options_);
+  byType_ = std::move(other.byType_);
+  sortedTypes_ = std::move(other.sortedTypes_);
+  fieldColumn_ = other.fieldColumn_;
+  current_ = other.current_;
+  currentSlot_ = other.currentSlot_;
+  watch_ = other.watch_;
+  other.Close();
+  return *this;
+}
+
 void Store::Close() {
   db_.close();
   catalogue_.clear();

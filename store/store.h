@@ -43,6 +43,10 @@ class Store {
   Store() = default;
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
+  // An open store moves whole, its file and its copies of the tables; the one moved from is
+  // closed.
+  Store(Store&& other) noexcept;
+  Store& operator=(Store&& other) noexcept;
 
   // Opens "Tavrix.dat" in workDir keyed with the password. A missing file answers FileMissing
   // and leaves the store closed; an empty password throws emptyPasswordMessage() before the

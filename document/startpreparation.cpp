@@ -1,0 +1,80 @@
+#include "document/startpreparation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "document/reimage.h"
+#include "store/station.h"
+
+namespace {
+// The living preparation; made, taken and ended on the thread of the windows.
+StartPreparation* living = nullptr;
+}  // namespace
+
+StartPreparation::StartPreparation(QString workDir, QString password, int busyTimeoutMs) {
+  result_.workDir = std::move(workDir);
+  result_.password = std::move(password);
+  result_.busyTimeoutMs = busyTimeoutMs;
+  thread_ = std::thread([this] { run(); });
+  living = this;
+}
+
+StartPreparation::~StartPreparation() {
+  if (living == this) living = nullptr;
+  if (thread_.joinable()) thread_.join();
+}
+
+void StartPreparation::run() {
+  Result& r = result_;
+  if (QFileInfo(QDir(r.workDir).filePath(Store::dataFileName())).isFile())
+    r.othersHeld = r.lock.take(r.workDir).has_value();
+  if (r.othersHeld) return;
+  try {
+    r.opened = r.store.Open(r.workDir, r.password, r.busyTimeoutMs);
+  } catch (...) {
+    r.openFailure = std::current_exception();
+    return;
+  }
+  if (r.opened != Store::OpenResult::Opened) return;
+  try {
+    StationView view;
+    drawEmptyBackground(r.store, view);
+    r.background = view;
+    SysInfo station;
+    station::load(r.store, station);
+    r.station = station;
+    InfoPanel panel;
+    drawStation(r.store, station, view, panel);
+    r.drawn = std::move(view);
+    r.panel = std::move(panel);
+  } catch (...) {
+    // The start draws again and says what fails.
+    return;
+  }
+  r.storeDone = true;
+  try {
+    station::storeFull(r.store, *r.station);
+  } catch (...) {
+    r.storeFailure = std::current_exception();
+  }
+}
+
+void StartPreparation::wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
+std::optional<StartPreparation::Result> StartPreparation::take(const QString& workDir,
+                                                               const QString& password,
+                                                               int busyTimeoutMs) {
+  StartPreparation* p = living;
+  if (!p || p->taken_) return std::nullopt;
+  p->taken_ = true;
+  if (p->thread_.joinable()) p->thread_.join();
+  Result& r = p->result_;
+  if (r.workDir != workDir || r.password != password || r.busyTimeoutMs != busyTimeoutMs) {
+    r.store.Close();
+    r.lock.release();
+    return std::nullopt;
+  }
+  return std::move(r);
+}
