@@ -144,7 +144,7 @@ void Session::buildStation() {
       doc_->ToolButton9Click();
       check();
       for (const QString& type : s.types) {
-        if (!doc_->store().LookupType(type))
+        if (!doc_->catalogue().LookupType(type))
           throw Failure{{QStringLiteral("Error: %1 not found in the database.").arg(type)}};
         doc_->CatalogusDblClick(type);
         check();
@@ -288,7 +288,7 @@ QByteArray Session::batchRow() {
   QStringList types(station.entries().begin(), station.entries().end());
   return QStringLiteral("%1\t%2\t%3\n")
       .arg(wizards::moduleCount(station))
-      .arg(bom::listPrice(doc_->store(), station).toString(QLocale::c()),
+      .arg(bom::listPrice(doc_->catalogue(), station).toString(QLocale::c()),
            types.join(QLatin1Char(',')))
       .toUtf8();
 }

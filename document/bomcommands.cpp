@@ -21,7 +21,7 @@ void StationDocument::SelectoptionsfortheBOM1Click() {
 void StationDocument::GenerateBOMinaCSVfile1Click() {
   runCommand([this] {
     if (!ui_.bomOptions(bomSelection_)) return;
-    const bom::CsvLines csv = bom::csvLines(store_, sysInfo_, bomSelection_);
+    const bom::CsvLines csv = bom::csvLines(store_.catalogue(), sysInfo_, bomSelection_);
     if (!csv.complete()) {
       ui_.message(csv.refusal);
       return;
@@ -51,7 +51,7 @@ void StationDocument::PrintRep() {
       return;
     }
     bom::ReportInput input;
-    input.rows = bom::reportRows(store_, sysInfo_, bomSelection_);
+    input.rows = bom::reportRows(store_.catalogue(), sysInfo_, bomSelection_);
     input.project = projectInfo_;
     input.addresses = {settings_.salesMailAddress, settings_.salesWebAddress,
                        settings_.techMailAddress, settings_.techWebAddress};
@@ -69,5 +69,6 @@ void StationDocument::PrintRep() {
 }
 
 void StationDocument::ToolButton11Click() {
-  runCommand([this] { ui_.message(bom::listPriceMessage(bom::listPrice(store_, sysInfo_))); });
+  runCommand(
+      [this] { ui_.message(bom::listPriceMessage(bom::listPrice(store_.catalogue(), sysInfo_))); });
 }

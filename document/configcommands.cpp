@@ -78,8 +78,8 @@ void StationDocument::ToolButton5Click() {
   runCommand([this] {
     const std::optional<UserInterface::WizardChoice> choice = ui_.wizNew();
     if (!choice) return;
-    SysInfo planned =
-        wizards::wizardStation(store_, choice->network, wizards::clamped(choice->counts));
+    SysInfo planned = wizards::wizardStation(store_.catalogue(), choice->network,
+                                             wizards::clamped(choice->counts));
     if (!wizards::fits(planned, SysInfo())) {
       ui_.message(wizards::wizardTooLargeMessage(wizards::moduleCount(planned)));
       return;
@@ -100,14 +100,15 @@ void StationDocument::ToolButton5Click() {
 // catalogue gets none, and one that would pass 64 modules is refused before anything changes.
 void StationDocument::ToevoegenClick() {
   runCommand([this] {
-    if (!catalogus::hasBusNode(store_, sysInfo_)) {
+    if (!catalogus::hasBusNode(store_.catalogue(), sysInfo_)) {
       Q_EMIT busNodeGroupRequested();
       ui_.message(catalogus::message(catalogus::AddResult::NoBusNode));
       return;
     }
     const std::optional<wizards::ChannelCounts> counts = ui_.toAddNew();
     if (!counts) return;
-    SysInfo planned = wizards::bulkAddStation(store_, sysInfo_, wizards::clamped(*counts));
+    SysInfo planned =
+        wizards::bulkAddStation(store_.catalogue(), sysInfo_, wizards::clamped(*counts));
     if (!wizards::fits(planned, sysInfo_)) {
       const int current = wizards::moduleCount(sysInfo_);
       ui_.message(wizards::bulkAddTooLargeMessage(wizards::moduleCount(planned) - current,

@@ -34,7 +34,7 @@ void StationDocument::writeOrderList(const bom::OrderList& list, const QString& 
 void StationDocument::ExportOrderList1Click() {
   runCommand([this] {
     if (!ui_.bomOptions(bomSelection_)) return;
-    const bom::OrderList list = bom::orderList(store_, sysInfo_, bomSelection_);
+    const bom::OrderList list = bom::orderList(store_.catalogue(), sysInfo_, bomSelection_);
     if (!list.complete()) {
       ui_.message(list.refusal);
       return;
@@ -57,7 +57,7 @@ bom::OrderComparison StationDocument::compareConfigurations(CompareSide before, 
         throw CommandError(QStringLiteral("The data file has no backup location ID%1.").arg(*side));
       station = std::move(*saved);
     }
-    bom::OrderList list = bom::orderList(store_, station, none);
+    bom::OrderList list = bom::orderList(store_.catalogue(), station, none);
     if (list.complete()) return list;
     if (list.refusal == bom::kNoDataMessage) return bom::OrderList();  // an empty station
     throw CommandError(list.refusal);

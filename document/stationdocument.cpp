@@ -113,7 +113,7 @@ void StationDocument::FormActivate() {
     if (const auto& lists = store_.optionLists()) bomSelection_.setLists(*lists);
     try {
       pictureComposed_ = false;
-      drawEmptyBackground(store_, view_);
+      drawEmptyBackground(store_.catalogue(), view_);
       Q_EMIT pictureChanged();
       station::load(store_, sysInfo_);
     } catch (...) {
@@ -158,7 +158,7 @@ void StationDocument::zoomToFull() {
   if (zoomPercent_ >= 100) return;
   zoomPercent_ = 100;
   Q_EMIT zoomReset();
-  zoomPicture(store_, view_, 100);
+  zoomPicture(store_.catalogue(), view_, 100);
   Q_EMIT pictureChanged();
 }
 
@@ -173,7 +173,7 @@ StationDocument::Draft StationDocument::draft(SysInfo station) {
 }
 
 void StationDocument::draw(Draft& d) {
-  drawStation(store_, d.station, d.view, d.panel);
+  drawStation(store_.catalogue(), d.station, d.view, d.panel);
   d.composed = true;
   d.newStation = false;
 }
@@ -205,7 +205,7 @@ void StationDocument::changeStation(SysInfo station, bool placePowerModules) {
   zoomToFull();
   complete(draft(std::move(station)), [this, placePowerModules](Draft& d) {
     if (placePowerModules) {
-      BerekenVoeding(store_, d.station);
+      BerekenVoeding(store_.catalogue(), d.station);
       if (!wizards::fits(d.station, sysInfo_))
         throw CommandError(powerModulesPastTheLimitMessage(wizards::moduleCount(d.station)));
     }
@@ -240,7 +240,7 @@ void StationDocument::startRedraw() {
 void StationDocument::MsliderChange(int percent) {
   zoomPercent_ = percent;
   runCommand([this, percent] {
-    zoomPicture(store_, view_, percent);
+    zoomPicture(store_.catalogue(), view_, percent);
     Q_EMIT pictureChanged();
   });
 }
@@ -250,7 +250,7 @@ void StationDocument::MsliderChange(int percent) {
 void StationDocument::FileNew1Execute() {
   runCommand([this] {
     pictureComposed_ = false;
-    drawEmptyBackground(store_, view_);
+    drawEmptyBackground(store_.catalogue(), view_);
     Q_EMIT pictureChanged();
   });
 }
@@ -261,8 +261,8 @@ void StationDocument::FileNew1Execute() {
 void StationDocument::CatalogusClick(const QString& nodeText) {
   if (nodeText.isEmpty()) return;
   runCommand([this, &nodeText] {
-    Q_EMIT statusTextChanged(
-        store_.LookupType(FilterType(nodeText)) ? store_.text(schema::Field::Omsch) : QString());
+    const Catalogue::Row* row = store_.catalogue().LookupType(FilterType(nodeText));
+    Q_EMIT statusTextChanged(row ? row->text(schema::Field::Omsch) : QString());
   });
 }
 
@@ -274,10 +274,11 @@ void StationDocument::CatalogusDblClick(const QString& nodeText) {
     zoomToFull();
     const Shown before = shown();
     SysInfo next = sysInfo_;
-    const catalogus::AddResult result = catalogus::addNode(store_, next, nodeText);
+    const catalogus::AddResult result = catalogus::addNode(store_.catalogue(), next, nodeText);
     if (result == catalogus::AddResult::NotFound) return;
-    // The type as the catalogue spells it, read before the drawing moves the lookup on.
-    const QString added = store_.text(schema::Field::Type);
+    // The type as the catalogue spells it.
+    const QString added =
+        store_.catalogue().LookupType(FilterType(nodeText))->text(schema::Field::Type);
     if (result == catalogus::AddResult::NoBusNode) Q_EMIT busNodeGroupRequested();
     if (const QString text = catalogus::message(result); !text.isEmpty()) ui_.message(text);
     changeStation(std::move(next), true);
@@ -427,17 +428,18 @@ void StationDocument::Informationonitem1Click() {
   runCommand([this] {
     const std::optional<QString> field = weblinks::itemInformationField(infoClickX_);
     if (!field) return;
-    if (!store_.LookupType(store_.workingField(*field))) return;
-    ui_.message(weblinks::itemInformation(store_.text(schema::Field::Levnr),
-                                          store_.text(schema::Field::Type),
-                                          store_.text(schema::Field::Omsch)));
+    const Catalogue::Row* row = store_.catalogue().LookupType(store_.workingField(*field));
+    if (!row) return;
+    ui_.message(weblinks::itemInformation(row->text(schema::Field::Levnr),
+                                          row->text(schema::Field::Type),
+                                          row->text(schema::Field::Omsch)));
   });
 }
 
 // A failure ends the command before the window opens.
 void StationDocument::Wiringdiagramoffthemodule1Click() {
   runCommand([this] {
-    drawWiringDiagram(store_, sysInfo_, infoClickX_, wiringBitmap_);
+    drawWiringDiagram(store_.catalogue(), sysInfo_, infoClickX_, wiringBitmap_);
     Q_EMIT wiringDiagramReady();
   });
 }
@@ -447,9 +449,10 @@ void StationDocument::WebTechnicaldocs1Click() {
   runCommand([this] {
     const std::optional<int> position = geometry::hitTest(infoClickX_);
     if (!position) return;
-    if (!store_.LookupType(sysInfo_.get(*position))) return;
+    const Catalogue::Row* row = store_.catalogue().LookupType(sysInfo_.get(*position));
+    if (!row) return;
     const std::optional<QString> address =
-        weblinks::technicalDocsAddress(settings_.makerShopSite, store_.text(schema::Field::Levnr));
+        weblinks::technicalDocsAddress(settings_.makerShopSite, row->text(schema::Field::Levnr));
     if (address) openWebAddress(*address);
   });
 }

@@ -48,6 +48,7 @@ class StationDocument : public QObject {
 
   Store& store() { return store_; }
   const Store& store() const { return store_; }
+  const Catalogue& catalogue() const { return store_.catalogue(); }
   SysInfo& sysInfo() { return sysInfo_; }
   const SysInfo& sysInfo() const { return sysInfo_; }
   const StationView& view() const { return view_; }

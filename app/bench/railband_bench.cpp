@@ -42,7 +42,7 @@ QStringList station(const QString& dir) {
   SysInfo s;
   s.append(QStringLiteral("BN-PN"));
   for (int i = 0; i < 40; ++i) s.append(QLatin1String(kinds[i % 8]));
-  BerekenVoeding(store, s);
+  BerekenVoeding(store.catalogue(), s);
   return QStringList(s.entries().begin(), s.entries().end());
 }
 
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
       a = redraw(*off, offArea);
     }
     const double c = benchreport::milliseconds([&] {
-      band->showBudget(railBudget(on->store(), on->sysInfo()), 100);
+      band->showBudget(railBudget(on->store().catalogue(), on->sysInfo()), 100);
       band->repaint();
     });
     without.push_back(a);

@@ -239,7 +239,8 @@ class ReportPrintTest : public QObject {
     QVERIFY(!p.words.empty());
     StationDocument& doc = f.window().document();
     QCOMPARE(doc.sysInfo().count(), 65);
-    const bom::ReportRows rows = bom::reportRows(doc.store(), doc.sysInfo(), doc.bomSelection());
+    const bom::ReportRows rows =
+        bom::reportRows(doc.store().catalogue(), doc.sysInfo(), doc.bomSelection());
     QStringList expected;
     for (const auto* list : {&rows.bill, &rows.options})
       for (const bom::ReportRow& row : *list) expected << row.column1;

@@ -75,7 +75,7 @@ TEST_F(ComposeTest, WidthsThePictureCannotHoldEndTheCommandBeforeAnythingIsDrawn
     const qint64 zoomBefore = view.zoomSource.cacheKey();
     sysInfo = c.station;
     try {
-      composeStation(store, sysInfo, view);
+      composeStation(store.catalogue(), sysInfo, view);
       EXPECT_FALSE(c.error) << "no error";
       EXPECT_EQ(view.picture.size(), QSize(c.width, 850));
       EXPECT_EQ(view.zoomSource.size(), QSize(c.width, 850));
@@ -103,7 +103,7 @@ Outcome compose(Store& store, const SysInfo& s, const QImage& before, DecodePool
   v.picture = before;
   Outcome o;
   try {
-    composeStation(store, s, v, pool);
+    composeStation(store.catalogue(), s, v, pool);
   } catch (const CommandError& e) {
     o.error = e.text();
   }

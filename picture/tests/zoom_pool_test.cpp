@@ -36,7 +36,7 @@ Difference difference(const QImage& a, const QImage& b) {
 
 QImage zoomed(Store& store, const StationView& from, int percent, DecodePool& pool) {
   StationView v = from;
-  zoomPicture(store, v, percent, pool);
+  zoomPicture(store.catalogue(), v, percent, pool);
   return v.picture;
 }
 
