@@ -34,9 +34,9 @@ Difference difference(const QImage& a, const QImage& b) {
   return d;
 }
 
-QImage zoomed(Store& store, const StationView& from, int percent, DecodePool& pool) {
+QImage zoomed(const Catalogue& catalogue, const StationView& from, int percent, DecodePool& pool) {
   StationView v = from;
-  zoomPicture(store.catalogue(), v, percent, pool);
+  zoomPicture(catalogue, v, percent, pool);
   return v.picture;
 }
 
@@ -53,12 +53,12 @@ TEST_F(PictureTest, ZoomGivesTheSamePixelsOnEveryPool) {
       if (detached) from.picture = view.picture.copy();
       for (int percent : {10, 33, 49, 50, 75, 90, 99, 100}) {
         SCOPED_TRACE(testing::Message() << s.count() << " entries, " << percent << " %");
-        const QImage single = zoomed(store, from, percent, serial);
-        EXPECT_TRUE(zoomed(store, from, percent, parallel) == single);
-        EXPECT_TRUE(zoomed(store, from, percent, DecodePool::shared()) == single);
+        const QImage single = zoomed(store.catalogue(), from, percent, serial);
+        EXPECT_TRUE(zoomed(store.catalogue(), from, percent, parallel) == single);
+        EXPECT_TRUE(zoomed(store.catalogue(), from, percent, DecodePool::shared()) == single);
         if (detached) continue;
-        EXPECT_TRUE(zoomed(store, from, percent, one) == single);
-        EXPECT_TRUE(zoomed(store, from, percent, two) == single);
+        EXPECT_TRUE(zoomed(store.catalogue(), from, percent, one) == single);
+        EXPECT_TRUE(zoomed(store.catalogue(), from, percent, two) == single);
       }
     }
   }
@@ -68,7 +68,7 @@ TEST_F(PictureTest, BilinearStepsAreOneDrawingOfTheZoomSource) {
   redraw(fullStation());
   for (int percent : {50, 75, 99}) {
     SCOPED_TRACE(percent);
-    const QImage picture = zoomed(store, view, percent, DecodePool::shared());
+    const QImage picture = zoomed(store.catalogue(), view, percent, DecodePool::shared());
     QImage expected = view.zoomSource.copy();
     QPainter p(&expected);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -97,7 +97,7 @@ TEST_F(PictureTest, AreaAveragingLooksAsQtsOwn) {
       p.drawImage(qtBilinear.rect(), source);
     }
     const Difference qtFilters = difference(qtBilinear, qtArea);
-    const QImage picture = zoomed(store, view, percent, DecodePool::shared());
+    const QImage picture = zoomed(store.catalogue(), view, percent, DecodePool::shared());
     const Difference ours = difference(picture.copy(QRect(QPoint(0, 0), target)), qtArea);
     EXPECT_LE(ours.mean, qtFilters.mean) << ours.mean << " against " << qtFilters.mean;
     EXPECT_LE(ours.largest, qtFilters.largest) << ours.largest << " against " << qtFilters.largest;
