@@ -16,7 +16,42 @@ bool isPicture(schema::Field f) {
   return f == schema::Field::Afb_0 || f == schema::Field::Wire;
 }
 
+// The fields the program reads as a decimal; the other fields but the texts and the pictures
+// it reads as a whole number.
+bool isDecimal(schema::Field f) {
+  using schema::Field;
+  return f == Field::VerbSys || f == Field::VerbIO || f == Field::PowerLoss || f == Field::Prijs;
+}
+
+bool isText(schema::Field f) {
+  using schema::Field;
+  return f == Field::Type || f == Field::Levnr || f == Field::Velnr || f == Field::Omsch;
+}
+
 }  // namespace
+
+// The value as the field's kind reads it, once; a value that does not read so is read anew
+// (and fails with its message) where the program reads it.
+void Catalogue::Row::readCell(Cell& cell, schema::Field f, const QVariant& v) {
+  if (isPicture(f)) {
+    // A picture is bytes however the file stores it: converted once here, shared afterwards.
+    cell.stored =
+        v.isNull() || v.typeId() == QMetaType::QByteArray ? v : QVariant(values::toBytes(v));
+    return;
+  }
+  cell.stored = v;
+  if (isText(f)) return;
+  try {
+    if (isDecimal(f)) {
+      cell.decimal = values::toAmount(v);
+      cell.isDecimal = true;
+    } else {
+      cell.whole = values::toInt(v);
+      cell.isWhole = true;
+    }
+  } catch (const CommandError&) {
+  }
+}
 
 std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
   auto catalogue = std::make_shared<Catalogue>();
@@ -41,12 +76,7 @@ std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
       const auto field = static_cast<schema::Field>(f);
       const int col = column[indexOf(field)];
       if (col < 0) continue;
-      const QVariant& v = c.table_.value(r, col);
-      // A picture is bytes however the file stores it: converted once here, shared afterwards.
-      row.fields_[indexOf(field)] =
-          isPicture(field) && !v.isNull() && v.typeId() != QMetaType::QByteArray
-              ? QVariant(values::toBytes(v))
-              : v;
+      Row::readCell(row.fields_[indexOf(field)], field, c.table_.value(r, col));
     }
   }
 
@@ -54,7 +84,7 @@ std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
   std::vector<QString> types(rows.size());
   if (c.hasField_[indexOf(schema::Field::Type)])
     for (std::size_t r = 0; r < rows.size(); ++r)
-      types[r] = values::toText(rows[r].fields_[indexOf(schema::Field::Type)]);
+      types[r] = values::toText(rows[r].fields_[indexOf(schema::Field::Type)].stored);
   std::vector<std::size_t> order(rows.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
@@ -93,7 +123,7 @@ int Catalogue::size() const {
   return static_cast<int>(rows_.size());
 }
 
-const QVariant& Catalogue::Row::cell(schema::Field f) const {
+const Catalogue::Row::Cell& Catalogue::Row::cell(schema::Field f) const {
   if (!catalogue_->hasField_[indexOf(f)])
     throw CommandError(
         QStringLiteral("no such column: %1").arg(QLatin1String(schema::fieldName(f))));

@@ -15,8 +15,9 @@
 class SqliteDb;
 
 // The catalogue `Tavrix` of the data file as a value: every row read once when the file is
-// opened, each field of schema::Field kept as the file stores it (the pictures as QByteArray,
-// shared by every reader without a copy), the rows sorted by Type. Nothing changes it after it
+// opened, the rows sorted by Type. Each field of schema::Field is kept as the file stores it
+// and, for the whole-number and decimal fields, as that number (read once, at the open); the
+// pictures are QByteArray, shared by every reader without a copy. Nothing changes it after it
 // is read, so any thread may read it.
 //
 // The catalogue of a closed file holds nothing, and every lookup in it fails with the closed
@@ -25,25 +26,40 @@ class SqliteDb;
 // column fails so.
 class Catalogue {
  public:
-  // One catalogue row. The reads convert as values.h says; a value that is no number fails
-  // when it is read as one.
+  // One catalogue row. The reads give what values.h makes of the stored value; a value that is
+  // no number fails when it is read as one, with the message of values.h.
   class Row {
    public:
-    QString text(schema::Field f) const { return values::toText(cell(f)); }
-    qint64 integer(schema::Field f) const { return values::toInt(cell(f)); }
-    Amount amount(schema::Field f) const { return values::toAmount(cell(f)); }
+    QString text(schema::Field f) const { return values::toText(cell(f).stored); }
+    qint64 integer(schema::Field f) const {
+      const Cell& c = cell(f);
+      return c.isWhole ? c.whole : values::toInt(c.stored);
+    }
+    Amount amount(schema::Field f) const {
+      const Cell& c = cell(f);
+      return c.isDecimal ? c.decimal : values::toAmount(c.stored);
+    }
     // The picture fields' bytes are shared with the catalogue, never copied.
-    QByteArray bytes(schema::Field f) const { return values::toBytes(cell(f)); }
+    QByteArray bytes(schema::Field f) const { return values::toBytes(cell(f).stored); }
     // Any column of the file's catalogue by its name, without regard to letter case.
     QVariant value(const QString& column) const;
 
    private:
     friend class Catalogue;
-    const QVariant& cell(schema::Field f) const;
+    // A field as stored, and the number it reads as where it is a number field that reads.
+    struct Cell {
+      QVariant stored;
+      qint64 whole = 0;
+      Amount decimal;
+      bool isWhole = false;
+      bool isDecimal = false;
+    };
+    const Cell& cell(schema::Field f) const;
+    static void readCell(Cell& cell, schema::Field f, const QVariant& v);
 
     const Catalogue* catalogue_ = nullptr;
     int tableRow_ = 0;  // the row's place in the file's table
-    std::array<QVariant, schema::kFieldCount> fields_;
+    std::array<Cell, schema::kFieldCount> fields_;
   };
 
   // The catalogue of a closed file.

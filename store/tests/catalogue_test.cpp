@@ -84,6 +84,23 @@ TEST_F(CatalogueTest, PictureBytesAreSharedNotCopied) {
   EXPECT_EQ(pm2->bytes(Field::Wire), QByteArray("stored as text"));
 }
 
+// A value that is no number opens with the file and fails only where it is read as a number,
+// with the message of the read; the row's other fields read as ever.
+TEST_F(CatalogueTest, ValuesThatAreNoNumberFailWhereTheyAreRead) {
+  datafile::Contents contents = basicSpec();
+  contents.catalogue[1].overrides[u"VoedIO"_s] = u"3 A"_s;
+  contents.catalogue[1].overrides[u"Prijs"_s] = u"1,5"_s;
+  contents.catalogue[1].overrides[u"Mw"_s] = 101.5;
+  openWith(contents);
+  const Catalogue::Row* di4 = store.catalogue().LookupType(u"DI4"_s);
+  ASSERT_TRUE(di4);
+  EXPECT_EQ(failure([&] { di4->integer(Field::VoedIO); }), u"'3 A' is not a valid integer value"_s);
+  EXPECT_EQ(failure([&] { di4->amount(Field::Prijs); }), u"'1,5' is not a valid decimal value"_s);
+  EXPECT_EQ(di4->text(Field::VoedIO), u"3 A"_s);
+  EXPECT_EQ(di4->integer(Field::Mw), 102);
+  EXPECT_EQ(di4->integer(Field::Levnr), 63907);
+}
+
 // A column the file's catalogue lacks fails where it is read, with the database's message; a
 // catalogue without Type fails every lookup so. The rest of the file opens as ever.
 TEST_F(CatalogueTest, MissingColumnsFailWhereTheyAreRead) {
