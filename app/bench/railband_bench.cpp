@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
       a = redraw(*off, offArea);
     }
     const double c = benchreport::milliseconds([&] {
-      band->showBudget(railBudget(on->store().catalogue(), on->sysInfo()), 100);
+      band->showBudget(railBudget(on->document().catalogue(), on->sysInfo()), 100);
       band->repaint();
     });
     without.push_back(a);
