@@ -180,7 +180,7 @@ void TTavrix::showRailBand(bool recompute) {
   RailBudget budget;
   if (recompute || Budget->isHidden()) {
     try {
-      if (doc_->store().isOpen()) budget = railBudget(doc_->storeForReading(), doc_->sysInfo());
+      if (doc_->store().isOpen()) budget = railBudget(doc_->catalogue(), doc_->sysInfo());
     } catch (const std::exception&) {
       // A station the calculation cannot read (its own error box says why): nothing to show.
     }

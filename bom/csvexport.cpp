@@ -2,8 +2,8 @@
 
 #include "bom/selection.h"
 #include "bom/windows1252.h"
+#include "store/catalogue.h"
 #include "store/schema.h"
-#include "store/store.h"
 #include "store/sysinfo.h"
 
 namespace bom {
@@ -48,20 +48,20 @@ QString csvField(const QString& text) {
 
 namespace {
 
-// The line of the current catalogue record.
-QString recordLine(const Store& store, const QString& pos, const QLocale& locale) {
+// The line of a catalogue row.
+QString recordLine(const Catalogue::Row& row, const QString& pos, const QLocale& locale) {
   return QStringList{csvField(pos),
-                     csvField(store.text(Field::Velnr)),
-                     csvField(store.text(Field::Levnr)),
-                     csvField(store.text(Field::Type)),
-                     csvField(store.text(Field::Omsch)),
-                     csvField(priceText(store.amount(Field::Prijs).toString(locale)))}
+                     csvField(row.text(Field::Velnr)),
+                     csvField(row.text(Field::Levnr)),
+                     csvField(row.text(Field::Type)),
+                     csvField(row.text(Field::Omsch)),
+                     csvField(priceText(row.amount(Field::Prijs).toString(locale)))}
       .join(u';');
 }
 
 }  // namespace
 
-CsvLines csvLines(Store& store, const SysInfo& sysInfo, const Selection& selection,
+CsvLines csvLines(const Catalogue& catalogue, const SysInfo& sysInfo, const Selection& selection,
                   const QLocale& locale) {
   CsvLines out;
   const int n = sysInfo.count();
@@ -76,23 +76,26 @@ CsvLines csvLines(Store& store, const SysInfo& sysInfo, const Selection& selecti
   out.lines << kCsvHeader.toString();
   for (int i = 0; i < n; ++i) {
     const QString& type = sysInfo.get(i);
-    if (!store.LookupType(type)) {
+    const Catalogue::Row* row = catalogue.LookupType(type);
+    if (!row) {
       out.refusal = notFoundMessage(type);
       return out;
     }
-    out.lines << recordLine(store, QString::number(i + 1), locale);
+    out.lines << recordLine(*row, QString::number(i + 1), locale);
   }
-  if (!store.LookupType(kEndPlateType.toString())) {
+  const Catalogue::Row* endPlate = catalogue.LookupType(kEndPlateType.toString());
+  if (!endPlate) {
     out.refusal = kEndPlateMissingMessage.toString();
     return out;
   }
-  out.lines << recordLine(store, QString::number(n + 1), locale);
+  out.lines << recordLine(*endPlate, QString::number(n + 1), locale);
   for (const QString& id : selection.tickedArticleIds()) {
-    if (!store.LookupType(id)) {
+    const Catalogue::Row* row = catalogue.LookupType(id);
+    if (!row) {
       out.refusal = notFoundMessage(id);
       return out;
     }
-    out.lines << recordLine(store, QStringLiteral(" - "), locale);
+    out.lines << recordLine(*row, QStringLiteral(" - "), locale);
   }
   return out;
 }

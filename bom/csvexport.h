@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
-class Store;
+class Catalogue;
 class SysInfo;
 
 // The CSV bill of material "Tavrix.csv": the header, one line per station entry, the end plate
@@ -45,7 +45,7 @@ struct CsvLines {
   QString refusal;  // null when the lines are complete
   bool complete() const { return refusal.isNull(); }
 };
-CsvLines csvLines(Store& store, const SysInfo& sysInfo, const Selection& selection,
+CsvLines csvLines(const Catalogue& catalogue, const SysInfo& sysInfo, const Selection& selection,
                   const QLocale& locale = QLocale::system());
 
 // The file's bytes: every line followed by CR LF, in Windows-1252.

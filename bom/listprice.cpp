@@ -1,15 +1,16 @@
 #include "bom/listprice.h"
 
+#include "store/catalogue.h"
 #include "store/schema.h"
-#include "store/store.h"
 #include "store/sysinfo.h"
 
 namespace bom {
 
-Amount listPrice(Store& store, const SysInfo& sysInfo) {
+Amount listPrice(const Catalogue& catalogue, const SysInfo& sysInfo) {
   Amount sum;
   for (const QString& type : sysInfo.entries())
-    if (store.LookupType(type)) sum += store.amount(schema::Field::Prijs);
+    if (const Catalogue::Row* row = catalogue.LookupType(type))
+      sum += row->amount(schema::Field::Prijs);
   return sum;
 }
 

@@ -4,8 +4,8 @@
 #include "base/numbertext.h"
 #include "bom/csvexport.h"
 #include "bom/selection.h"
+#include "store/catalogue.h"
 #include "store/schema.h"
-#include "store/store.h"
 #include "store/sysinfo.h"
 
 namespace bom {
@@ -43,48 +43,52 @@ QString specialMessage(int row, const char* what, const QString& text) {
                                                         : "an amount"));
 }
 
-// Adds the current catalogue record to the list, to its row when the article is there already.
-void addRecord(const Store& store, std::vector<OrderRow>& rows, qint64 quantity) {
-  const QString type = store.text(Field::Type);
+// Adds a catalogue row to the list, to its row when the article is there already.
+void addRecord(const Catalogue::Row& row, std::vector<OrderRow>& rows, qint64 quantity) {
+  const QString type = row.text(Field::Type);
   for (OrderRow& r : rows)
     if (!r.special && r.type == type) {
       r.quantity += quantity;
       return;
     }
-  rows.push_back({quantity, store.text(Field::Velnr), store.text(Field::Levnr), type,
-                  store.text(Field::Omsch), store.amount(Field::Prijs), false});
+  rows.push_back({quantity, row.text(Field::Velnr), row.text(Field::Levnr), type,
+                  row.text(Field::Omsch), row.amount(Field::Prijs), false});
 }
 
 }  // namespace
 
-OrderList orderList(Store& store, const SysInfo& sysInfo, const Selection& selection) {
+OrderList orderList(const Catalogue& catalogue, const SysInfo& sysInfo,
+                    const Selection& selection) {
   OrderList out;
   for (const QString& type : sysInfo.entries()) {
     if (type.isEmpty()) continue;
-    if (!store.LookupType(type)) {
+    const Catalogue::Row* row = catalogue.LookupType(type);
+    if (!row) {
       out.rows.clear();
       out.refusal = notFoundMessage(type);
       return out;
     }
-    addRecord(store, out.rows, 1);
+    addRecord(*row, out.rows, 1);
   }
   if (out.rows.empty()) {
     out.refusal = kNoDataMessage.toString();
     return out;
   }
-  if (!store.LookupType(kEndPlateType.toString())) {
+  const Catalogue::Row* endPlate = catalogue.LookupType(kEndPlateType.toString());
+  if (!endPlate) {
     out.rows.clear();
     out.refusal = kEndPlateMissingMessage.toString();
     return out;
   }
-  addRecord(store, out.rows, 1);
+  addRecord(*endPlate, out.rows, 1);
   for (const QString& id : selection.tickedArticleIds()) {
-    if (!store.LookupType(id)) {
+    const Catalogue::Row* row = catalogue.LookupType(id);
+    if (!row) {
       out.rows.clear();
       out.refusal = notFoundMessage(id);
       return out;
     }
-    addRecord(store, out.rows, 1);
+    addRecord(*row, out.rows, 1);
   }
   for (int i = 0; i < kSpecialRowCount; ++i) {
     const SpecialRow& s = selection.specials[static_cast<std::size_t>(i)];

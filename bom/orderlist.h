@@ -10,7 +10,7 @@
 
 #include "base/amount.h"
 
-class Store;
+class Catalogue;
 class SysInfo;
 
 // The order list: what to order for a station, one row per article with its quantity and its
@@ -52,7 +52,7 @@ struct OrderList {
 // number of 0 or more or whose price is not an amount. Empty station entries order nothing, nor
 // does a special row of quantity 0. An option that is also one of the station's articles, or is
 // ticked in two lists, adds to that row.
-OrderList orderList(Store& store, const SysInfo& sysInfo, const Selection& selection);
+OrderList orderList(const Catalogue& catalogue, const SysInfo& sysInfo, const Selection& selection);
 
 // A price or quantity typed into a special row, with "," or "." as the decimal separator.
 std::optional<Amount> typedAmount(const QString& text);

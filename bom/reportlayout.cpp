@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "bom/csvexport.h"
+#include "store/catalogue.h"
 #include "store/schema.h"
-#include "store/store.h"
 #include "store/sysinfo.h"
 
 namespace bom {
@@ -14,25 +14,28 @@ using schema::Field;
 
 namespace {
 
-// The row of the current catalogue record: "1x Velnr - Levnr", the supplier number with every
+// The report row of a catalogue row: "1x Velnr - Levnr", the supplier number with every
 // space removed (filterSpaties) and Velnr as it is.
-ReportRow recordRow(const Store& store, const QLocale& locale) {
-  QString levnr = store.text(Field::Levnr);
+ReportRow recordRow(const Catalogue::Row& row, const QLocale& locale) {
+  QString levnr = row.text(Field::Levnr);
   levnr.remove(u' ');
-  return {QStringLiteral("1x ") + store.text(Field::Velnr) + QStringLiteral(" - ") + levnr,
-          store.text(Field::Omsch), priceText(store.amount(Field::Prijs).toString(locale))};
+  return {QStringLiteral("1x ") + row.text(Field::Velnr) + QStringLiteral(" - ") + levnr,
+          row.text(Field::Omsch), priceText(row.amount(Field::Prijs).toString(locale))};
 }
 
 }  // namespace
 
-ReportRows reportRows(Store& store, const SysInfo& sysInfo, const Selection& selection,
-                      const QLocale& locale) {
+ReportRows reportRows(const Catalogue& catalogue, const SysInfo& sysInfo,
+                      const Selection& selection, const QLocale& locale) {
   ReportRows rows;
   for (const QString& type : sysInfo.entries())
-    if (store.LookupType(type)) rows.bill.push_back(recordRow(store, locale));
-  if (store.LookupType(kEndPlateType.toString())) rows.bill.push_back(recordRow(store, locale));
+    if (const Catalogue::Row* row = catalogue.LookupType(type))
+      rows.bill.push_back(recordRow(*row, locale));
+  if (const Catalogue::Row* row = catalogue.LookupType(kEndPlateType.toString()))
+    rows.bill.push_back(recordRow(*row, locale));
   for (const QString& id : selection.tickedArticleIds())
-    if (store.LookupType(id)) rows.options.push_back(recordRow(store, locale));
+    if (const Catalogue::Row* row = catalogue.LookupType(id))
+      rows.options.push_back(recordRow(*row, locale));
   for (const SpecialRow& s : selection.specials)
     if (s.selected)
       rows.options.push_back(

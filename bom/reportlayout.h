@@ -13,7 +13,7 @@
 
 #include "bom/selection.h"
 
-class Store;
+class Catalogue;
 class SysInfo;
 
 // The report as data: every text with its device position (the top-left corner of the text),
@@ -47,8 +47,8 @@ struct ReportRows {
   std::vector<ReportRow> bill;
   std::vector<ReportRow> options;
 };
-ReportRows reportRows(Store& store, const SysInfo& sysInfo, const Selection& selection,
-                      const QLocale& locale = QLocale::system());
+ReportRows reportRows(const Catalogue& catalogue, const SysInfo& sysInfo,
+                      const Selection& selection, const QLocale& locale = QLocale::system());
 
 struct ReportAddresses {
   QString salesMail;

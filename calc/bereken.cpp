@@ -6,7 +6,7 @@
 #include "base/numbertext.h"
 #include "calc/infopanel.h"
 #include "calc/levnr.h"
-#include "store/store.h"
+#include "store/catalogue.h"
 #include "store/sysinfo.h"
 #include "store/values.h"
 
@@ -98,9 +98,9 @@ struct Walk {
   }
 };
 
-// Adds one slice module, the current catalogue record, to the walk.
-void addSliceModule(const Store& store, Walk& walk) {
-  const int number = supplier::toNumber(store.text(Field::Levnr));
+// Adds one slice module, its catalogue row, to the walk.
+void addSliceModule(const Catalogue::Row& row, Walk& walk) {
+  const int number = supplier::toNumber(row.text(Field::Levnr));
   switch (supplier::classOf(number)) {
     case supplier::SliceClass::PowerModule:
       walk.ioAmps += supplier::kPmIoAmps;
@@ -111,67 +111,67 @@ void addSliceModule(const Store& store, Walk& walk) {
       break;
     case supplier::SliceClass::Input:
       walk.addChannels(number);
-      walk.inputsUsed += ProcessImageInputs(store);
+      walk.inputsUsed += ProcessImageInputs(row);
       break;
     case supplier::SliceClass::Output:
       walk.addChannels(number);
-      walk.outputsUsed += ProcessImageOutputs(store);
+      walk.outputsUsed += ProcessImageOutputs(row);
       break;
     case supplier::SliceClass::Other:
       break;
   }
-  walk.systemUsed += store.amount(Field::VerbSys);
-  walk.ioUsed += store.amount(Field::VerbIO);
-  walk.powerLoss += store.amount(Field::PowerLoss);
+  walk.systemUsed += row.amount(Field::VerbSys);
+  walk.ioUsed += row.amount(Field::VerbIO);
+  walk.powerLoss += row.amount(Field::PowerLoss);
 }
 
 // A bus node's supply, whole amperes as the catalogue's integer reads them; one too large to
 // count with ends the calculation with the decimal read's message instead of overflowing.
-Amount supplyCurrent(Store& store, Field f) {
-  return values::toAmount(QVariant(store.integer(f)));
+Amount supplyCurrent(const Catalogue::Row& row, Field f) {
+  return values::toAmount(QVariant(row.integer(f)));
 }
 
-void walkStation(Store& store, const SysInfo& sysInfo, Walk& walk) {
+void walkStation(const Catalogue& catalogue, const SysInfo& sysInfo, Walk& walk) {
   const std::vector<QString>& entries = sysInfo.entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const bool found = !entries[i].isEmpty() && store.LookupType(entries[i]);
-    const qint64 width = found ? store.integer(Field::Mw) : 0;
+    const Catalogue::Row* row = entries[i].isEmpty() ? nullptr : catalogue.LookupType(entries[i]);
+    const qint64 width = row ? row->integer(Field::Mw) : 0;
     if (width == kBusNodeWidth) {
-      walk.setCapacity(store.integer(Field::PII_Bits), store.integer(Field::PIO_Bits),
-                       supplyCurrent(store, Field::VoedSys), supplyCurrent(store, Field::VoedIO));
+      walk.setCapacity(row->integer(Field::PII_Bits), row->integer(Field::PIO_Bits),
+                       supplyCurrent(*row, Field::VoedSys), supplyCurrent(*row, Field::VoedIO));
     } else if (i == 0) {
       // No bus node at the head: the station has no capacity of its own beyond what its power
       // modules add, so the capacity rows start from 0 at every calculation instead of keeping
       // (and adding to) what the calculation before left there.
       walk.setCapacity(0, 0, Amount(), Amount());
     }
-    if (width == kModuleWidth) addSliceModule(store, walk);
+    if (width == kModuleWidth) addSliceModule(*row, walk);
   }
 }
 
 }  // namespace
 
-int ProcessImageInputs(const Store& store) {
+int ProcessImageInputs(const Catalogue::Row& row) {
   qint64 digital = 0;
   for (Field f : {Field::DI, Field::DI_PARA, Field::DI_NPN, Field::DI_ETS, Field::DI_2O3})
-    digital += store.integer(f);
+    digital += row.integer(f);
   qint64 analogue = 0;
   for (Field f :
        {Field::AI_U, Field::AI_I, Field::AI_UPN, Field::AI_RTD, Field::AI_TC, Field::AI_TC7})
-    analogue += store.integer(f);
+    analogue += row.integer(f);
   return static_cast<int>(digital + 16 * analogue);
 }
 
-int ProcessImageOutputs(const Store& store) {
+int ProcessImageOutputs(const Catalogue::Row& row) {
   qint64 digital = 0;
   for (Field f :
        {Field::DO, Field::DO_NPN, Field::DO_ETS, Field::DO_2A, Field::DO_PWM, Field::DO_REL230})
-    digital += store.integer(f);
-  const qint64 analogue = store.integer(Field::AO_U) + store.integer(Field::AO_UPN);
+    digital += row.integer(f);
+  const qint64 analogue = row.integer(Field::AO_U) + row.integer(Field::AO_UPN);
   return static_cast<int>(digital + 16 * analogue);
 }
 
-void Bereken(Store& store, const SysInfo& sysInfo, InfoPanel& panel) {
+void Bereken(const Catalogue& catalogue, const SysInfo& sysInfo, InfoPanel& panel) {
   const QLocale locale = QLocale::system();
   KeyValueList& inf = panel.INFlist;
 
@@ -192,7 +192,7 @@ void Bereken(Store& store, const SysInfo& sysInfo, InfoPanel& panel) {
   const int n = sysInfo.count();
   if (n >= 1 && n <= kMaxWalked) {
     try {
-      walkStation(store, sysInfo, walk);
+      walkStation(catalogue, sysInfo, walk);
     } catch (...) {
       walk.writeInto(panel, locale);
       throw;

@@ -5,7 +5,7 @@
 
 #include "base/amount.h"
 #include "calc/levnr.h"
-#include "store/store.h"
+#include "store/catalogue.h"
 #include "store/sysinfo.h"
 
 using schema::Field;
@@ -31,8 +31,8 @@ void assign(SysInfo& sysInfo, const std::vector<QString>& entries) {
 // module is preceded by the power modules inserted in front of it, and the inserted ones are
 // never visited. next counts the entries of kept that the pass has dealt with; those from next
 // on (behind an empty entry, or from an entry that stopped the pass) stay as they were.
-void place(Store& store, const std::vector<QString>& kept, std::vector<QString>& placed,
-           std::size_t& next, PlacementReport* report) {
+void place(const Catalogue& catalogue, const std::vector<QString>& kept,
+           std::vector<QString>& placed, std::size_t& next, PlacementReport* report) {
   Amount systemBudget;
   Amount ioBudget;
   // The budgets as they stand behind the entry just placed, when a report is kept.
@@ -42,12 +42,13 @@ void place(Store& store, const std::vector<QString>& kept, std::vector<QString>&
   for (; next < kept.size(); ++next) {
     const QString& entry = kept[next];
     if (entry.isEmpty()) break;  // an empty entry ends the walk
-    if (!store.LookupType(entry)) {
+    const Catalogue::Row* row = catalogue.LookupType(entry);
+    if (!row) {
       placed.push_back(entry);
       noteBudgets(systemBudget, ioBudget);
       continue;
     }
-    const int number = supplier::toNumber(store.text(Field::Levnr));
+    const int number = supplier::toNumber(row->text(Field::Levnr));
     if (supplier::isBusNode(number)) {
       systemBudget = supplier::kBusNodeSystemAmps;
       ioBudget = supplier::kBusNodeIoAmps;
@@ -60,8 +61,8 @@ void place(Store& store, const std::vector<QString>& kept, std::vector<QString>&
       // Where the budgets stand in front of the module, behind each power module put there.
       Amount systemAhead = systemBudget;
       Amount ioAhead = ioBudget;
-      systemBudget -= store.amount(Field::VerbSys);
-      ioBudget -= store.amount(Field::VerbIO);
+      systemBudget -= row->amount(Field::VerbSys);
+      ioBudget -= row->amount(Field::VerbIO);
       // Not above 0 counts as used up: a "PM2" for the system supply, then a "PM" for the I/O
       // supply if it is still used up behind the PM2.
       const bool pm2 = systemBudget <= Amount();
@@ -98,7 +99,7 @@ void place(Store& store, const std::vector<QString>& kept, std::vector<QString>&
   }
 }
 
-void runPlacement(Store& store, SysInfo& sysInfo, PlacementReport* report) {
+void runPlacement(const Catalogue& catalogue, SysInfo& sysInfo, PlacementReport* report) {
   if (sysInfo.count() == 0) return;
 
   // Removal pass: every entry that is exactly "PM" or "PM2" goes.
@@ -115,7 +116,7 @@ void runPlacement(Store& store, SysInfo& sysInfo, PlacementReport* report) {
     assign(sysInfo, placed);
   };
   try {
-    place(store, kept, placed, next, report);
+    place(catalogue, kept, placed, next, report);
   } catch (...) {
     // The removal pass stays done, and the placement up to the entry that stopped it.
     finish();
@@ -133,13 +134,13 @@ QString signedAmps(Amount a, const QLocale& locale) {
 
 }  // namespace
 
-void BerekenVoeding(Store& store, SysInfo& sysInfo) {
-  runPlacement(store, sysInfo, nullptr);
+void BerekenVoeding(const Catalogue& catalogue, SysInfo& sysInfo) {
+  runPlacement(catalogue, sysInfo, nullptr);
 }
 
-void BerekenVoeding(Store& store, SysInfo& sysInfo, PlacementReport& report) {
+void BerekenVoeding(const Catalogue& catalogue, SysInfo& sysInfo, PlacementReport& report) {
   report = PlacementReport();
-  runPlacement(store, sysInfo, &report);
+  runPlacement(catalogue, sysInfo, &report);
 }
 
 QString reasonText(const PlacementReason& reason, const QLocale& locale) {

@@ -7,13 +7,13 @@
 
 #include "base/amount.h"
 
-class Store;
+class Catalogue;
 class SysInfo;
 
 // Takes every "PM" and "PM2" out of the station, then walks it from the bus node with a budget
 // for the system and the I/O supply, inserting "PM2" and/or "PM" in front of the module at
 // which a budget runs out. Changes the sequence only.
-void BerekenVoeding(Store& store, SysInfo& sysInfo);
+void BerekenVoeding(const Catalogue& catalogue, SysInfo& sysInfo);
 
 // The two supplies along the rail.
 enum class Supply { System, Io };
@@ -52,7 +52,7 @@ struct PlacementReport {
 
 // The same placement, its choices exactly those of the form above, and what it did in report
 // (cleared first). When a module stops it, report holds what was done up to that module.
-void BerekenVoeding(Store& store, SysInfo& sysInfo, PlacementReport& report);
+void BerekenVoeding(const Catalogue& catalogue, SysInfo& sysInfo, PlacementReport& report);
 
 // "PM2: the system supply would have fallen to −0.5 A at HOG, position 5", with the locale's
 // decimal separator; a PM2 that also saved the I/O supply says "... to −0.5 A and the I/O supply

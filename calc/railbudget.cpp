@@ -6,8 +6,8 @@
 #include "calc/bereken.h"
 #include "calc/berekenvoeding.h"
 #include "calc/levnr.h"
+#include "store/catalogue.h"
 #include "store/schema.h"
-#include "store/store.h"
 #include "store/sysinfo.h"
 #include "store/values.h"
 
@@ -37,22 +37,23 @@ struct Sums {
   qint64 outputBits = 0;
 };
 
-void walk(Store& store, const SysInfo& sysInfo, RailBudget& out) {
+void walk(const Catalogue& catalogue, const SysInfo& sysInfo, RailBudget& out) {
   Sums s;
   const std::vector<QString>& entries = sysInfo.entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     RailPosition p;
     p.type = entries[i];
-    p.known = !p.type.isEmpty() && store.LookupType(p.type);
-    const qint64 width = p.known ? store.integer(Field::Mw) : 0;
+    const Catalogue::Row* row = p.type.isEmpty() ? nullptr : catalogue.LookupType(p.type);
+    p.known = row != nullptr;
+    const qint64 width = row ? row->integer(Field::Mw) : 0;
     if (width == kBusNodeWidth) {
-      out.inputCapacity = store.integer(Field::PII_Bits);
-      out.outputCapacity = store.integer(Field::PIO_Bits);
-      s.systemAmps = values::toAmount(QVariant(store.integer(Field::VoedSys)));
-      s.ioAmps = values::toAmount(QVariant(store.integer(Field::VoedIO)));
+      out.inputCapacity = row->integer(Field::PII_Bits);
+      out.outputCapacity = row->integer(Field::PIO_Bits);
+      s.systemAmps = values::toAmount(QVariant(row->integer(Field::VoedSys)));
+      s.ioAmps = values::toAmount(QVariant(row->integer(Field::VoedIO)));
       p.feedsSystem = p.feedsIo = true;
     } else if (width == kModuleWidth) {
-      const int number = supplier::toNumber(store.text(Field::Levnr));
+      const int number = supplier::toNumber(row->text(Field::Levnr));
       switch (supplier::classOf(number)) {
         case supplier::SliceClass::PowerModule:
           s.ioAmps += supplier::kPmIoAmps;
@@ -64,16 +65,16 @@ void walk(Store& store, const SysInfo& sysInfo, RailBudget& out) {
           p.feedsSystem = p.feedsIo = true;
           break;
         case supplier::SliceClass::Input:
-          s.inputBits += ProcessImageInputs(store);
+          s.inputBits += ProcessImageInputs(*row);
           break;
         case supplier::SliceClass::Output:
-          s.outputBits += ProcessImageOutputs(store);
+          s.outputBits += ProcessImageOutputs(*row);
           break;
         case supplier::SliceClass::Other:
           break;
       }
-      s.systemUsed += store.amount(Field::VerbSys);
-      s.ioUsed += store.amount(Field::VerbIO);
+      s.systemUsed += row->amount(Field::VerbSys);
+      s.ioUsed += row->amount(Field::VerbIO);
     }
     p.system = s.systemAmps - s.systemUsed;
     p.io = s.ioAmps - s.ioUsed;
@@ -88,11 +89,11 @@ void walk(Store& store, const SysInfo& sysInfo, RailBudget& out) {
 }
 
 // The reasons of the power modules that stand where the placement puts them.
-void addReasons(Store& store, const SysInfo& sysInfo, RailBudget& out) {
+void addReasons(const Catalogue& catalogue, const SysInfo& sysInfo, RailBudget& out) {
   SysInfo placed = sysInfo;
   PlacementReport report;
   try {
-    BerekenVoeding(store, placed, report);
+    BerekenVoeding(catalogue, placed, report);
   } catch (const CommandError&) {
     return;  // a row the placement cannot read (a bus node without a supplier number): no reasons
   }
@@ -117,11 +118,11 @@ double RailPosition::ioShare() const {
   return shareOf(io, ioFed);
 }
 
-RailBudget railBudget(Store& store, const SysInfo& sysInfo) {
+RailBudget railBudget(const Catalogue& catalogue, const SysInfo& sysInfo) {
   RailBudget out;
   if (sysInfo.count() < 1 || sysInfo.count() > kMaxWalked) return out;
-  walk(store, sysInfo, out);
-  addReasons(store, sysInfo, out);
+  walk(catalogue, sysInfo, out);
+  addReasons(catalogue, sysInfo, out);
   return out;
 }
 

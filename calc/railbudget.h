@@ -6,7 +6,7 @@
 
 #include "base/amount.h"
 
-class Store;
+class Catalogue;
 class SysInfo;
 
 // The supply budget along the rail, as data: for every position of the station what is left of
@@ -46,7 +46,7 @@ struct RailBudget {
 // module has one when the station up to the module it stands for is what the placement makes
 // of it (a station opened from a slot, or one with a module removed, may hold power modules the
 // placement would not put there; those have none).
-RailBudget railBudget(Store& store, const SysInfo& sysInfo);
+RailBudget railBudget(const Catalogue& catalogue, const SysInfo& sysInfo);
 
 // The figures of one position in words, for its tool tip and for a screen reader:
 // "Position 3, DO8: system supply 2.85 A left, I/O supply 8.7 A left; 8 of 256 input bits and 8

@@ -127,7 +127,7 @@ void Session::buildStation() {
       doc_->newSystem();
       check();
       for (const QString& type : s.types) {
-        if (!doc_->storeForReading().LookupType(type))
+        if (!doc_->catalogue().LookupType(type))
           throw Failure{{QStringLiteral("Error: %1 not found in the database.").arg(type)}};
         doc_->addFromCatalogue(type);
         check();
@@ -197,25 +197,21 @@ QByteArray Session::panelText() const {
 }
 
 QByteArray Session::slotsText() {
-  Store& store = doc_->storeForReading();
   QString text;
-  const configs::SlotNames names = configs::storedNames(store);
+  const configs::SlotNames names = doc_->slotNames();
   for (int nr = 1; nr <= configs::kSlotCount; ++nr) {
     const std::optional<QString>& name = names[static_cast<std::size_t>(nr - 1)];
-    if (!name || !store.findSlot(nr)) {
+    const std::optional<QStringList> fields = name ? doc_->slotFields(nr) : std::nullopt;
+    if (!fields) {
       text += QStringLiteral("%1\t\t\t(no row)\n").arg(nr);
       continue;
     }
     int modules = 0;
-    const QStringList fields = schema::configFieldNames();
-    for (int i = 1; i < fields.size(); ++i)
-      if (!store.slotField(fields.at(i)).isEmpty()) ++modules;
+    for (qsizetype i = 1; i < fields->size(); ++i)
+      if (!fields->at(i).isEmpty()) ++modules;
     QString shown = *name;
     shown.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    text += QStringLiteral("%1\t%2\t%3\t%4\n")
-                .arg(nr)
-                .arg(shown, store.slotField(fields.first()))
-                .arg(modules);
+    text += QStringLiteral("%1\t%2\t%3\t%4\n").arg(nr).arg(shown, fields->first()).arg(modules);
   }
   return text.toUtf8();
 }
@@ -304,7 +300,7 @@ QByteArray Session::batchRow() {
   QStringList types(station.entries().begin(), station.entries().end());
   return QStringLiteral("%1\t%2\t%3\n")
       .arg(wizards::moduleCount(station))
-      .arg(bom::listPrice(doc_->storeForReading(), station).toString(QLocale::c()),
+      .arg(bom::listPrice(doc_->catalogue(), station).toString(QLocale::c()),
            types.join(QLatin1Char(',')))
       .toUtf8();
 }

@@ -17,7 +17,7 @@
 bool StationDocument::exportCsv(const QString& path) {
   bool written = false;
   runCommand([this, &path, &written] {
-    const bom::CsvLines csv = bom::csvLines(store_, sysInfo_, bomSelection_);
+    const bom::CsvLines csv = bom::csvLines(store_.catalogue(), sysInfo_, bomSelection_);
     if (!csv.complete()) {
       ui_.message(csv.refusal);
       return;
@@ -38,7 +38,7 @@ void StationDocument::exportCsvAndShow() {
 
 bom::ReportInput StationDocument::reportInput() {
   bom::ReportInput input;
-  input.rows = bom::reportRows(store_, sysInfo_, bomSelection_);
+  input.rows = bom::reportRows(store_.catalogue(), sysInfo_, bomSelection_);
   input.project = projectInfo_;
   input.addresses = {settings_.salesMailAddress, settings_.salesWebAddress,
                      settings_.techMailAddress, settings_.techWebAddress};
@@ -82,5 +82,6 @@ void StationDocument::PrintRep() {
 }
 
 void StationDocument::showListPrice() {
-  runCommand([this] { ui_.message(bom::listPriceMessage(bom::listPrice(store_, sysInfo_))); });
+  runCommand(
+      [this] { ui_.message(bom::listPriceMessage(bom::listPrice(store_.catalogue(), sysInfo_))); });
 }

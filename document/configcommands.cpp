@@ -34,6 +34,13 @@ configs::SlotNames StationDocument::slotNames() {
   return configs::storedNames(store_);
 }
 
+std::optional<QStringList> StationDocument::slotFields(qint64 id) {
+  if (!store_.findSlot(id)) return std::nullopt;
+  QStringList fields;
+  for (const QString& name : schema::configFieldNames()) fields << store_.slotField(name);
+  return fields;
+}
+
 // The lowest ticked box decides the slot, which gets the station the user sees. With no box
 // ticked nothing is stored. A ticked slot that the data file has no row for is said, rather
 // than passed over as if it had been saved.
@@ -82,7 +89,7 @@ void StationDocument::openSlot(qint64 id) {
 void StationDocument::newFromWizard(wizards::Network network,
                                     const wizards::ChannelCounts& counts) {
   runCommand([this, network, &counts] {
-    SysInfo planned = wizards::wizardStation(store_, network, wizards::clamped(counts));
+    SysInfo planned = wizards::wizardStation(store_.catalogue(), network, wizards::clamped(counts));
     if (!wizards::fits(planned, SysInfo())) {
       ui_.message(wizards::wizardTooLargeMessage(wizards::moduleCount(planned)));
       return;
@@ -103,7 +110,7 @@ void StationDocument::newFromWizard(wizards::Network network,
 bool StationDocument::bulkAddPossible() {
   bool possible = false;
   runCommand([this, &possible] {
-    possible = catalogus::hasBusNode(store_, sysInfo_);
+    possible = catalogus::hasBusNode(store_.catalogue(), sysInfo_);
     if (possible) return;
     Q_EMIT busNodeGroupRequested();
     ui_.message(catalogus::message(catalogus::AddResult::NoBusNode));
@@ -116,7 +123,8 @@ bool StationDocument::bulkAddPossible() {
 void StationDocument::bulkAdd(const wizards::ChannelCounts& counts) {
   if (!bulkAddPossible()) return;
   runCommand([this, &counts] {
-    SysInfo planned = wizards::bulkAddStation(store_, sysInfo_, wizards::clamped(counts));
+    SysInfo planned =
+        wizards::bulkAddStation(store_.catalogue(), sysInfo_, wizards::clamped(counts));
     if (!wizards::fits(planned, sysInfo_)) {
       const int current = wizards::moduleCount(sysInfo_);
       ui_.message(wizards::bulkAddTooLargeMessage(wizards::moduleCount(planned) - current,

@@ -24,7 +24,7 @@ QString StationDocument::proposedOrderFile() const {
 bool StationDocument::orderListPossible() {
   bool possible = false;
   runCommand([this, &possible] {
-    const bom::OrderList list = bom::orderList(store_, sysInfo_, bomSelection_);
+    const bom::OrderList list = bom::orderList(store_.catalogue(), sysInfo_, bomSelection_);
     possible = list.complete();
     if (!possible) ui_.message(list.refusal);
   });
@@ -33,7 +33,7 @@ bool StationDocument::orderListPossible() {
 
 void StationDocument::exportOrderList(const QString& path) {
   runCommand([this, &path] {
-    const bom::OrderList list = bom::orderList(store_, sysInfo_, bomSelection_);
+    const bom::OrderList list = bom::orderList(store_.catalogue(), sysInfo_, bomSelection_);
     if (!list.complete()) {
       ui_.message(list.refusal);
       return;
@@ -56,7 +56,7 @@ bom::OrderComparison StationDocument::compareConfigurations(CompareSide before, 
         throw CommandError(QStringLiteral("The data file has no backup location ID%1.").arg(*side));
       station = std::move(*saved);
     }
-    bom::OrderList list = bom::orderList(store_, station, none);
+    bom::OrderList list = bom::orderList(store_.catalogue(), station, none);
     if (list.complete()) return list;
     if (list.refusal == bom::kNoDataMessage) return bom::OrderList();  // an empty station
     throw CommandError(list.refusal);

@@ -3,13 +3,15 @@
 #include "calc/bereken.h"
 #include "picture/compose.h"
 #include "store/station.h"
+#include "store/store.h"
 
-void drawStation(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel) {
-  composeStation(store, sysInfo, view);
-  Bereken(store, sysInfo, panel);
+void drawStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationView& view,
+                 InfoPanel& panel) {
+  composeStation(catalogue, sysInfo, view);
+  Bereken(catalogue, sysInfo, panel);
 }
 
 void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel) {
-  drawStation(store, sysInfo, view, panel);
+  drawStation(store.catalogue(), sysInfo, view, panel);
   station::storeFull(store, sysInfo);
 }

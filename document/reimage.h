@@ -1,5 +1,6 @@
 #pragma once
 
+class Catalogue;
 class Store;
 class SysInfo;
 struct InfoPanel;
@@ -9,7 +10,8 @@ struct StationView;
 // compose the station picture (composeStation), then run Bereken, which refills the info panel.
 // A picture that cannot be decoded or a calculation that fails throws; the view and the panel
 // then hold what was done so far, so a caller that must keep its own draws into copies.
-void drawStation(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel);
+void drawStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationView& view,
+                 InfoPanel& panel);
 
 // The whole redraw: drawStation, then the station stored into the working configuration (all
 // 65 fields). A step that fails ends it: a station whose picture or calculation fails is not

@@ -38,13 +38,13 @@ void StartPreparation::run() {
   if (r.opened != Store::OpenResult::Opened) return;
   try {
     StationView view;
-    drawEmptyBackground(r.store, view);
+    drawEmptyBackground(r.store.catalogue(), view);
     r.background = view;
     SysInfo station;
     station::load(r.store, station);
     r.station = station;
     InfoPanel panel;
-    drawStation(r.store, station, view, panel);
+    drawStation(r.store.catalogue(), station, view, panel);
     r.drawn = std::move(view);
     r.panel = std::move(panel);
   } catch (...) {

@@ -125,7 +125,7 @@ void StationDocument::FormActivate() {
       if (prepared && prepared->background)
         view_ = std::move(*prepared->background);
       else
-        drawEmptyBackground(store_, view_);
+        drawEmptyBackground(store_.catalogue(), view_);
       Q_EMIT pictureChanged();
       station::load(store_, sysInfo_);
     } catch (...) {
@@ -179,7 +179,7 @@ void StationDocument::zoomToFull() {
   if (zoomPercent_ >= 100) return;
   zoomPercent_ = 100;
   Q_EMIT zoomReset();
-  zoomPicture(store_, view_, 100);
+  zoomPicture(store_.catalogue(), view_, 100);
   Q_EMIT pictureChanged();
 }
 
@@ -194,7 +194,7 @@ StationDocument::Draft StationDocument::draft(SysInfo station) {
 }
 
 void StationDocument::draw(Draft& d) {
-  drawStation(store_, d.station, d.view, d.panel);
+  drawStation(store_.catalogue(), d.station, d.view, d.panel);
   d.composed = true;
   d.newStation = false;
 }
@@ -226,7 +226,7 @@ void StationDocument::changeStation(SysInfo station, bool placePowerModules) {
   zoomToFull();
   complete(draft(std::move(station)), [this, placePowerModules](Draft& d) {
     if (placePowerModules) {
-      BerekenVoeding(store_, d.station);
+      BerekenVoeding(store_.catalogue(), d.station);
       if (!wizards::fits(d.station, sysInfo_))
         throw CommandError(powerModulesPastTheLimitMessage(wizards::moduleCount(d.station)));
     }
@@ -268,7 +268,7 @@ void StationDocument::startRedraw(StartPreparation::Result* prepared) {
 void StationDocument::MsliderChange(int percent) {
   zoomPercent_ = percent;
   runCommand([this, percent] {
-    zoomPicture(store_, view_, percent);
+    zoomPicture(store_.catalogue(), view_, percent);
     Q_EMIT pictureChanged();
   });
 }
@@ -278,7 +278,7 @@ void StationDocument::MsliderChange(int percent) {
 void StationDocument::FileNew1Execute() {
   runCommand([this] {
     pictureComposed_ = false;
-    drawEmptyBackground(store_, view_);
+    drawEmptyBackground(store_.catalogue(), view_);
     Q_EMIT pictureChanged();
   });
 }
@@ -289,8 +289,8 @@ void StationDocument::FileNew1Execute() {
 void StationDocument::describeNode(const QString& nodeText) {
   if (nodeText.isEmpty()) return;
   runCommand([this, &nodeText] {
-    Q_EMIT statusTextChanged(
-        store_.LookupType(FilterType(nodeText)) ? store_.text(schema::Field::Omsch) : QString());
+    const Catalogue::Row* row = store_.catalogue().LookupType(FilterType(nodeText));
+    Q_EMIT statusTextChanged(row ? row->text(schema::Field::Omsch) : QString());
   });
 }
 
@@ -300,10 +300,11 @@ void StationDocument::addFromCatalogue(const QString& nodeText) {
     zoomToFull();
     const Shown before = shown();
     SysInfo next = sysInfo_;
-    const catalogus::AddResult result = catalogus::addNode(store_, next, nodeText);
+    const catalogus::AddResult result = catalogus::addNode(store_.catalogue(), next, nodeText);
     if (result == catalogus::AddResult::NotFound) return;
-    // The type as the catalogue spells it, read before the drawing moves the lookup on.
-    const QString added = store_.text(schema::Field::Type);
+    // The type as the catalogue spells it.
+    const QString added =
+        store_.catalogue().LookupType(FilterType(nodeText))->text(schema::Field::Type);
     if (result == catalogus::AddResult::NoBusNode) Q_EMIT busNodeGroupRequested();
     if (const QString text = catalogus::message(result); !text.isEmpty()) ui_.message(text);
     changeStation(std::move(next), true);
@@ -389,17 +390,18 @@ void StationDocument::showItemInformation(int x) {
   runCommand([this, x] {
     const std::optional<QString> field = weblinks::itemInformationField(x);
     if (!field) return;
-    if (!store_.LookupType(store_.workingField(*field))) return;
-    ui_.message(weblinks::itemInformation(store_.text(schema::Field::Levnr),
-                                          store_.text(schema::Field::Type),
-                                          store_.text(schema::Field::Omsch)));
+    const Catalogue::Row* row = store_.catalogue().LookupType(store_.workingField(*field));
+    if (!row) return;
+    ui_.message(weblinks::itemInformation(row->text(schema::Field::Levnr),
+                                          row->text(schema::Field::Type),
+                                          row->text(schema::Field::Omsch)));
   });
 }
 
 // A failure ends the command before the window opens.
 void StationDocument::drawItemWiring(int x) {
   runCommand([this, x] {
-    drawWiringDiagram(store_, sysInfo_, x, wiringBitmap_);
+    drawWiringDiagram(store_.catalogue(), sysInfo_, x, wiringBitmap_);
     Q_EMIT wiringDiagramReady();
   });
 }
@@ -409,9 +411,10 @@ void StationDocument::openTechnicalDocs(int x) {
   runCommand([this, x] {
     const std::optional<int> position = geometry::hitTest(x);
     if (!position) return;
-    if (!store_.LookupType(sysInfo_.get(*position))) return;
+    const Catalogue::Row* row = store_.catalogue().LookupType(sysInfo_.get(*position));
+    if (!row) return;
     const std::optional<QString> address =
-        weblinks::technicalDocsAddress(settings_.makerShopSite, store_.text(schema::Field::Levnr));
+        weblinks::technicalDocsAddress(settings_.makerShopSite, row->text(schema::Field::Levnr));
     if (address) openWebAddress(*address);
   });
 }

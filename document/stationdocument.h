@@ -50,9 +50,7 @@ class StationDocument : public QObject {
   ~StationDocument() override;
 
   const Store& store() const { return store_; }
-  // The data file for the readers whose lookups move its current record (the catalogue's, a
-  // slot's): nothing reached through it may store; the station changes only by an operation.
-  Store& storeForReading() { return store_; }
+  const Catalogue& catalogue() const { return store_.catalogue(); }
   const SysInfo& sysInfo() const { return sysInfo_; }
   const StationView& view() const { return view_; }
   const InfoPanel& infoPanel() const { return panel_; }
@@ -157,6 +155,8 @@ class StationDocument : public QObject {
   void saveIntoSlot(const configs::SaveChoice& choice);
   // The open dialog's items, read anew.
   configs::OpenItems openItems();
+  // The 65 fields of the slot of that Id as the file holds them; none when no row has it.
+  std::optional<QStringList> slotFields(qint64 id);
   // Open the slot of that Id: its station drawn, stored and shown; nothing when no row has it.
   void openSlot(qint64 id);
   // The new-system wizard's station for the network and the counts, in place of the station.

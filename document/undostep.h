@@ -18,8 +18,7 @@
 class StationStep : public QUndoCommand {
  public:
   // A station as the document showed it: New draws the empty station in a form of its own, and
-  // the panel is kept as shown (a station without a bus node of the catalogue is calculated
-  // from whatever row the catalogue's last lookup left current).
+  // the panel is kept as shown (the calculation starts from the panel it is given).
   struct Side {
     SysInfo station;
     bool newStation = false;

@@ -1,8 +1,8 @@
 #include "editing/catalogus.h"
 
 #include "base/geometry.h"
+#include "store/catalogue.h"
 #include "store/schema.h"
-#include "store/store.h"
 #include "store/sysinfo.h"
 
 using namespace Qt::StringLiterals;
@@ -61,16 +61,18 @@ const std::vector<Group>& groups() {
   return kGroups;
 }
 
-bool hasBusNode(Store& store, const SysInfo& sysInfo) {
+bool hasBusNode(const Catalogue& catalogue, const SysInfo& sysInfo) {
   if (sysInfo.count() == 0 || sysInfo.get(0).isEmpty()) return false;
-  return store.LookupType(sysInfo.get(0)) && store.integer(schema::Field::Mw) == kBusNodeMw;
+  const Catalogue::Row* row = catalogue.LookupType(sysInfo.get(0));
+  return row && row->integer(schema::Field::Mw) == kBusNodeMw;
 }
 
-AddResult addNode(Store& store, SysInfo& sysInfo, const QString& nodeText) {
-  if (!store.LookupType(FilterType(nodeText))) return AddResult::NotFound;
+AddResult addNode(const Catalogue& catalogue, SysInfo& sysInfo, const QString& nodeText) {
+  const Catalogue::Row* row = catalogue.LookupType(FilterType(nodeText));
+  if (!row) return AddResult::NotFound;
   // The type as the catalogue spells it is what goes into the station.
-  const QString type = store.text(schema::Field::Type);
-  const qint64 width = store.integer(schema::Field::Mw);
+  const QString type = row->text(schema::Field::Type);
+  const qint64 width = row->integer(schema::Field::Mw);
   if (width == 0) return AddResult::BrokenWidth;
   if (width == kModuleMw) {
     const int n = sysInfo.count();

@@ -6,7 +6,7 @@
 
 #include "store/cataloguelists.h"
 
-class Store;
+class Catalogue;
 class SysInfo;
 
 // The catalogue tree of the main window as data: six fixed groups of node texts, each text a
@@ -33,12 +33,12 @@ enum class AddResult {
 // Looks the node's type up and changes the station by the record's Mw: 375 sets the bus node,
 // 102 appends while the station holds 1 to 64 entries. The station is changed only as the
 // result says; the caller shows the message and runs the placement and the redraw.
-AddResult addNode(Store& store, SysInfo& sysInfo, const QString& nodeText);
+AddResult addNode(const Catalogue& catalogue, SysInfo& sysInfo, const QString& nodeText);
 
 // Whether entry 0 of the station is a bus node of the catalogue (found, with the bus node's
 // Mw), as a command that appends behind it needs: an empty entry, a module or an unknown type
 // there (a hand-edited or older file) is none.
-bool hasBusNode(Store& store, const SysInfo& sysInfo);
+bool hasBusNode(const Catalogue& catalogue, const SysInfo& sysInfo);
 
 // The text the user is shown for a result, or the empty text when there is none.
 QString message(AddResult result);

@@ -337,8 +337,8 @@ class FuzzUi : public UserInterface {
 
 // What the station, the picture, the working configuration in the file and the info panel say
 // of one another: empty when they agree, otherwise what does not. The file is read by a store of
-// its own, which also serves the lookups, so that the program's current record stays its own.
-QString disagreement(const StationDocument& doc, const QString& dir, const QString& password) {
+// its own.
+QString disagreement(StationDocument& doc, const QString& dir, const QString& password) {
   if (!doc.store().isOpen()) return {};
   const SysInfo& station = doc.sysInfo();
   const int n = station.count();
@@ -360,7 +360,8 @@ QString disagreement(const StationDocument& doc, const QString& dir, const QStri
     qint64 x = 0, w = 0;
     if (n >= 1 && n <= geometry::kMaxEntries)
       for (const QString& type : station.entries()) {
-        w = !type.isEmpty() && file.LookupType(type) ? file.integer(schema::Field::Mw) : 0;
+        const Catalogue::Row* row = type.isEmpty() ? nullptr : file.catalogue().LookupType(type);
+        w = row ? row->integer(schema::Field::Mw) : 0;
         if (w < 0 || w > geometry::kMaxModuleWidth)
           return QStringLiteral("the station holds a module that cannot be drawn");
         x += w;
@@ -379,7 +380,7 @@ QString disagreement(const StationDocument& doc, const QString& dir, const QStri
     // The panel is what the calculation makes of the station; calculated once more, it stays.
     if (n >= 1) {
       InfoPanel again = doc.infoPanel();
-      Bereken(file, station, again);
+      Bereken(file.catalogue(), station, again);
       if (!(again == doc.infoPanel()))
         return QStringLiteral("the info panel is not that of the station (%1)")
             .arg(station.toString().left(400));

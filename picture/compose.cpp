@@ -13,8 +13,8 @@
 #include "picture/decodepool.h"
 #include "picture/ordereddecoding.h"
 #include "picture/tiles.h"
+#include "store/catalogue.h"
 #include "store/schema.h"
-#include "store/store.h"
 #include "store/sysinfo.h"
 
 namespace {
@@ -45,8 +45,8 @@ struct Position {
 };
 
 // What the redraw reads from the catalogue before it draws: every position's width and the
-// bytes of the pictures to draw, in drawing order. The lookups stay on this thread (the store
-// is not shared); only the bytes go to the decoders.
+// bytes of the pictures to draw, in drawing order, shared with the catalogue. The lookups stay
+// on this thread; only the bytes go to the decoders.
 struct Plan {
   std::vector<Position> positions;
   std::vector<QByteArray> pictures;
@@ -57,7 +57,7 @@ struct Plan {
   qint64 knownWidth = 0;  // W, or 0 when a lookup failed before all widths were known
 };
 
-Plan plan(Store& store, const SysInfo& sysInfo) {
+Plan plan(const Catalogue& catalogue, const SysInfo& sysInfo) {
   Plan p;
   if (!drawsModules(sysInfo)) {
     p.knownWidth = geometry::pictureWidth(0, 0);
@@ -69,11 +69,11 @@ Plan plan(Store& store, const SysInfo& sysInfo) {
     w = 0;
     Position position;
     const int index = static_cast<int>(p.positions.size());
-    bool found = false;
+    const Catalogue::Row* row = nullptr;
     qint64 mw = 0;
     try {
-      found = !type.isEmpty() && store.LookupType(type);
-      if (found) mw = store.integer(schema::Field::Mw);
+      row = type.isEmpty() ? nullptr : catalogue.LookupType(type);
+      if (row) mw = row->integer(schema::Field::Mw);
     } catch (...) {
       // W cannot be known (the canvas keeps its usual width); the drawing stops at the first
       // failure, this one or an earlier one.
@@ -85,12 +85,12 @@ Plan plan(Store& store, const SysInfo& sysInfo) {
       p.knownWidth = 0;
       return p;
     }
-    if (found) {
+    if (row) {
       w = checkedWidth(type, mw);
       position.width = w;
       if (p.failedAt < 0) {
         try {
-          p.pictures.push_back(store.bytes(schema::Field::Afb_0));
+          p.pictures.push_back(row->bytes(schema::Field::Afb_0));
           position.drawn = true;
         } catch (...) {
           // The widths after it still count for W: only the drawing meets this failure.
@@ -113,19 +113,20 @@ Plan plan(Store& store, const SysInfo& sysInfo) {
 
 }  // namespace
 
-void composeStation(Store& store, const SysInfo& sysInfo, StationView& view) {
-  composeStation(store, sysInfo, view, DecodePool::shared());
+void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationView& view) {
+  composeStation(catalogue, sysInfo, view, DecodePool::shared());
 }
 
-void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, DecodePool& pool) {
-  Plan p = plan(store, sysInfo);
+void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationView& view,
+                    DecodePool& pool) {
+  Plan p = plan(catalogue, sysInfo);
   const int canvasWidth = std::max(canvas::kWorkingWidth, static_cast<int>(p.knownWidth));
   const int limit = canvasWidth - tiles::kCanvasMargin;
 
   // The tile first, then the modules, decoded ahead of the drawing.
   std::optional<QByteArray> tileBytes;
   try {
-    tileBytes = tiles::lookUpBytes(store);
+    tileBytes = tiles::lookUpBytes(catalogue);
   } catch (...) {
     view.picture = canvas::working(view.picture, canvasWidth);
     throw;
@@ -178,8 +179,8 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
   view.picture = width == canvas.width() ? canvas : canvas.copy(0, 0, width, canvas::kHeight);
 }
 
-void drawEmptyBackground(Store& store, StationView& view) {
-  const QImage tile = tiles::lookUp(store);
+void drawEmptyBackground(const Catalogue& catalogue, StationView& view) {
+  const QImage tile = tiles::lookUp(catalogue);
   if (tile.isNull()) return;
   if (view.picture.isNull()) view.picture = canvas::white(canvas::kControlSize);
   if (view.picture.format() != QImage::Format_ARGB32_Premultiplied &&

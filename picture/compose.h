@@ -3,7 +3,7 @@
 #include <QImage>
 
 class DecodePool;
-class Store;
+class Catalogue;
 class SysInfo;
 
 // What the document keeps of the station picture.
@@ -12,7 +12,7 @@ struct StationView {
   QImage zoomSource;  // Image2: full copy of the working canvas as the last redraw left it
 };
 
-// The drawing part of the redraw, without the store and the calculation: the working canvas,
+// The drawing part of the redraw, without the data file and the calculation: the working canvas,
 // the tiles, the module pictures at their running x, the zoom source and the cut picture.
 //
 // The working canvas is the current picture widened or narrowed to 5435 pixels, or to the
@@ -28,13 +28,15 @@ struct StationView {
 // geometry::kMaxPictureWidth, ends it with a CommandError before anything is drawn or allocated;
 // the picture and the zoom source stay as they were.
 //
-// The lookups run on the calling thread; the pictures are decoded ahead on the program's
-// DecodePool, a bounded number at a time, and drawn in station order, so the result (the
-// picture, the zoom source, the failure and what stays drawn) is that of decoding them one by
-// one. The second form decodes on the pool given (a pool of no threads decodes serially).
-void composeStation(Store& store, const SysInfo& sysInfo, StationView& view);
-void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, DecodePool& pool);
+// The lookups run on the calling thread; the pictures' bytes, shared with the catalogue, are
+// decoded ahead on the program's DecodePool, a bounded number at a time, and drawn in station
+// order, so the result (the picture, the zoom source, the failure and what stays drawn) is that of
+// decoding them one by one. The second form decodes on the pool given (a pool of no threads decodes
+// serially).
+void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationView& view);
+void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationView& view,
+                    DecodePool& pool);
 
 // The empty background over the current picture (limit 5230); the first drawing makes the
 // picture 6905 x 855. Without "WIS" in the catalogue nothing happens.
-void drawEmptyBackground(Store& store, StationView& view);
+void drawEmptyBackground(const Catalogue& catalogue, StationView& view);

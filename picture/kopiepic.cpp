@@ -1,13 +1,13 @@
 #include "picture/kopiepic.h"
 
 #include "picture/decode.h"
+#include "store/catalogue.h"
 #include "store/schema.h"
-#include "store/store.h"
 
-QImage KopiePic(const Store& store) {
-  return decodePng(store.bytes(schema::Field::Afb_0));
+QImage KopiePic(const Catalogue::Row& row) {
+  return decodePng(row.bytes(schema::Field::Afb_0));
 }
 
-QImage KopiePicJpeg(const Store& store) {
-  return decodeJpeg(store.bytes(schema::Field::Wire));
+QImage KopiePicJpeg(const Catalogue::Row& row) {
+  return decodeJpeg(row.bytes(schema::Field::Wire));
 }

@@ -2,13 +2,13 @@
 
 #include <QImage>
 
-class Store;
+#include "store/catalogue.h"
 
-// The pictures of the current catalogue record, decoded anew at every call (see decode.h for
+// The pictures of a catalogue row, decoded anew at every call (see decode.h for
 // the formats and the failures).
 
 // The record's Afb_0 as a PNG image.
-QImage KopiePic(const Store& store);
+QImage KopiePic(const Catalogue::Row& row);
 
 // The record's Wire as a JPEG image.
-QImage KopiePicJpeg(const Store& store);
+QImage KopiePicJpeg(const Catalogue::Row& row);

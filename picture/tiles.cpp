@@ -4,8 +4,8 @@
 
 #include "picture/canvas.h"
 #include "picture/kopiepic.h"
+#include "store/catalogue.h"
 #include "store/schema.h"
-#include "store/store.h"
 
 namespace tiles {
 
@@ -47,14 +47,16 @@ QSize coverage(const QImage& tile, int limit) {
   return {last + tile.width(), tile.height()};
 }
 
-QImage lookUp(Store& store) {
-  if (!store.LookupType(QStringLiteral("WIS"))) return {};
-  return KopiePic(store);
+QImage lookUp(const Catalogue& catalogue) {
+  const Catalogue::Row* row = catalogue.LookupType(QStringLiteral("WIS"));
+  if (!row) return {};
+  return KopiePic(*row);
 }
 
-std::optional<QByteArray> lookUpBytes(Store& store) {
-  if (!store.LookupType(QStringLiteral("WIS"))) return std::nullopt;
-  return store.bytes(schema::Field::Afb_0);
+std::optional<QByteArray> lookUpBytes(const Catalogue& catalogue) {
+  const Catalogue::Row* row = catalogue.LookupType(QStringLiteral("WIS"));
+  if (!row) return std::nullopt;
+  return row->bytes(schema::Field::Afb_0);
 }
 
 }  // namespace tiles

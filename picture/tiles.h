@@ -8,7 +8,7 @@
 #include "base/geometry.h"
 
 class QPainter;
-class Store;
+class Catalogue;
 
 // The background tile: the picture of the catalogue row "WIS", repeated every 102 pixels.
 namespace tiles {
@@ -34,10 +34,10 @@ void drawInBands(QImage& target, const QImage& tile, int limit, const QRect& cli
 // when the tile is opaque and at least one pitch wide, else nothing.
 QSize coverage(const QImage& tile, int limit);
 
-// The decoded tile when the catalogue holds "WIS" (it becomes the current record), else a null
-// image. A tile that cannot be decoded fails with the decoder's error.
-QImage lookUp(Store& store);
-// The undecoded tile when the catalogue holds "WIS" (it becomes the current record), else none.
-std::optional<QByteArray> lookUpBytes(Store& store);
+// The decoded tile when the catalogue holds "WIS", else a null image. A tile that cannot be
+// decoded fails with the decoder's error.
+QImage lookUp(const Catalogue& catalogue);
+// The undecoded tile when the catalogue holds "WIS" (shared with the catalogue), else none.
+std::optional<QByteArray> lookUpBytes(const Catalogue& catalogue);
 
 }  // namespace tiles

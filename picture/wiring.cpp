@@ -6,11 +6,12 @@
 #include "picture/canvas.h"
 #include "picture/kopiepic.h"
 #include "picture/tiles.h"
-#include "store/store.h"
+#include "store/catalogue.h"
 #include "store/sysinfo.h"
 
-void drawWiringDiagram(Store& store, const SysInfo& sysInfo, int infoClickX, QImage& wimage) {
-  const QImage tile = tiles::lookUp(store);
+void drawWiringDiagram(const Catalogue& catalogue, const SysInfo& sysInfo, int infoClickX,
+                       QImage& wimage) {
+  const QImage tile = tiles::lookUp(catalogue);
   if (wimage.isNull()) wimage = canvas::white(wiring::kBitmapSize);
   QPainter painter(&wimage);
   tiles::draw(painter, tile, tiles::kWiringLimit);
@@ -18,7 +19,8 @@ void drawWiringDiagram(Store& store, const SysInfo& sysInfo, int infoClickX, QIm
   const std::optional<int> position = geometry::hitTest(infoClickX);
   if (!position) return;
   const QString& type = sysInfo.get(*position);
-  if (!store.LookupType(type)) return;
-  const QImage diagram = KopiePicJpeg(store);
+  const Catalogue::Row* row = catalogue.LookupType(type);
+  if (!row) return;
+  const QImage diagram = KopiePicJpeg(*row);
   painter.drawImage((wiring::kBitmapSize.width() - diagram.width()) / 2, 0, diagram);
 }

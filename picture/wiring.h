@@ -5,7 +5,7 @@
 
 #include "base/geometry.h"
 
-class Store;
+class Catalogue;
 class SysInfo;
 
 // The wiring diagram of one entry of the station, painted on the bitmap of the wiring window.
@@ -20,4 +20,5 @@ inline constexpr QSize kBitmapSize{geometry::kWiringWidth, geometry::kWiringHeig
 // (Trunc((480 - w) / 2), 0). A position past the last entry fails with the sequence's
 // out-of-range error, a wiring picture that cannot be decoded with the decoder's error; both
 // before the window would open. An x right of the hit area draws no diagram.
-void drawWiringDiagram(Store& store, const SysInfo& sysInfo, int infoClickX, QImage& wimage);
+void drawWiringDiagram(const Catalogue& catalogue, const SysInfo& sysInfo, int infoClickX,
+                       QImage& wimage);

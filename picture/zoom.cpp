@@ -75,12 +75,12 @@ class TileRows {
 
 }  // namespace
 
-void zoomPicture(Store& store, StationView& view, int percent) {
-  zoomPicture(store, view, percent, DecodePool::shared());
+void zoomPicture(const Catalogue& catalogue, StationView& view, int percent) {
+  zoomPicture(catalogue, view, percent, DecodePool::shared());
 }
 
-void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool) {
-  const QImage tile = tiles::lookUp(store);
+void zoomPicture(const Catalogue& catalogue, StationView& view, int percent, DecodePool& pool) {
+  const QImage tile = tiles::lookUp(catalogue);
   if (view.picture.isNull()) {
     if (tile.isNull()) return;
     view.picture = canvas::white(canvas::kControlSize);

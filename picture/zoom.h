@@ -3,7 +3,7 @@
 #include <QSize>
 
 class DecodePool;
-class Store;
+class Catalogue;
 struct StationView;
 
 // The zoom of the station picture to p percent.
@@ -38,5 +38,5 @@ constexpr QSize size(QSize source, int percent) {
 // painted in bands of rows on the program's DecodePool and the calling thread, or on the pool
 // given, so a step never waits on threads of Qt's own. At 100 over a picture of the zoom
 // source's size the picture becomes the zoom source again, shared.
-void zoomPicture(Store& store, StationView& view, int percent);
-void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool);
+void zoomPicture(const Catalogue& catalogue, StationView& view, int percent);
+void zoomPicture(const Catalogue& catalogue, StationView& view, int percent, DecodePool& pool);

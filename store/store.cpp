@@ -2,10 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
-#include <numeric>
 
 #include "base/commanderror.h"
+#include "store/values.h"
 
 QString Store::missingFileMessage() {
   return QStringLiteral(
@@ -27,7 +26,7 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password, i
   if (password.isEmpty()) throw CommandError(emptyPasswordMessage());
   try {
     db_.open(file, password, false, busyTimeoutMs);
-    catalogue_.load(db_, schema::kCatalogueTable);
+    catalogue_ = Catalogue::read(db_);
     working_.load(db_, schema::kWorkingTable);
     slots_.load(db_, schema::kSlotTable);
     loadLists();
@@ -36,24 +35,6 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password, i
     throw;
   }
   path_ = file;
-  for (int f = 0; f < schema::kFieldCount; ++f)
-    fieldColumn_[static_cast<std::size_t>(f)] = catalogue_.columnIndex(
-        QString::fromLatin1(schema::fieldName(static_cast<schema::Field>(f))));
-
-  // Keep the catalogue sorted by Type for the lookup.
-  const int typeColumn = fieldColumn_[static_cast<std::size_t>(schema::Field::Type)];
-  byType_.resize(static_cast<std::size_t>(catalogue_.rowCount()));
-  std::iota(byType_.begin(), byType_.end(), 0);
-  if (typeColumn >= 0) {
-    std::vector<QString> types(byType_.size());
-    for (int r = 0; r < catalogue_.rowCount(); ++r)
-      types[static_cast<std::size_t>(r)] = values::toText(catalogue_.value(r, typeColumn));
-    std::stable_sort(byType_.begin(), byType_.end(), [&](int a, int b) {
-      return types[static_cast<std::size_t>(a)] < types[static_cast<std::size_t>(b)];
-    });
-    sortedTypes_.clear();
-    for (int r : byType_) sortedTypes_.push_back(types[static_cast<std::size_t>(r)]);
-  }
   return OpenResult::Opened;
 }
 
@@ -70,10 +51,6 @@ Store& Store::operator=(Store&& other) noexcept {
   slots_ = std::move(other.slots_);
   tree_ = std::move(other.tree_);
   options_ = std::move(other.options_);
-  byType_ = std::move(other.byType_);
-  sortedTypes_ = std::move(other.sortedTypes_);
-  fieldColumn_ = other.fieldColumn_;
-  current_ = other.current_;
   currentSlot_ = other.currentSlot_;
   watch_ = other.watch_;
   other.Close();
@@ -82,15 +59,11 @@ Store& Store::operator=(Store&& other) noexcept {
 
 void Store::Close() {
   db_.close();
-  catalogue_.clear();
+  catalogue_.reset();
   working_.clear();
   slots_.clear();
   tree_.reset();
   options_.reset();
-  byType_.clear();
-  sortedTypes_.clear();
-  fieldColumn_.fill(-1);
-  current_ = -1;
   currentSlot_ = -1;
   path_.clear();
 }
@@ -102,40 +75,6 @@ void Store::loadLists() {
 
 void Store::requireOpen() const {
   if (!isOpen()) throw CommandError(QStringLiteral("The data file \"Tavrix.dat\" is not open."));
-}
-
-bool Store::LookupType(const QString& t) {
-  requireOpen();
-  if (fieldColumn_[static_cast<std::size_t>(schema::Field::Type)] < 0)
-    throw CommandError(QStringLiteral("no such column: Type"));
-  if (t.isEmpty()) return false;  // no catalogue row has an empty Type
-  // The rows whose Type begins with t follow one another from the first Type not below t.
-  const auto it = std::lower_bound(sortedTypes_.begin(), sortedTypes_.end(), t);
-  if (it == sortedTypes_.end() || !it->startsWith(t)) return false;
-  current_ = byType_[static_cast<std::size_t>(it - sortedTypes_.begin())];
-  return true;
-}
-
-const QVariant& Store::cell(schema::Field f) const {
-  requireOpen();
-  const int column = fieldColumn_[static_cast<std::size_t>(f)];
-  if (column < 0)
-    throw CommandError(
-        QStringLiteral("no such column: %1").arg(QLatin1String(schema::fieldName(f))));
-  if (current_ < 0) throw CommandError(QStringLiteral("No catalogue record is current."));
-  return catalogue_.value(current_, column);
-}
-
-QVariant Store::value(const QString& column) const {
-  requireOpen();
-  const int c = catalogue_.requireColumn(column);
-  if (current_ < 0) throw CommandError(QStringLiteral("No catalogue record is current."));
-  return catalogue_.value(current_, c);
-}
-
-int Store::catalogueSize() const {
-  requireOpen();
-  return catalogue_.rowCount();
 }
 
 QString Store::workingField(const QString& name) const {

@@ -4,22 +4,22 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "base/amount.h"
+#include <memory>
+
+#include "store/catalogue.h"
 #include "store/cataloguelists.h"
 #include "store/memtable.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"
-#include "store/values.h"
 
-// The data file "Tavrix.dat": the catalogue `Tavrix` (read only), the working configuration
-// `SysSetup` and the ten slots `BackUp`. Each table is read whole into memory at Open; the
-// catalogue copy is kept sorted by Type and serves every lookup. Every store is written through
-// at once, in its own transaction, and is durable when the call returns.
+// The data file "Tavrix.dat": opened and closed, the working configuration `SysSetup` and the
+// ten slots `BackUp`, and the catalogue `Tavrix` read at Open as a Catalogue (catalogue.h) that
+// it hands out. Each table is read whole into memory at Open. Every store is written through at
+// once, in its own transaction, and is durable when the call returns.
 //
 // While the store is closed, Open, Close and the two stores do nothing harmful (a store then
 // does nothing); every other operation fails with a CommandError.
@@ -59,20 +59,10 @@ class Store {
   bool isOpen() const { return db_.isOpen(); }
   const QString& path() const { return path_; }
 
-  // The first catalogue row, in ascending order of Type, whose Type begins with t: an exact
-  // match always wins, and the empty text finds nothing. Found: that row becomes the current
-  // record. Not found: the current record stays as it was.
-  bool LookupType(const QString& t);
-  bool hasCurrent() const { return current_ >= 0; }
-
-  // Fields of the current catalogue record. A column missing from the catalogue fails with the
-  // database layer's message.
-  QString text(schema::Field f) const { return values::toText(cell(f)); }
-  qint64 integer(schema::Field f) const { return values::toInt(cell(f)); }
-  Amount amount(schema::Field f) const { return values::toAmount(cell(f)); }
-  QByteArray bytes(schema::Field f) const { return values::toBytes(cell(f)); }
-  QVariant value(const QString& column) const;
-  int catalogueSize() const;
+  // The catalogue as the last Open read it; while the file is closed, Catalogue::closed(). A
+  // reference stays valid until the next Open or Close; the shared form outlives them.
+  const Catalogue& catalogue() const { return catalogue_ ? *catalogue_ : Catalogue::closed(); }
+  std::shared_ptr<const Catalogue> sharedCatalogue() const { return catalogue_; }
 
   // The catalogue tree and the BOM option lists of the file's own tables, read at Open; none
   // when the file holds no such table (the program then shows its fixed tree and lists).
@@ -111,7 +101,6 @@ class Store {
   void setStoreWatch(StoreWatch* watch) { watch_ = watch; }
 
  private:
-  const QVariant& cell(schema::Field f) const;
   void requireOpen() const;
   void storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot);
   void storeRow(const char* table, MemTable& copy, int row, const Values& values, bool slot);
@@ -119,15 +108,11 @@ class Store {
 
   SqliteDb db_;
   QString path_;
-  MemTable catalogue_;
+  std::shared_ptr<const Catalogue> catalogue_;
   MemTable working_;
   MemTable slots_;
   std::optional<cataloguelists::Tree> tree_;
   std::optional<cataloguelists::OptionLists> options_;
-  std::vector<int> byType_;  // catalogue rows in ascending order of Type
-  std::vector<QString> sortedTypes_;
-  std::array<int, schema::kFieldCount> fieldColumn_{};
-  int current_ = -1;
   int currentSlot_ = -1;
   StoreWatch* watch_ = nullptr;
 };

@@ -11,18 +11,19 @@ int moduleCount(const SysInfo& sysInfo) {
   return std::max(0, sysInfo.count() - 1);
 }
 
-SysInfo wizardStation(Store& store, Network network, const ChannelCounts& counts) {
+SysInfo wizardStation(const Catalogue& catalogue, Network network, const ChannelCounts& counts) {
   SysInfo station;
   station.append(busNodeType(network));
   AddChannels(station, counts);
-  BerekenVoeding(store, station);
+  BerekenVoeding(catalogue, station);
   return station;
 }
 
-SysInfo bulkAddStation(Store& store, const SysInfo& current, const ChannelCounts& counts) {
+SysInfo bulkAddStation(const Catalogue& catalogue, const SysInfo& current,
+                       const ChannelCounts& counts) {
   SysInfo station = current;
   AddChannels(station, counts);
-  BerekenVoeding(store, station);
+  BerekenVoeding(catalogue, station);
   return station;
 }
 

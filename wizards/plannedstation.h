@@ -6,7 +6,7 @@
 #include "wizards/channelcounts.h"
 #include "wizards/network.h"
 
-class Store;
+class Catalogue;
 
 // The stations the new-system wizard and the bulk add would build, worked out aside, with the
 // power modules of BerekenVoeding in place, so that the commands can refuse a station that
@@ -21,9 +21,10 @@ inline constexpr int kMaxModules = 64;
 int moduleCount(const SysInfo& sysInfo);
 
 // The wizard's station: the network's bus node, AddChannels, BerekenVoeding.
-SysInfo wizardStation(Store& store, Network network, const ChannelCounts& counts);
+SysInfo wizardStation(const Catalogue& catalogue, Network network, const ChannelCounts& counts);
 // The current station with AddChannels behind its last module, then BerekenVoeding.
-SysInfo bulkAddStation(Store& store, const SysInfo& current, const ChannelCounts& counts);
+SysInfo bulkAddStation(const Catalogue& catalogue, const SysInfo& current,
+                       const ChannelCounts& counts);
 
 // Whether a planned station may replace the current one: it holds at most 64 modules, or, for a
 // station that already held more, no more than it did.

@@ -43,7 +43,7 @@ QStringList station(const QString& dir) {
   SysInfo s;
   s.append(QStringLiteral("BN-PN"));
   for (int i = 0; i < 40; ++i) s.append(QLatin1String(kinds[i % 8]));
-  BerekenVoeding(store, s);
+  BerekenVoeding(store.catalogue(), s);
   return QStringList(s.entries().begin(), s.entries().end());
 }
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
       a = redraw(*off, offArea);
     }
     const double c = benchreport::milliseconds([&] {
-      band->showBudget(railBudget(on->document().storeForReading(), on->sysInfo()), 100);
+      band->showBudget(railBudget(on->document().catalogue(), on->sysInfo()), 100);
       band->repaint();
     });
     without.push_back(a);

@@ -26,8 +26,9 @@ int main() {
   for (const QString& entry : station.entries()) types << entry;
   int decoded = 0;
   for (const QString& type : types) {
-    if (!store.LookupType(type)) continue;
-    if (!pngdecoders::decodeWithLibpng(store.bytes(schema::Field::Afb_0)).isNull()) ++decoded;
+    const Catalogue::Row* row = store.catalogue().LookupType(type);
+    if (!row) continue;
+    if (!pngdecoders::decodeWithLibpng(row->bytes(schema::Field::Afb_0)).isNull()) ++decoded;
   }
   const double ms = execclock::millisecondsSinceExec();
   QFile report(qEnvironmentVariable("TAVRIX_START_REPORT"));

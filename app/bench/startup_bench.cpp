@@ -41,13 +41,13 @@ QStringList entriesOf(const SysInfo& s) {
 }
 
 // A station as the placement leaves it: the bus node and modules up to `modules` slices.
-QStringList placedStation(Store& store, int modules) {
+QStringList placedStation(const Catalogue& catalogue, int modules) {
   SysInfo s;
   for (int k = 1; k < 200; ++k) {
     s.clear();
     s.append(QStringLiteral("BN-PN"));
     for (int i = 0; i < k; ++i) s.append(i % 2 ? QStringLiteral("DI8") : QStringLiteral("DO8"));
-    BerekenVoeding(store, s);
+    BerekenVoeding(catalogue, s);
     if (s.count() - 1 >= modules) break;
   }
   return entriesOf(s).mid(0, modules + 1);
@@ -64,13 +64,12 @@ struct Work {
     datafile::write(path, data);
     Store store;
     store.Open(dir.path(), kPassword);
-    full = placedStation(store, 64);
-    almost = placedStation(store, 63);
-    store.LookupType(QStringLiteral("WIS"));
-    pictures.push_back(store.bytes(schema::Field::Afb_0));
+    full = placedStation(store.catalogue(), 64);
+    almost = placedStation(store.catalogue(), 63);
+    pictures.push_back(
+        store.catalogue().LookupType(QStringLiteral("WIS"))->bytes(schema::Field::Afb_0));
     for (const QString& t : full) {
-      store.LookupType(t);
-      pictures.push_back(store.bytes(schema::Field::Afb_0));
+      pictures.push_back(store.catalogue().LookupType(t)->bytes(schema::Field::Afb_0));
     }
     store.Close();
     data.working = {full};

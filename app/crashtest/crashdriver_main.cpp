@@ -116,8 +116,7 @@ class Driver {
   }
   // The CSV bill of material, its bytes logged before the export begins and its end after.
   void exportCsv() {
-    const bom::CsvLines csv =
-        bom::csvLines(doc_.storeForReading(), doc_.sysInfo(), doc_.bomSelection());
+    const bom::CsvLines csv = bom::csvLines(doc_.catalogue(), doc_.sysInfo(), doc_.bomSelection());
     if (csv.complete()) crashtest::logLine("V " + crashtest::csvHash(bom::csvBytes(csv.lines)));
     doc_.exportCsvAndShow();
     if (csv.complete()) crashtest::logLine(ui_.errors().isEmpty() ? "X" : "XF");

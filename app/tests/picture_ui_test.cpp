@@ -78,7 +78,7 @@ class PictureUiTest : public QObject {
   void wiringWindowShowsTheDiagramModallyAndCentred() {
     TWire wire;
     QImage bitmap;
-    drawWiringDiagram(store, sysInfo, 450, bitmap);
+    drawWiringDiagram(store.catalogue(), sysInfo, 450, bitmap);
     bool seen = false;
     QRect frame;
     QImage shown;
@@ -162,12 +162,12 @@ class PictureUiTest : public QObject {
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
 
     // Zoomed: the zoomed view is what is copied.
-    zoomPicture(store, view, 50);
+    zoomPicture(store.catalogue(), view, 50);
     copyPictureToClipboard(view);
     held = QGuiApplication::clipboard()->image();
     QCOMPARE(held.convertToFormat(QImage::Format_RGB32),
              view.picture.convertToFormat(QImage::Format_RGB32));
-    zoomPicture(store, view, 100);
+    zoomPicture(store.catalogue(), view, 100);
   }
 };
 

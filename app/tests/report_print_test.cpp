@@ -252,7 +252,7 @@ class ReportPrintTest : public QObject {
     StationDocument& doc = f.window().document();
     QCOMPARE(doc.sysInfo().count(), 65);
     const bom::ReportRows rows =
-        bom::reportRows(doc.storeForReading(), doc.sysInfo(), doc.bomSelection());
+        bom::reportRows(doc.catalogue(), doc.sysInfo(), doc.bomSelection());
     QStringList expected;
     for (const auto* list : {&rows.bill, &rows.options})
       for (const bom::ReportRow& row : *list) expected << row.column1;

@@ -28,19 +28,19 @@ class CommaLocale : public DataFileTest {
 TEST_F(CommaLocale, PricesUseTheDecimalComma) {
   ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
   const SysInfo station = stationOf({"BN-MB", "DO2"});
-  EXPECT_EQ(bom::listPriceMessage(bom::listPrice(store, station)),
+  EXPECT_EQ(bom::listPriceMessage(bom::listPrice(store.catalogue(), station)),
             QStringLiteral("The price of the system ex. options is \u20AC 10,75"));
 
   bom::Selection s = bom::Selection::defaults();
   s.tick(QStringLiteral("TR63"));
-  const bom::CsvLines csv = bom::csvLines(store, station, s);
+  const bom::CsvLines csv = bom::csvLines(store.catalogue(), station, s);
   ASSERT_TRUE(csv.complete());
   ASSERT_EQ(csv.lines.size(), 5);
   EXPECT_TRUE(csv.lines[3].endsWith(QStringLiteral(";\u20AC 9,4"))) << csv.lines[3].toStdString();
   EXPECT_TRUE(csv.lines[4].endsWith(QStringLiteral(";\u20AC 1234,5")));
   EXPECT_TRUE(bom::csvBytes(csv.lines).contains("\x80 9,4\r\n"));
 
-  const bom::ReportRows rows = bom::reportRows(store, station, s);
+  const bom::ReportRows rows = bom::reportRows(store.catalogue(), station, s);
   EXPECT_EQ(rows.bill[0].column3, QStringLiteral("\u20AC 10,25"));
   EXPECT_EQ(rows.bill[1].column3, QStringLiteral("\u20AC 0,5"));
 }

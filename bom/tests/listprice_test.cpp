@@ -35,7 +35,7 @@ TEST_F(ListPrice, TheExactSumOfTheKnownEntriesInEitherLocale) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.station.toString().toStdString());
-    const Amount sum = bom::listPrice(store, c.station);
+    const Amount sum = bom::listPrice(store.catalogue(), c.station);
     const QString prefix = QStringLiteral("The price of the system ex. options is \u20AC ");
     EXPECT_EQ(bom::listPriceMessage(sum, point), prefix + QString::fromUtf16(c.pointText));
     EXPECT_EQ(bom::listPriceMessage(sum, comma), prefix + QString::fromUtf16(c.commaText));
@@ -43,7 +43,7 @@ TEST_F(ListPrice, TheExactSumOfTheKnownEntriesInEitherLocale) {
   // Many small terms add without loss.
   SysInfo many = stationOf({"BN-MB"});
   for (int i = 0; i < 64; ++i) many.append(QStringLiteral("DO2"));
-  EXPECT_EQ(bom::listPrice(store, many), Amount::fromRaw(102500 + 64 * 5000));
+  EXPECT_EQ(bom::listPrice(store.catalogue(), many), Amount::fromRaw(102500 + 64 * 5000));
 }
 
 }  // namespace

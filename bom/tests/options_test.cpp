@@ -35,8 +35,9 @@ TEST_F(OptionLists, SixListsInTheirOrderEachRowAnArticleOfTheCatalogue) {
       SCOPED_TRACE(text.toStdString());
       ASSERT_TRUE(text.contains(u' '));
       const QString id = bom::articleId(text);
-      ASSERT_TRUE(store.LookupType(id));
-      EXPECT_EQ(store.text(Field::Type), id);  // its own record, not a longer id
+      const Catalogue::Row* row = store.catalogue().LookupType(id);
+      ASSERT_TRUE(row);
+      EXPECT_EQ(row->text(Field::Type), id);  // its own record, not a longer id
       EXPECT_FALSE(text.mid(id.size() + 1).isEmpty());
     }
   }
@@ -49,8 +50,9 @@ TEST_F(OptionLists, SpecialRowOneHoldsTheRailOfTheCatalogue) {
   EXPECT_TRUE(rail.selected);
   EXPECT_EQ(rail.quantity, QStringLiteral("2"));
   EXPECT_EQ(rail.price, QStringLiteral("9,40"));
-  ASSERT_TRUE(store.LookupType(rail.articleNumber));
-  EXPECT_EQ(store.text(Field::Omsch), rail.description);
+  const Catalogue::Row* railRow = store.catalogue().LookupType(rail.articleNumber);
+  ASSERT_TRUE(railRow);
+  EXPECT_EQ(railRow->text(Field::Omsch), rail.description);
   EXPECT_TRUE(rail.description.contains(QStringLiteral("35 x 7.5 mm")));
   for (int r = 2; r <= 10; ++r) {
     const bom::SpecialRow& row = s.specials[static_cast<std::size_t>(r - 1)];

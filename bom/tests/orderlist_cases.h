@@ -80,7 +80,7 @@ inline std::vector<QStringList> expectedRows() {
 }
 
 TEST_F(OrderListTest, OneRowPerArticleWithItsQuantityAndPrice) {
-  const bom::OrderList list = bom::orderList(store, station(), selection());
+  const bom::OrderList list = bom::orderList(store.catalogue(), station(), selection());
   ASSERT_TRUE(list.complete()) << list.refusal.toStdString();
   ASSERT_EQ(list.rows.size(), 9u);
   EXPECT_EQ(list.rows[1].quantity, 3);
@@ -90,7 +90,7 @@ TEST_F(OrderListTest, OneRowPerArticleWithItsQuantityAndPrice) {
 }
 
 TEST_F(OrderListTest, TheWorkbookReadsBackWithNumbersInACurrencyFormat) {
-  const bom::OrderList list = bom::orderList(store, station(), selection());
+  const bom::OrderList list = bom::orderList(store.catalogue(), station(), selection());
   const QString path = dir.filePath(QStringLiteral("order.xlsx"));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -113,7 +113,7 @@ TEST_F(OrderListTest, TheWorkbookReadsBackWithNumbersInACurrencyFormat) {
 }
 
 TEST_F(OrderListTest, TheCsvFileReadsBackInTheLocalesDecimals) {
-  const bom::OrderList list = bom::orderList(store, station(), selection());
+  const bom::OrderList list = bom::orderList(store.catalogue(), station(), selection());
   const QString path = dir.filePath(QStringLiteral("order.CSV"));
   ASSERT_EQ(bom::orderFormatOf(path), bom::OrderFormat::Csv);
   QFile file(path);
@@ -146,7 +146,7 @@ TEST_F(OrderListTest, FourDecimalsWhereAPriceHasThem) {
   bom::Selection s = bom::Selection::defaults();
   s.specials[0].selected = false;
   s.tick(QStringLiteral("TR630"));
-  const bom::OrderList list = bom::orderList(store, stationOf({"BN-MB", "DO2"}), s);
+  const bom::OrderList list = bom::orderList(store.catalogue(), stationOf({"BN-MB", "DO2"}), s);
   ASSERT_TRUE(list.complete());
   const QString csv = QString::fromUtf8(bom::orderCsvBytes(list));
   const QString d = QLocale::system().decimalPoint();

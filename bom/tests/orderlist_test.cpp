@@ -42,7 +42,7 @@ TEST_F(OrderListTest, RefusesWhatCannotBeOrdered) {
     SCOPED_TRACE(c.name);
     bom::Selection s = bom::Selection::defaults();
     if (c.change) c.change(s);
-    const bom::OrderList list = bom::orderList(store, c.station, s);
+    const bom::OrderList list = bom::orderList(store.catalogue(), c.station, s);
     EXPECT_EQ(list.refusal, c.refusal);
     EXPECT_TRUE(list.rows.empty());
   }
@@ -52,7 +52,8 @@ TEST_F(OrderListTest, EmptyEntriesOrderNothingAndAnOptionJoinsItsArticle) {
   bom::Selection s = bom::Selection::defaults();
   s.specials[0].selected = false;
   s.tick(QStringLiteral("TR63"));
-  const bom::OrderList list = bom::orderList(store, stationOf({"", "DO2", "TR63", "DO2"}), s);
+  const bom::OrderList list =
+      bom::orderList(store.catalogue(), stationOf({"", "DO2", "TR63", "DO2"}), s);
   ASSERT_TRUE(list.complete());
   ASSERT_EQ(list.rows.size(), 3u);
   EXPECT_EQ(list.rows[0].type, QStringLiteral("DO2"));

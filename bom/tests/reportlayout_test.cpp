@@ -273,7 +273,8 @@ TEST_F(ReportRows, StationEndPlateOptionsAndSpecialsAsTheyArePrinted) {
   s.tick(u"DN-TAP-5"_s);  // not in this catalogue: left out
   s.specials[1].selected = true;
   const QLocale point(QLocale::English, QLocale::UnitedStates);
-  const bom::ReportRows rows = bom::reportRows(store, stationOf({"BN-PN", "XX", "DI8"}), s, point);
+  const bom::ReportRows rows =
+      bom::reportRows(store.catalogue(), stationOf({"BN-PN", "XX", "DI8"}), s, point);
   // Levnr without its spaces, Velnr with its own; the unknown XX is left out without a gap.
   EXPECT_EQ(rows.bill, (std::vector<bom::ReportRow>{
                            {u"1x VT 101 - 63729"_s, u"Bus node"_s, u"\u20AC 1234.5"_s},

@@ -95,7 +95,7 @@ struct Data {
       mix << QString::fromLatin1(t);
     for (int n = 2;; ++n) {
       SysInfo s = stationOf(mix, n);
-      BerekenVoeding(store, s);
+      BerekenVoeding(store.catalogue(), s);
       if (s.count() > 65) break;
       full = s;
     }
@@ -123,7 +123,7 @@ void BM_BerekenVoeding(benchmark::State& state) {
   const SysInfo& station = stationArg(state);
   for (auto _ : state) {
     SysInfo s = station;
-    BerekenVoeding(data().store, s);
+    BerekenVoeding(data().store.catalogue(), s);
     benchmark::DoNotOptimize(s);
   }
   state.counters["entries"] = station.count();
@@ -131,10 +131,10 @@ void BM_BerekenVoeding(benchmark::State& state) {
 
 void BM_Bereken(benchmark::State& state) {
   SysInfo station = stationArg(state);
-  BerekenVoeding(data().store, station);
+  BerekenVoeding(data().store.catalogue(), station);
   InfoPanel panel;
   for (auto _ : state) {
-    Bereken(data().store, station, panel);
+    Bereken(data().store.catalogue(), station, panel);
     benchmark::DoNotOptimize(panel);
   }
   state.counters["entries"] = station.count();
@@ -146,8 +146,8 @@ void BM_Both(benchmark::State& state) {
   InfoPanel panel;
   for (auto _ : state) {
     SysInfo s = station;
-    BerekenVoeding(data().store, s);
-    Bereken(data().store, s, panel);
+    BerekenVoeding(data().store.catalogue(), s);
+    Bereken(data().store.catalogue(), s, panel);
     benchmark::DoNotOptimize(panel);
   }
   state.counters["entries"] = station.count();

@@ -127,19 +127,19 @@ TEST_F(BerekenTest, StationsGiveTheFiguresOfTheirCatalogueRows) {
     SCOPED_TRACE(c.name);
     // A panel that a calculation of another station has filled before.
     InfoPanel panel;
-    Bereken(store, stationOf({"BN-MB", "PM", "PM2", "DI8", "AO4_U"}), panel);
-    Bereken(store, c.station, panel);
+    Bereken(store.catalogue(), stationOf({"BN-MB", "PM", "PM2", "DI8", "AO4_U"}), panel);
+    Bereken(store.catalogue(), c.station, panel);
     expectPanel(panel, c.expected);
     // The same station again: nothing drifts.
     const InfoPanel once = panel;
-    Bereken(store, c.station, panel);
+    Bereken(store.catalogue(), c.station, panel);
     EXPECT_EQ(panel, once);
   }
 }
 
 TEST_F(BerekenTest, BusNodeSuppliesRoundToTheEvenNeighbour) {
   InfoPanel panel;
-  Bereken(store, stationOf({"BN-MB"}), panel);  // 2.5 A and 3.5 A in the catalogue
+  Bereken(store.catalogue(), stationOf({"BN-MB"}), panel);  // 2.5 A and 3.5 A in the catalogue
   EXPECT_EQ(panel.INFlist.value(infokey::SystemPowerAmps), QStringLiteral("2"));
   EXPECT_EQ(panel.INFlist.value(infokey::IoPowerAmps), QStringLiteral("4"));
 }
@@ -158,7 +158,7 @@ TEST(BerekenRange, ABusNodeSupplyBeyondCountingEndsWithAMessage) {
     ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
     InfoPanel panel;
     try {
-      Bereken(store, stationOf({"BN-PN"}), panel);
+      Bereken(store.catalogue(), stationOf({"BN-PN"}), panel);
       ADD_FAILURE() << "no message";
     } catch (const CommandError& e) {
       EXPECT_EQ(e.text(), QStringLiteral("'1152921504606846976' is not a valid decimal value"));
@@ -168,9 +168,9 @@ TEST(BerekenRange, ABusNodeSupplyBeyondCountingEndsWithAMessage) {
 
 TEST_F(BerekenTest, RemovingTheLastInputModuleGivesTheFullImageBack) {
   InfoPanel panel;
-  Bereken(store, stationOf({"BN-PN", "DI4", "DO8"}), panel);
+  Bereken(store.catalogue(), stationOf({"BN-PN", "DI4", "DO8"}), panel);
   EXPECT_EQ(panel.INFlist.value(infokey::PiiUsed), QStringLiteral("4"));
-  Bereken(store, stationOf({"BN-PN", "DO8"}), panel);
+  Bereken(store.catalogue(), stationOf({"BN-PN", "DO8"}), panel);
   EXPECT_EQ(panel.INFlist.value(infokey::PiiUsed), QStringLiteral("0"));
   EXPECT_EQ(panel.INFlist.value(infokey::PiiResult), QStringLiteral("256"));
   EXPECT_EQ(panel.DIlist.value(u"DI4"), QStringLiteral("0"));
@@ -181,17 +181,17 @@ TEST_F(BerekenTest, SixtyFiveEntriesAreWalkedAndSixtySixAreNot) {
   QStringList types{QStringLiteral("BN-PN")};
   for (int i = 0; i < 64; ++i) types << QStringLiteral("DI8");
   InfoPanel panel;
-  Bereken(store, stationOf({"BN-MB"}), panel);
-  Bereken(store, stationOf(types), panel);
+  Bereken(store.catalogue(), stationOf({"BN-MB"}), panel);
+  Bereken(store.catalogue(), stationOf(types), panel);
   // 64 x 8 bits, 64 x 0.0075 A, 64 x 0.5 W; length 48.5 + 13 x 64.
   expectPanel(panel, {{"256", "512", "-256", "256", "0", "256", "3", "0.48", "2.52", "10", "0",
                        "10", "32", "65", "880.5"},
                       {{u"DI8"_s, u"512"_s}}});
 
   // One more: nothing is counted, the capacity stays what the calculation before left.
-  Bereken(store, stationOf({"BN-MB", "PM2"}), panel);
+  Bereken(store.catalogue(), stationOf({"BN-MB", "PM2"}), panel);
   types << QStringLiteral("DI8");
-  Bereken(store, stationOf(types), panel);
+  Bereken(store.catalogue(), stationOf(types), panel);
   expectPanel(
       panel,
       {{"128", "0", "128", "64", "0", "64", "4", "0", "4", "8", "0", "8", "0", "66", "893.5"}, {}});
@@ -199,8 +199,8 @@ TEST_F(BerekenTest, SixtyFiveEntriesAreWalkedAndSixtySixAreNot) {
 
 TEST_F(BerekenTest, AnEmptyStationCountsNothingAndHasNoLength) {
   InfoPanel panel;
-  Bereken(store, stationOf({"BN-PN", "DI4"}), panel);
-  Bereken(store, SysInfo(), panel);
+  Bereken(store.catalogue(), stationOf({"BN-PN", "DI4"}), panel);
+  Bereken(store.catalogue(), SysInfo(), panel);
   expectPanel(
       panel,
       {{"256", "0", "256", "256", "0", "256", "3", "0", "3", "10", "0", "10", "0", "0", "0"}, {}});
@@ -208,10 +208,10 @@ TEST_F(BerekenTest, AnEmptyStationCountsNothingAndHasNoLength) {
 
 TEST_F(BerekenTest, ANonNumericSupplierNumberStopsAtThatEntry) {
   InfoPanel panel;
-  Bereken(store, stationOf({"BN-MB", "DO8"}), panel);
+  Bereken(store.catalogue(), stationOf({"BN-MB", "DO8"}), panel);
   const InfoPanel before = panel;
   try {
-    Bereken(store, stationOf({"BN-PN", "DI4", "BAD", "DI8"}), panel);
+    Bereken(store.catalogue(), stationOf({"BN-PN", "DI4", "BAD", "DI8"}), panel);
     FAIL() << "no error";
   } catch (const CommandError& e) {
     EXPECT_EQ(e.text(), QStringLiteral("'63A47' is not a valid supplier number."));
@@ -227,7 +227,7 @@ TEST_F(BerekenTest, ANonNumericSupplierNumberStopsAtThatEntry) {
   EXPECT_THROW(
       {
         try {
-          Bereken(store, stationOf({"BN-PN", "BLANK_NR"}), panel);
+          Bereken(store.catalogue(), stationOf({"BN-PN", "BLANK_NR"}), panel);
         } catch (const CommandError& e) {
           EXPECT_EQ(e.text(), QStringLiteral("'' is not a valid supplier number."));
           throw;
@@ -236,7 +236,7 @@ TEST_F(BerekenTest, ANonNumericSupplierNumberStopsAtThatEntry) {
       CommandError);
 
   // The next calculation starts afresh.
-  Bereken(store, stationOf({"BN-PN", "DI8"}), panel);
+  Bereken(store.catalogue(), stationOf({"BN-PN", "DI8"}), panel);
   expectPanel(panel, {{"256", "8", "248", "256", "0", "256", "3", "0.0075", "2.9925", "10", "0",
                        "10", "0.5", "2", "61.5"},
                       {{u"DI8"_s, u"8"_s}}});
@@ -251,17 +251,18 @@ TEST_F(BerekenTest, ProcessImageSumsWeighAnalogueChannelsSixteenfold) {
       {"PM", 0, 0}};
   for (const auto& [type, inputs, outputs] : cases) {
     SCOPED_TRACE(type);
-    ASSERT_TRUE(store.LookupType(QString::fromLatin1(type)));
-    EXPECT_EQ(ProcessImageInputs(store), inputs);
-    EXPECT_EQ(ProcessImageOutputs(store), outputs);
+    const Catalogue::Row* row = store.catalogue().LookupType(QString::fromLatin1(type));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(ProcessImageInputs(*row), inputs);
+    EXPECT_EQ(ProcessImageOutputs(*row), outputs);
   }
 }
 
 TEST_F(BerekenTest, AClosedStoreEndsTheCalculationAtTheFirstEntry) {
   InfoPanel panel;
-  Bereken(store, stationOf({"BN-PN", "DI4"}), panel);
+  Bereken(store.catalogue(), stationOf({"BN-PN", "DI4"}), panel);
   store.Close();
-  EXPECT_THROW(Bereken(store, stationOf({"BN-PN", "DI4"}), panel), CommandError);
+  EXPECT_THROW(Bereken(store.catalogue(), stationOf({"BN-PN", "DI4"}), panel), CommandError);
   EXPECT_EQ(panel.INFlist.value(infokey::PiiUsed), QStringLiteral("0"));
   EXPECT_EQ(panel.INFlist.value(infokey::ImageInputsBits), QStringLiteral("256"));
   EXPECT_EQ(panel.DIlist.value(u"DI4"), QStringLiteral("0"));

@@ -64,9 +64,9 @@ TEST_F(BerekenVoedingTest, PowerModulesGoWhereABudgetRunsOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SysInfo s = c.before;
-    BerekenVoeding(store, s);
+    BerekenVoeding(store.catalogue(), s);
     EXPECT_EQ(s, c.after);
-    BerekenVoeding(store, s);
+    BerekenVoeding(store.catalogue(), s);
     EXPECT_EQ(s, c.after) << "second run";
   }
 }
@@ -74,7 +74,7 @@ TEST_F(BerekenVoedingTest, PowerModulesGoWhereABudgetRunsOut) {
 TEST_F(BerekenVoedingTest, AnEmptySequenceStaysEmpty) {
   SysInfo s;
   store.Close();  // not even a lookup is made
-  BerekenVoeding(store, s);
+  BerekenVoeding(store.catalogue(), s);
   EXPECT_EQ(s.count(), 0);
 }
 
@@ -82,7 +82,7 @@ TEST_F(BerekenVoedingTest, ThePlacementAppliesNoLimitToTheLength) {
   QStringList types{QStringLiteral("BN-PN")};
   for (int i = 0; i < 64; ++i) types << QStringLiteral("HOG");
   SysInfo s = stationOf(types);
-  BerekenVoeding(store, s);
+  BerekenVoeding(store.catalogue(), s);
   // 64 x 0.7 A = 44.8 A against 3 A: a PM2 each time the budget runs out, 21 in all
   // (3 + 2 x 21 = 45 > 44.8, and 3 + 2 x 20 = 43 is not enough).
   EXPECT_EQ(s.count(), 65 + 21);
@@ -97,7 +97,7 @@ TEST_F(BerekenVoedingTest, ANonNumericSupplierNumberStopsThePlacementAtThatModul
   SysInfo s = stationOf(
       {"BN-PN", "PM", "HOG", "HOG", "HOG", "HOG", "HOG", "BAD", "PM2", "IO10", "HOG", "PM"});
   try {
-    BerekenVoeding(store, s);
+    BerekenVoeding(store.catalogue(), s);
     FAIL() << "no error";
   } catch (const CommandError& e) {
     EXPECT_EQ(e.text(), QStringLiteral("'63A47' is not a valid supplier number."));
@@ -110,6 +110,6 @@ TEST_F(BerekenVoedingTest, ANonNumericSupplierNumberStopsThePlacementAtThatModul
 
 TEST_F(BerekenVoedingTest, TheBusNodeNeedsAWholeSupplierNumberToo) {
   SysInfo s = stationOf({"BN-NOLEV", "PM", "DI4"});
-  EXPECT_THROW(BerekenVoeding(store, s), CommandError);
+  EXPECT_THROW(BerekenVoeding(store.catalogue(), s), CommandError);
   EXPECT_EQ(s, stationOf({"BN-NOLEV", "DI4"}));
 }

@@ -13,7 +13,7 @@ using CommaLocale = CalcTest;
 TEST_F(CommaLocale, AmountsOnThePanelUseTheDecimalComma) {
   ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
   InfoPanel panel;
-  Bereken(store, stationOf({"BN-PN", "PM2", "DI4", "DI8", "AI2_U"}), panel);
+  Bereken(store.catalogue(), stationOf({"BN-PN", "PM2", "DI4", "DI8", "AI2_U"}), panel);
   EXPECT_EQ(panel.INFlist.value(infokey::SpUsed), QStringLiteral("0,105"));
   EXPECT_EQ(panel.INFlist.value(infokey::SpResult), QStringLiteral("4,895"));
   EXPECT_EQ(panel.INFlist.value(infokey::IpResult), QStringLiteral("13,95"));
@@ -24,7 +24,7 @@ TEST_F(CommaLocale, AmountsOnThePanelUseTheDecimalComma) {
   // A station that is not walked takes its Results from the capacity rows as they read.
   QStringList types{QStringLiteral("BN-PN")};
   for (int i = 0; i < 65; ++i) types << QStringLiteral("DI8");
-  Bereken(store, stationOf(types), panel);
+  Bereken(store.catalogue(), stationOf(types), panel);
   EXPECT_EQ(panel.INFlist.value(infokey::SpResult), QStringLiteral("5"));
   EXPECT_EQ(panel.INFlist.value(infokey::IpResult), QStringLiteral("14"));
   EXPECT_EQ(panel.INFlist.value(infokey::SystemLength), QStringLiteral("893,5"));

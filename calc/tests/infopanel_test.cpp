@@ -84,7 +84,7 @@ using InfoPanelCalc = calctest::CalcTest;
 // their values, whatever they hold.
 TEST_F(InfoPanelCalc, ResetComputedEmptiesWhatTheCalculationWrote) {
   InfoPanel panel;
-  Bereken(store, stationOf({"BN-PN", "PM2", "DI4", "AI2_U", "DO8", "AO4_U"}), panel);
+  Bereken(store.catalogue(), stationOf({"BN-PN", "PM2", "DI4", "AI2_U", "DO8", "AO4_U"}), panel);
   ASSERT_NE(panel.INFlist.value(infokey::SystemLength), QStringLiteral("0"));
   panel.INFlist.setValue(infokey::SystemHeight, QStringLiteral("120"));
   panel.resetComputed();

@@ -109,7 +109,7 @@ struct Seen {
   int pm2 = 0, pm = 0, both = 0;
 };
 
-void checkBudgets(Store& store, const SysInfo& s, Seen& seen) {
+void checkBudgets(const Catalogue& catalogue, const SysInfo& s, Seen& seen) {
   Amount sys, io;
   QStringList group;  // the power modules since the last other entry
   Amount sysBefore, ioBefore;
@@ -129,7 +129,7 @@ void checkBudgets(Store& store, const SysInfo& s, Seen& seen) {
         ioBefore = io;
       }
       group << e;
-      ASSERT_TRUE(store.LookupType(e));
+      ASSERT_TRUE(catalogue.LookupType(e));
       if (e == u"PM") {
         io += Amount::fromInt(10);
       } else {
@@ -138,11 +138,12 @@ void checkBudgets(Store& store, const SysInfo& s, Seen& seen) {
       }
       continue;
     }
-    if (!store.LookupType(e)) {
+    const Catalogue::Row* row = catalogue.LookupType(e);
+    if (!row) {
       EXPECT_TRUE(group.isEmpty()) << "a power module in front of a missing entry";
       continue;
     }
-    const int number = supplier::toNumber(store.text(Field::Levnr));
+    const int number = supplier::toNumber(row->text(Field::Levnr));
     if (supplier::isBusNode(number)) {
       EXPECT_TRUE(group.isEmpty()) << "a power module in front of a bus node";
       sys = Amount::fromInt(3);
@@ -153,8 +154,8 @@ void checkBudgets(Store& store, const SysInfo& s, Seen& seen) {
       sysBefore = sys;
       ioBefore = io;
     }
-    const Amount drawSys = store.amount(Field::VerbSys);
-    const Amount drawIo = store.amount(Field::VerbIO);
+    const Amount drawSys = row->amount(Field::VerbSys);
+    const Amount drawIo = row->amount(Field::VerbIO);
     sys -= drawSys;
     io -= drawIo;
     const bool hasPm2 = group.contains(QStringLiteral("PM2"));
@@ -191,7 +192,7 @@ void checkBudgets(Store& store, const SysInfo& s, Seen& seen) {
 // The placement as its steps read, on the sequence itself: delete every "PM" and "PM2", then
 // walk and insert in front of the module. The program builds the new sequence in one pass
 // instead; both must give the same sequence, also when an entry stops the walk.
-void stepByStep(Store& store, SysInfo& s) {
+void stepByStep(const Catalogue& catalogue, SysInfo& s) {
   if (s.count() == 0) return;
   for (int i = 0; i < s.count();) {
     if (isPowerModule(s.get(i)))
@@ -203,8 +204,9 @@ void stepByStep(Store& store, SysInfo& s) {
   for (int i = 0; i < s.count(); ++i) {
     const QString e = s.get(i);
     if (e.isEmpty()) break;
-    if (!store.LookupType(e)) continue;
-    const int number = supplier::toNumber(store.text(Field::Levnr));
+    const Catalogue::Row* row = catalogue.LookupType(e);
+    if (!row) continue;
+    const int number = supplier::toNumber(row->text(Field::Levnr));
     if (supplier::isBusNode(number)) {
       sys = Amount::fromInt(3);
       io = Amount::fromInt(10);
@@ -214,8 +216,8 @@ void stepByStep(Store& store, SysInfo& s) {
       sys += Amount::fromInt(2);
       io += Amount::fromInt(4);
     } else {
-      sys -= store.amount(Field::VerbSys);
-      io -= store.amount(Field::VerbIO);
+      sys -= row->amount(Field::VerbSys);
+      io -= row->amount(Field::VerbIO);
       if (sys <= Amount()) {
         s.insert(i++, QStringLiteral("PM2"));
         sys += Amount::fromInt(2);
@@ -245,17 +247,17 @@ TEST_F(PlacementProperties, OnRandomStations) {
     const SysInfo before = randomStation(rng, catalogue);
     SCOPED_TRACE(QStringLiteral("station %1: %2").arg(k).arg(before.toString()).toStdString());
     SysInfo once = before;
-    BerekenVoeding(store, once);
+    BerekenVoeding(store.catalogue(), once);
 
     // Placing twice gives the same sequence as placing once.
     SysInfo twice = once;
-    BerekenVoeding(store, twice);
+    BerekenVoeding(store.catalogue(), twice);
     EXPECT_EQ(twice, once);
 
     // Only power modules come and go; everything else keeps its order.
     EXPECT_EQ(withoutPowerModules(once), withoutPowerModules(before));
 
-    checkBudgets(store, once, seen);
+    checkBudgets(store.catalogue(), once, seen);
     if (HasFailure()) break;
   }
   // The stations need every kind of insertion somewhere.
@@ -275,14 +277,14 @@ TEST_F(PlacementProperties, OnePassEqualsTheStepByStepPlacement) {
     SysInfo expected = before;
     bool expectedThrows = false;
     try {
-      stepByStep(store, expected);
+      stepByStep(store.catalogue(), expected);
     } catch (const CommandError&) {
       expectedThrows = true;
     }
     SysInfo actual = before;
     bool throws = false;
     try {
-      BerekenVoeding(store, actual);
+      BerekenVoeding(store.catalogue(), actual);
     } catch (const CommandError&) {
       throws = true;
     }
@@ -293,7 +295,7 @@ TEST_F(PlacementProperties, OnePassEqualsTheStepByStepPlacement) {
     PlacementReport report;
     bool reportedThrows = false;
     try {
-      BerekenVoeding(store, reported, report);
+      BerekenVoeding(store.catalogue(), reported, report);
     } catch (const CommandError&) {
       reportedThrows = true;
     }

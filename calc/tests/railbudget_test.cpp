@@ -43,10 +43,10 @@ TEST_F(RailBudgetTest, FollowsThePlacementAlongTheRailAndEndsOnThePanel) {
     SCOPED_TRACE(given.toString().toStdString());
     SysInfo s = given;
     PlacementReport report;
-    BerekenVoeding(store, s, report);
+    BerekenVoeding(store.catalogue(), s, report);
     InfoPanel panel;
-    Bereken(store, s, panel);
-    const RailBudget band = railBudget(store, s);
+    Bereken(store.catalogue(), s, panel);
+    const RailBudget band = railBudget(store.catalogue(), s);
 
     ASSERT_EQ(band.positions.size(), s.entries().size());
     ASSERT_EQ(report.budgets.size(), s.entries().size());
@@ -56,9 +56,10 @@ TEST_F(RailBudgetTest, FollowsThePlacementAlongTheRailAndEndsOnThePanel) {
       SCOPED_TRACE(i);
       const QString& type = s.entries()[i];
       if (type == u"PM" || type == u"PM2") {
-        ASSERT_TRUE(store.LookupType(type));
-        powerModuleDrawSys += store.amount(schema::Field::VerbSys);
-        powerModuleDrawIo += store.amount(schema::Field::VerbIO);
+        const Catalogue::Row* row = store.catalogue().LookupType(type);
+        ASSERT_TRUE(row);
+        powerModuleDrawSys += row->amount(schema::Field::VerbSys);
+        powerModuleDrawIo += row->amount(schema::Field::VerbIO);
       }
       EXPECT_EQ(band.positions[i].system, report.budgets[i].system - powerModuleDrawSys);
       EXPECT_EQ(band.positions[i].io, report.budgets[i].io - powerModuleDrawIo);
@@ -81,13 +82,13 @@ TEST_F(RailBudgetTest, TakesTheBusNodesOwnSupplyAsThePanelDoes) {
                            stationOf({"BN-PN", "HOG", "", "XYZ", "BN-MB", "DO8"})}) {
     SCOPED_TRACE(s.toString().toStdString());
     InfoPanel panel;
-    Bereken(store, s, panel);
-    const RailBudget band = railBudget(store, s);
+    Bereken(store.catalogue(), s, panel);
+    const RailBudget band = railBudget(store.catalogue(), s);
     ASSERT_FALSE(band.positions.empty());
     EXPECT_EQ(band.positions.back().system, panelAmount(panel, infokey::SpResult));
     EXPECT_EQ(band.positions.back().io, panelAmount(panel, infokey::IpResult));
   }
-  const RailBudget mb = railBudget(store, stationOf({"BN-MB", "HOG", "IO10"}));
+  const RailBudget mb = railBudget(store.catalogue(), stationOf({"BN-MB", "HOG", "IO10"}));
   EXPECT_EQ(mb.positions[1].system, amps("1.3"));
   EXPECT_EQ(mb.positions[2].io, amps("-6"));
   EXPECT_EQ(mb.positions[2].ioShare(), 0.0);
@@ -95,9 +96,9 @@ TEST_F(RailBudgetTest, TakesTheBusNodesOwnSupplyAsThePanelDoes) {
 
 TEST_F(RailBudgetTest, MarksTheFeedsAndMeasuresTheBarsFromThem) {
   SysInfo s = stationOf({"BN-PN", "IO10", "DO8"});
-  BerekenVoeding(store, s);
+  BerekenVoeding(store.catalogue(), s);
   ASSERT_EQ(s, stationOf({"BN-PN", "PM", "IO10", "DO8"}));
-  const RailBudget band = railBudget(store, s);
+  const RailBudget band = railBudget(store.catalogue(), s);
   ASSERT_EQ(band.positions.size(), 4u);
   EXPECT_TRUE(band.positions[0].feedsSystem && band.positions[0].feedsIo);
   EXPECT_TRUE(!band.positions[1].feedsSystem && band.positions[1].feedsIo);
@@ -147,10 +148,10 @@ TEST_F(RailBudgetTest, ThePlacementSaysWhyEachPowerModuleStandsWhereItDoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.station.toString().toStdString());
     SysInfo plain = c.station;
-    BerekenVoeding(store, plain);
+    BerekenVoeding(store.catalogue(), plain);
     SysInfo reported = c.station;
     PlacementReport report;
-    BerekenVoeding(store, reported, report);
+    BerekenVoeding(store.catalogue(), reported, report);
     EXPECT_EQ(reported, plain);
 
     QStringList texts;
@@ -165,7 +166,7 @@ TEST_F(RailBudgetTest, ThePlacementSaysWhyEachPowerModuleStandsWhereItDoes) {
     EXPECT_EQ(texts, expected);
 
     // The band shows each reason at its power module, and nowhere else.
-    const RailBudget band = railBudget(store, reported);
+    const RailBudget band = railBudget(store.catalogue(), reported);
     int withReason = 0;
     for (const RailPosition& p : band.positions) withReason += p.reason.isEmpty() ? 0 : 1;
     EXPECT_EQ(withReason, static_cast<int>(report.reasons.size()));
@@ -178,23 +179,23 @@ TEST_F(RailBudgetTest, ThePlacementSaysWhyEachPowerModuleStandsWhereItDoes) {
 // or a slot saved with power modules of its own) shows reasons only as far as it agrees.
 TEST_F(RailBudgetTest, PowerModulesThePlacementWouldNotPutThereHaveNoReason) {
   SysInfo s = stationOf({"BN-PN", "IO10", "IO10", "IO10"});
-  BerekenVoeding(store, s);
+  BerekenVoeding(store.catalogue(), s);
   ASSERT_EQ(s, stationOf({"BN-PN", "PM", "IO10", "PM", "IO10", "PM", "IO10"}));
   s.remove(4);  // the second IO10 goes; its PM stays
-  const RailBudget band = railBudget(store, s);
+  const RailBudget band = railBudget(store.catalogue(), s);
   EXPECT_FALSE(band.positions[1].reason.isEmpty());
   EXPECT_TRUE(band.positions[3].reason.isEmpty());
   EXPECT_TRUE(band.positions[4].reason.isEmpty());
 
-  const RailBudget byHand = railBudget(store, stationOf({"BN-PN", "PM2", "DI4"}));
+  const RailBudget byHand = railBudget(store.catalogue(), stationOf({"BN-PN", "PM2", "DI4"}));
   EXPECT_TRUE(byHand.positions[1].reason.isEmpty());
   EXPECT_TRUE(byHand.positions[1].feedsSystem);
 }
 
 TEST_F(RailBudgetTest, PositionTextSaysTheFiguresInWords) {
   SysInfo s = stationOf({"BN-PN", "IO10", "DO8"});
-  BerekenVoeding(store, s);
-  const RailBudget band = railBudget(store, s);
+  BerekenVoeding(store.catalogue(), s);
+  const RailBudget band = railBudget(store.catalogue(), s);
   EXPECT_EQ(positionText(band, 3, QLocale::c()).toStdString(),
             "Position 3, DO8: system supply 2.97 A left, I/O supply 9.5 A left; 0 of 256 input "
             "bits and 10 of 256 output bits used");
@@ -205,13 +206,13 @@ TEST_F(RailBudgetTest, PositionTextSaysTheFiguresInWords) {
 }
 
 TEST_F(RailBudgetTest, NothingToShowOutsideWhatThePanelWalks) {
-  EXPECT_TRUE(railBudget(store, SysInfo()).positions.empty());
+  EXPECT_TRUE(railBudget(store.catalogue(), SysInfo()).positions.empty());
   SysInfo tooLong;
   for (int i = 0; i < 66; ++i)
     tooLong.append(i == 0 ? QStringLiteral("BN-PN") : QStringLiteral("DI4"));
-  EXPECT_TRUE(railBudget(store, tooLong).positions.empty());
+  EXPECT_TRUE(railBudget(store.catalogue(), tooLong).positions.empty());
   // A bus node row the placement cannot read still has its figures, without reasons.
-  const RailBudget noLevnr = railBudget(store, stationOf({"BN-NOLEV", "DI4"}));
+  const RailBudget noLevnr = railBudget(store.catalogue(), stationOf({"BN-NOLEV", "DI4"}));
   ASSERT_EQ(noLevnr.positions.size(), 2u);
   EXPECT_EQ(noLevnr.positions[1].system, amps("0.9875"));
 }

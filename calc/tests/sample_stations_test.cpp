@@ -71,7 +71,7 @@ TEST_F(SampleStations, TheInfoPanelOfEachStation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     InfoPanel panel;
-    Bereken(store, c.station, panel);
+    Bereken(store.catalogue(), c.station, panel);
     for (std::size_t i = 0; i < kComputedKeys.size(); ++i)
       EXPECT_EQ(panel.INFlist.value(kComputedKeys[i]), loc(c.inf[i]))
           << kComputedKeys[i].toString();
@@ -86,7 +86,7 @@ TEST_F(SampleStations, PowerModulesWhereTheSampleSuppliesRunOut) {
   QStringList before{u"BN-PN"_s};
   for (int i = 0; i < 10; ++i) before << u"DO8"_s;
   SysInfo s = stationOf(before);
-  BerekenVoeding(store, s);
+  BerekenVoeding(store.catalogue(), s);
   QStringList after = before;
   after.insert(8, u"PM"_s);
   EXPECT_EQ(s, stationOf(after));
@@ -94,7 +94,7 @@ TEST_F(SampleStations, PowerModulesWhereTheSampleSuppliesRunOut) {
   // Then the panel: 20 A on the I/O supply, 10 x 1.3 A drawn; 10 x 0.075 + 0.0125 A drawn from
   // the system supply; length 48.5 + 13 x 11.
   InfoPanel panel;
-  Bereken(store, s, panel);
+  Bereken(store.catalogue(), s, panel);
   EXPECT_EQ(panel.INFlist.value(infokey::IoPowerAmps), u"20"_s);
   EXPECT_EQ(panel.INFlist.value(infokey::IpResult), loc("7"));
   EXPECT_EQ(panel.INFlist.value(infokey::SpUsed), loc("0.7625"));
@@ -108,7 +108,7 @@ TEST_F(SampleStations, PowerModulesWhereTheSampleSuppliesRunOut) {
   before = QStringList{u"BN-PN"_s};
   for (int i = 0; i < 25; ++i) before << u"AO4_U"_s;
   s = stationOf(before);
-  BerekenVoeding(store, s);
+  BerekenVoeding(store.catalogue(), s);
   after = before;
   after.insert(25, u"PM2"_s);
   EXPECT_EQ(s, stationOf(after));

@@ -31,12 +31,14 @@ class SampleFile : public ::testing::Test {
   }
   // Looks t up and expects to find exactly the row t.
   void find(const QString& t) {
-    ASSERT_TRUE(store.LookupType(t)) << t;
-    ASSERT_EQ(store.text(Field::Type), t);
+    found = store.catalogue().LookupType(t);
+    ASSERT_TRUE(found) << t;
+    ASSERT_EQ(found->text(Field::Type), t);
   }
 
   static std::unique_ptr<QTemporaryDir> dir_;
   Store store;
+  const Catalogue::Row* found = nullptr;  // the row find found
 };
 std::unique_ptr<QTemporaryDir> SampleFile::dir_;
 
@@ -100,14 +102,14 @@ TEST_F(SampleFile, BusNodesOfferTheirBudgetsAndAProcessImage) {
   for (const char* t : kBusNodes) {
     SCOPED_TRACE(t);
     find(s(t));
-    EXPECT_EQ(store.integer(Field::Mw), 375);
-    const qint64 levnr = store.integer(Field::Levnr);
+    EXPECT_EQ(found->integer(Field::Mw), 375);
+    const qint64 levnr = found->integer(Field::Levnr);
     EXPECT_GE(levnr, 63727);
     EXPECT_LE(levnr, 63737);
-    EXPECT_EQ(store.integer(Field::VoedSys), 3);
-    EXPECT_EQ(store.integer(Field::VoedIO), 10);
-    EXPECT_GE(store.integer(Field::PII_Bits), 512);
-    EXPECT_GE(store.integer(Field::PIO_Bits), 512);
+    EXPECT_EQ(found->integer(Field::VoedSys), 3);
+    EXPECT_EQ(found->integer(Field::VoedIO), 10);
+    EXPECT_GE(found->integer(Field::PII_Bits), 512);
+    EXPECT_GE(found->integer(Field::PIO_Bits), 512);
   }
 }
 
@@ -115,34 +117,34 @@ TEST_F(SampleFile, SliceModulesHaveTheirSupplierNumberAndOneChannelColumn) {
   for (const Module& m : kModules) {
     SCOPED_TRACE(m.type);
     find(s(m.type));
-    EXPECT_EQ(store.integer(Field::Mw), 102);
-    EXPECT_EQ(store.text(Field::Levnr), QString::number(m.levnr));
+    EXPECT_EQ(found->integer(Field::Mw), 102);
+    EXPECT_EQ(found->text(Field::Levnr), QString::number(m.levnr));
     for (Field f : schema::kChannelFields)
-      EXPECT_EQ(store.integer(f), f == m.channel ? m.count : 0) << schema::fieldName(f);
-    EXPECT_GT(store.amount(Field::VerbSys), Amount());
-    EXPECT_GT(store.amount(Field::PowerLoss), Amount());
-    EXPECT_GT(store.amount(Field::Prijs), Amount());
+      EXPECT_EQ(found->integer(f), f == m.channel ? m.count : 0) << schema::fieldName(f);
+    EXPECT_GT(found->amount(Field::VerbSys), Amount());
+    EXPECT_GT(found->amount(Field::PowerLoss), Amount());
+    EXPECT_GT(found->amount(Field::Prijs), Amount());
   }
 }
 
 TEST_F(SampleFile, RowsTheProgramNamesItself) {
   find(QStringLiteral("PM"));
-  EXPECT_EQ(store.integer(Field::Levnr), 63757);
+  EXPECT_EQ(found->integer(Field::Levnr), 63757);
   find(QStringLiteral("PM2"));
-  EXPECT_EQ(store.integer(Field::Levnr), 63758);
+  EXPECT_EQ(found->integer(Field::Levnr), 63758);
   for (const char* t : {"CM_PN", "CM_N", "CM_P"}) {
     SCOPED_TRACE(t);
     find(s(t));
-    EXPECT_EQ(store.integer(Field::Mw), 102);
-    const qint64 levnr = store.integer(Field::Levnr);
+    EXPECT_EQ(found->integer(Field::Mw), 102);
+    const qint64 levnr = found->integer(Field::Levnr);
     EXPECT_FALSE(inClassRange(levnr) || levnr == 63757 || levnr == 63758) << levnr;
   }
   find(QStringLiteral("WIS"));
   find(QStringLiteral("63817"));
-  EXPECT_GT(store.amount(Field::Prijs), Amount());
+  EXPECT_GT(found->amount(Field::Prijs), Amount());
   // the tree's group nodes name no article
   for (const char* t : {"Bus", "Digital", "Analog", "Power"})
-    EXPECT_FALSE(store.LookupType(s(t))) << t;
+    EXPECT_FALSE(store.catalogue().LookupType(s(t))) << t;
 }
 
 TEST_F(SampleFile, EveryOptionRowFindsItsOwnArticle) {
@@ -163,9 +165,9 @@ TEST_F(SampleFile, EveryOptionRowFindsItsOwnArticle) {
   for (const QString& id : ids) {
     SCOPED_TRACE(id.toStdString());
     find(id);  // an exact match wins over the longer ids that begin with it
-    EXPECT_GT(store.amount(Field::Prijs), Amount());
-    EXPECT_FALSE(store.text(Field::Omsch).isEmpty());
-    EXPECT_FALSE(store.text(Field::Velnr).isEmpty());
+    EXPECT_GT(found->amount(Field::Prijs), Amount());
+    EXPECT_FALSE(found->text(Field::Omsch).isEmpty());
+    EXPECT_FALSE(found->text(Field::Velnr).isEmpty());
     for (const QString& other : ids) somePrefix |= other != id && other.startsWith(id);
   }
   EXPECT_TRUE(somePrefix) << "no article id begins another";
@@ -174,7 +176,7 @@ TEST_F(SampleFile, EveryOptionRowFindsItsOwnArticle) {
   EXPECT_EQ(rail.price, QStringLiteral("9,40"));
   EXPECT_TRUE(rail.description.contains(QStringLiteral("35 x 7.5 mm"))) << rail.description;
   find(rail.articleNumber);
-  EXPECT_EQ(store.amount(Field::Prijs), Amount::fromRaw(94000));
+  EXPECT_EQ(found->amount(Field::Prijs), Amount::fromRaw(94000));
 }
 
 // The bill of material's own defaults are the sample kit's accessories, row for row, so that a
@@ -197,15 +199,15 @@ TEST_F(SampleFile, ModulePicturesAndWiringDiagrams) {
   for (const QString& t : modules) {
     SCOPED_TRACE(t.toStdString());
     find(t);
-    const QImage picture = QImage::fromData(store.bytes(Field::Afb_0), "PNG");
+    const QImage picture = QImage::fromData(found->bytes(Field::Afb_0), "PNG");
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.width(), store.integer(Field::Mw));
+    EXPECT_EQ(picture.width(), found->integer(Field::Mw));
     EXPECT_GE(picture.height(), 750);
     EXPECT_LE(picture.height(), 850);
     ASSERT_TRUE(picture.hasAlphaChannel());
     EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);  // the tile shows beside the latches
     EXPECT_EQ(qAlpha(picture.pixel(picture.width() / 2, 400)), 255);
-    const QByteArray wire = store.bytes(Field::Wire);
+    const QByteArray wire = found->bytes(Field::Wire);
     ASSERT_TRUE(wire.startsWith("\xFF\xD8")) << "no JPEG";
     const QImage diagram = QImage::fromData(wire, "JPG");
     ASSERT_FALSE(diagram.isNull());
@@ -213,10 +215,10 @@ TEST_F(SampleFile, ModulePicturesAndWiringDiagrams) {
     EXPECT_LE(diagram.height(), 420);
   }
   find(QStringLiteral("WIS"));
-  const QImage tile = QImage::fromData(store.bytes(Field::Afb_0), "PNG");
+  const QImage tile = QImage::fromData(found->bytes(Field::Afb_0), "PNG");
   EXPECT_EQ(tile.size(), QSize(102, 850));
   find(QStringLiteral("63817"));
-  EXPECT_TRUE(store.bytes(Field::Afb_0).isEmpty());
+  EXPECT_TRUE(found->bytes(Field::Afb_0).isEmpty());
 }
 
 // A realistic station needs a "PM2" after a few dozen modules, and outputs can use up the I/O
@@ -225,7 +227,7 @@ TEST_F(SampleFile, SupplyBudgetsRunOutWhereAnEngineerExpects) {
   Amount sum;
   for (const Module& m : kModules) {
     find(s(m.type));
-    sum += store.amount(Field::VerbSys);
+    sum += found->amount(Field::VerbSys);
   }
   const double average = static_cast<double>(sum.raw()) / Amount::kScale / std::size(kModules);
   const double modules = 3.0 / average;
@@ -233,8 +235,8 @@ TEST_F(SampleFile, SupplyBudgetsRunOutWhereAnEngineerExpects) {
   EXPECT_LE(modules, 45);
 
   find(QStringLiteral("DO8"));
-  EXPECT_GE(store.amount(Field::VerbIO) * 8, Amount::fromInt(10));
-  EXPECT_LT(store.amount(Field::VerbIO) * 7, Amount::fromInt(10));
+  EXPECT_GE(found->amount(Field::VerbIO) * 8, Amount::fromInt(10));
+  EXPECT_LT(found->amount(Field::VerbIO) * 7, Amount::fromInt(10));
 }
 
 }  // namespace

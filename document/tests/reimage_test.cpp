@@ -233,7 +233,7 @@ TEST_F(RedrawTest, WithoutTheTileNoBackground) {
 
 TEST_F(RedrawTest, EmptyBackground) {
   // The first drawing makes the picture 6905 x 855; tiles to the limit 5230.
-  drawEmptyBackground(store, view);
+  drawEmptyBackground(store.catalogue(), view);
   ASSERT_EQ(view.picture.size(), QSize(6905, 855));
   EXPECT_EQ(hex(view.picture.pixel(5304, 10)), hex(kTileEdge));
   EXPECT_EQ(hex(view.picture.pixel(5406, 10)), hex(kWhite));
@@ -241,7 +241,7 @@ TEST_F(RedrawTest, EmptyBackground) {
 
   // Over a drawn station: the size stays, the modules are tiled over.
   redraw(stationOf({"BN-PN", "DI8", "DO8"}));
-  drawEmptyBackground(store, view);
+  drawEmptyBackground(store.catalogue(), view);
   EXPECT_EQ(view.picture.size(), QSize(686, 850));
   EXPECT_EQ(hex(view.picture.pixel(10, 10)), hex(kTile));
   EXPECT_EQ(hex(view.picture.pixel(100, 10)), hex(kBusNode));  // between two tiles
@@ -251,7 +251,7 @@ TEST_F(RedrawTest, EmptyBackground) {
 TEST_F(RedrawTest, EmptyBackgroundWithoutTheTileDoesNothing) {
   store.Close();
   open(blockCatalogue(false));
-  drawEmptyBackground(store, view);
+  drawEmptyBackground(store.catalogue(), view);
   EXPECT_TRUE(view.picture.isNull());
 }
 

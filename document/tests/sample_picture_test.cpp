@@ -15,8 +15,10 @@ class SamplePictureTest : public RedrawTest {
   void SetUp() override { open(sample::contents()); }
 
   QImage pictureOf(const QString& type) {
-    EXPECT_TRUE(store.LookupType(type)) << type;
-    return decodePng(store.bytes(schema::Field::Afb_0))
+    const Catalogue::Row* row = store.catalogue().LookupType(type);
+    EXPECT_TRUE(row) << type;
+    if (!row) return {};
+    return decodePng(row->bytes(schema::Field::Afb_0))
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
 

@@ -117,7 +117,7 @@ TEST_F(WizardCommandsTest, PowerModulesArePlaced) {
   startWith();
   const SysInfo s = wizard(counts(&ChannelCounts::DO_U, 64));
   SysInfo expected = withTimes(stationOf({"BN-PN"}), "DO8", 8);
-  BerekenVoeding(reopened(), expected);
+  BerekenVoeding(doc->catalogue(), expected);
   EXPECT_EQ(s, expected);
   EXPECT_EQ(s.get(8), u"PM"_s);
   EXPECT_EQ(doc->infoPanel().INFlist.value(infokey::NumberOffModules), u"10"_s);
@@ -170,7 +170,7 @@ TEST_F(WizardCommandsTest, PowerModulesCountTowardsTheLimit) {
   const Snapshot before = snapshot();
   wizard(counts(&ChannelCounts::DO_2A, 120));
   SysInfo planned = withTimes(stationOf({"BN-PN"}), "DO2_2A", 60);
-  BerekenVoeding(reopened(), planned);
+  BerekenVoeding(doc->catalogue(), planned);
   ASSERT_GT(planned.count() - 1, 64);
   EXPECT_EQ(ui.messages(),
             QStringList{u"These counts need %1 modules, power modules included, but a system "
@@ -261,7 +261,7 @@ TEST_F(WizardCommandsTest, BulkAddPastSixtyFourModulesIsRefused) {
   counts.DI_U = 8 * 25;
   doc->bulkAdd(counts);
   SysInfo planned = withTimes(stationOf({"BN-PN"}), "DI8", 65);
-  BerekenVoeding(reopened(), planned);
+  BerekenVoeding(doc->catalogue(), planned);
   EXPECT_EQ(ui.messages(), QStringList{u"These counts need %1 more modules, power modules "
                                        u"included, but only 24 more fit: a system holds at most "
                                        u"64 modules.\nPlease lower the counts. The system has not "

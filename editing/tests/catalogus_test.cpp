@@ -77,7 +77,7 @@ class AddNode : public ::testing::Test {
   QStringList add(QStringList station, const QString& node, catalogus::AddResult expected) {
     SysInfo s;
     for (const QString& t : station) s.append(t);
-    EXPECT_EQ(catalogus::addNode(store, s, node), expected) << node.toStdString();
+    EXPECT_EQ(catalogus::addNode(store.catalogue(), s, node), expected) << node.toStdString();
     return QStringList(s.entries().begin(), s.entries().end());
   }
 

@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
     const SysInfo sysInfo = sampleFullStation(contents);
     StationView view;
     InfoPanel panel;
-    drawEmptyBackground(store, view);
+    drawEmptyBackground(store.catalogue(), view);
     ReImage(store, sysInfo, view, panel);
-    if (argc == 3) zoomPicture(store, view, std::atoi(argv[2]));
+    if (argc == 3) zoomPicture(store.catalogue(), view, std::atoi(argv[2]));
     if (!view.picture.save(QFile::decodeName(argv[1]), "PNG")) {
       std::fprintf(stderr, "full_station_snapshot: cannot write %s\n", argv[1]);
       return 1;

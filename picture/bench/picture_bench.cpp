@@ -55,13 +55,12 @@ struct Fixture {
     if (store.Open(dir.path(), contents.password) != Store::OpenResult::Opened) std::abort();
     sysInfo = sampleFullStation(contents);
 
-    store.LookupType(QStringLiteral("WIS"));
-    pictures.push_back(store.bytes(schema::Field::Afb_0));
+    pictures.push_back(
+        store.catalogue().LookupType(QStringLiteral("WIS"))->bytes(schema::Field::Afb_0));
     for (const QString& t : sysInfo.entries()) {
-      store.LookupType(t);
-      pictures.push_back(store.bytes(schema::Field::Afb_0));
+      pictures.push_back(store.catalogue().LookupType(t)->bytes(schema::Field::Afb_0));
     }
-    drawEmptyBackground(store, view);
+    drawEmptyBackground(store.catalogue(), view);
     ReImage(store, sysInfo, view, panel);
   }
 };
@@ -72,12 +71,12 @@ Fixture& fixture() {
 }
 
 // The naive composition: Qt's reader for each picture, drawn onto a fresh ARGB32 canvas.
-void naiveCompose(Store& store, const SysInfo& sysInfo, QImage& picture) {
+void naiveCompose(const Catalogue& catalogue, const SysInfo& sysInfo, QImage& picture) {
   QImage canvas(7010, 850, QImage::Format_ARGB32);
   canvas.fill(Qt::white);
   QPainter painter(&canvas);
-  if (store.LookupType(QStringLiteral("WIS"))) {
-    const QImage tile = QImage::fromData(store.bytes(schema::Field::Afb_0));
+  if (const Catalogue::Row* row = catalogue.LookupType(QStringLiteral("WIS"))) {
+    const QImage tile = QImage::fromData(row->bytes(schema::Field::Afb_0));
     for (int x = 0;; x += 102) {
       painter.drawImage(x, 0, tile);
       if (x >= canvas.width() - 205) break;
@@ -87,9 +86,9 @@ void naiveCompose(Store& store, const SysInfo& sysInfo, QImage& picture) {
   int w = 0;
   for (const QString& t : sysInfo.entries()) {
     w = 0;
-    if (store.LookupType(t)) {
-      w = static_cast<int>(store.integer(schema::Field::Mw));
-      painter.drawImage(x, 0, QImage::fromData(store.bytes(schema::Field::Afb_0)));
+    if (const Catalogue::Row* row = catalogue.LookupType(t)) {
+      w = static_cast<int>(row->integer(schema::Field::Mw));
+      painter.drawImage(x, 0, QImage::fromData(row->bytes(schema::Field::Afb_0)));
     }
     x += w;
   }
@@ -112,7 +111,7 @@ void BM_NaiveRoute(benchmark::State& state) {
   Fixture& f = fixture();
   QImage picture;
   for (auto _ : state) {
-    naiveCompose(f.store, f.sysInfo, picture);
+    naiveCompose(f.store.catalogue(), f.sysInfo, picture);
     benchmark::DoNotOptimize(picture);
   }
 }
@@ -132,7 +131,7 @@ void BM_QtDecoding(benchmark::State& state) {
 
 void BM_Composition(benchmark::State& state) {
   Fixture& f = fixture();
-  for (auto _ : state) composeStation(f.store, f.sysInfo, f.view);
+  for (auto _ : state) composeStation(f.store.catalogue(), f.sysInfo, f.view);
 }
 
 void BM_DurableStore(benchmark::State& state) {
@@ -142,14 +141,14 @@ void BM_DurableStore(benchmark::State& state) {
 
 void BM_Bereken(benchmark::State& state) {
   Fixture& f = fixture();
-  for (auto _ : state) Bereken(f.store, f.sysInfo, f.panel);
+  for (auto _ : state) Bereken(f.store.catalogue(), f.sysInfo, f.panel);
 }
 
 void BM_ZoomStep(benchmark::State& state) {
   Fixture& f = fixture();
   const int percent = static_cast<int>(state.range(0));
-  for (auto _ : state) zoomPicture(f.store, f.view, percent);
-  zoomPicture(f.store, f.view, 100);
+  for (auto _ : state) zoomPicture(f.store.catalogue(), f.view, percent);
+  zoomPicture(f.store.catalogue(), f.view, 100);
 }
 
 // A zoom step from full size, as a slider moved from 100 meets it: the picture then shares the
@@ -158,10 +157,10 @@ void BM_ZoomFromFull(benchmark::State& state) {
   Fixture& f = fixture();
   const int percent = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    zoomPicture(f.store, f.view, 100);
-    zoomPicture(f.store, f.view, percent);
+    zoomPicture(f.store.catalogue(), f.view, 100);
+    zoomPicture(f.store.catalogue(), f.view, percent);
   }
-  zoomPicture(f.store, f.view, 100);
+  zoomPicture(f.store.catalogue(), f.view, 100);
 }
 
 void configure(benchmark::internal::Benchmark* b) {
@@ -220,11 +219,11 @@ int main(int argc, char** argv) {
   });
   rounds.side("redraw", [&] { ReImage(f.store, f.sysInfo, f.view, f.panel); });
   rounds.side("store", [&] { station::storeFull(f.store, f.sysInfo); });
-  rounds.side("naive", [&] { naiveCompose(f.store, f.sysInfo, naive); });
+  rounds.side("naive", [&] { naiveCompose(f.store.catalogue(), f.sysInfo, naive); });
   const int percents[] = {10, 50, 90, 99, 100};
   for (int percent : percents)
     rounds.side("zoom " + std::to_string(percent),
-                [&f, percent] { zoomPicture(f.store, f.view, percent); });
+                [&f, percent] { zoomPicture(f.store.catalogue(), f.view, percent); });
   rounds.run(31);
 
   std::printf("\nPaired rounds (%d), median times:\n", rounds.rounds());

@@ -1,11 +1,14 @@
 // The composition of the station picture: catalogue widths it cannot hold, and the pictures
 // decoded ahead on the pool giving exactly what decoding them one by one gives.
 #include <QPainter>
+#include <mutex>
 #include <optional>
+#include <set>
 
 #include "base/commanderror.h"
 #include "base/geometry.h"
 #include "picture/decodepool.h"
+#include "picture/ordereddecoding.h"
 #include "picture/tests/picture_fixture.h"
 
 using namespace picturetest;
@@ -75,7 +78,7 @@ TEST_F(ComposeTest, WidthsThePictureCannotHoldEndTheCommandBeforeAnythingIsDrawn
     const qint64 zoomBefore = view.zoomSource.cacheKey();
     sysInfo = c.station;
     try {
-      composeStation(store, sysInfo, view);
+      composeStation(store.catalogue(), sysInfo, view);
       EXPECT_FALSE(c.error) << "no error";
       EXPECT_EQ(view.picture.size(), QSize(c.width, 850));
       EXPECT_EQ(view.zoomSource.size(), QSize(c.width, 850));
@@ -98,12 +101,13 @@ struct Outcome {
   QString error;
 };
 
-Outcome compose(Store& store, const SysInfo& s, const QImage& before, DecodePool& pool) {
+Outcome compose(const Catalogue& catalogue, const SysInfo& s, const QImage& before,
+                DecodePool& pool) {
   StationView v;
   v.picture = before;
   Outcome o;
   try {
-    composeStation(store, s, v, pool);
+    composeStation(catalogue, s, v, pool);
   } catch (const CommandError& e) {
     o.error = e.text();
   }
@@ -159,12 +163,12 @@ TEST_F(PictureTest, PicturesDecodedAheadGiveWhatDecodingOneByOneGives) {
       block({6905, 855}, kOld).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome one = compose(store, c.station, before, serial);
+    const Outcome one = compose(store.catalogue(), c.station, before, serial);
     EXPECT_EQ(one.error, c.error);
     // On one and two workers, twice on four, and on the program's own pool.
     for (DecodePool* pool :
          {&oneWorker, &twoWorkers, &parallel, &parallel, &DecodePool::shared()}) {
-      const Outcome ahead = compose(store, c.station, before, *pool);
+      const Outcome ahead = compose(store.catalogue(), c.station, before, *pool);
       EXPECT_EQ(ahead.error, one.error);
       EXPECT_EQ(ahead.picture.size(), one.picture.size());
       EXPECT_TRUE(ahead.picture == one.picture);
@@ -176,7 +180,7 @@ TEST_F(PictureTest, PicturesDecodedAheadGiveWhatDecodingOneByOneGives) {
   // A closed store fails at the first lookup, on every pool alike.
   store.Close();
   for (DecodePool* pool : {&serial, &parallel}) {
-    const Outcome closed = compose(store, fullStation(), before, *pool);
+    const Outcome closed = compose(store.catalogue(), fullStation(), before, *pool);
     EXPECT_EQ(closed.error, QStringLiteral("The data file \"Tavrix.dat\" is not open."));
     EXPECT_EQ(closed.picture.size(), QSize(5435, 850));
     EXPECT_TRUE(closed.zoomSource.isNull());
@@ -192,8 +196,8 @@ TEST_F(PictureTest, ABrokenTileLeavesTheWorkingCanvasOnEveryPool) {
   DecodePool parallel(3);
   const QImage before =
       block({6905, 855}, kOld).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const Outcome one = compose(store, fullStation(), before, serial);
-  const Outcome ahead = compose(store, fullStation(), before, parallel);
+  const Outcome one = compose(store.catalogue(), fullStation(), before, serial);
+  const Outcome ahead = compose(store.catalogue(), fullStation(), before, parallel);
   EXPECT_EQ(one.error, QStringLiteral("Not a PNG file"));
   EXPECT_EQ(ahead.error, one.error);
   EXPECT_EQ(ahead.picture.size(), QSize(7010, 850));
@@ -202,3 +206,37 @@ TEST_F(PictureTest, ABrokenTileLeavesTheWorkingCanvasOnEveryPool) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bytes the decoding workers were given, by where their data lies.
+std::mutex seenMutex;
+std::set<const char*> seenBytes;
+
+QImage noteBytes(const QByteArray& bytes) {
+  const std::lock_guard lock(seenMutex);
+  seenBytes.insert(bytes.constData());
+  return QImage(1, 1, QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// The workers decode the catalogue's own bytes: nothing is copied for them on this thread.
+TEST_F(PictureTest, TheDecodersGetTheCataloguesOwnBytes) {
+  std::vector<QByteArray> pictures;
+  std::set<const char*> held;
+  for (const Catalogue::Row& r : store.catalogue().rows()) {
+    const QByteArray bytes = r.bytes(schema::Field::Afb_0);
+    if (bytes.isEmpty()) continue;
+    pictures.push_back(bytes);
+    held.insert(r.bytes(schema::Field::Afb_0).constData());
+  }
+  ASSERT_GE(pictures.size(), 2u);
+  seenBytes.clear();
+  DecodePool pool(2);
+  {
+    OrderedDecoding decoding(pool, std::move(pictures), noteBytes, 4);
+    for (int i = 0; i < decoding.size(); ++i) EXPECT_FALSE(decoding.take().isNull());
+  }
+  EXPECT_EQ(seenBytes, held);
+}

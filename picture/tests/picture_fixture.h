@@ -20,7 +20,7 @@ class PictureTest : public ::testing::Test {
   void SetUp() override { open(); }
   void redraw(const SysInfo& s) {
     sysInfo = s;
-    composeStation(store, sysInfo, view);
+    composeStation(store.catalogue(), sysInfo, view);
   }
 
   QTemporaryDir dir;

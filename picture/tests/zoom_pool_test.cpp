@@ -35,9 +35,9 @@ Difference difference(const QImage& a, const QImage& b) {
   return d;
 }
 
-QImage zoomed(Store& store, const StationView& from, int percent, DecodePool& pool) {
+QImage zoomed(const Catalogue& catalogue, const StationView& from, int percent, DecodePool& pool) {
   StationView v = from;
-  zoomPicture(store, v, percent, pool);
+  zoomPicture(catalogue, v, percent, pool);
   return v.picture;
 }
 
@@ -54,12 +54,12 @@ TEST_F(PictureTest, ZoomGivesTheSamePixelsOnEveryPool) {
       if (detached) from.picture = view.picture.copy();
       for (int percent : {10, 33, 49, 50, 75, 90, 99, 100}) {
         SCOPED_TRACE(testing::Message() << s.count() << " entries, " << percent << " %");
-        const QImage single = zoomed(store, from, percent, serial);
-        EXPECT_TRUE(zoomed(store, from, percent, parallel) == single);
-        EXPECT_TRUE(zoomed(store, from, percent, DecodePool::shared()) == single);
+        const QImage single = zoomed(store.catalogue(), from, percent, serial);
+        EXPECT_TRUE(zoomed(store.catalogue(), from, percent, parallel) == single);
+        EXPECT_TRUE(zoomed(store.catalogue(), from, percent, DecodePool::shared()) == single);
         if (detached) continue;
-        EXPECT_TRUE(zoomed(store, from, percent, one) == single);
-        EXPECT_TRUE(zoomed(store, from, percent, two) == single);
+        EXPECT_TRUE(zoomed(store.catalogue(), from, percent, one) == single);
+        EXPECT_TRUE(zoomed(store.catalogue(), from, percent, two) == single);
       }
     }
   }
@@ -69,7 +69,7 @@ TEST_F(PictureTest, BilinearStepsAreOneDrawingOfTheZoomSource) {
   redraw(fullStation());
   for (int percent : {50, 51, 75, 90, 99}) {
     SCOPED_TRACE(percent);
-    const QImage picture = zoomed(store, view, percent, DecodePool::shared());
+    const QImage picture = zoomed(store.catalogue(), view, percent, DecodePool::shared());
     QImage expected = view.zoomSource.copy();
     QPainter p(&expected);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -117,14 +117,14 @@ TEST_F(PictureTest, ZoomStepsAreOneDrawingOverThePicture) {
       store.Close();
       open(contents);
     }
-    const QImage tile = tiles::lookUp(store);
+    const QImage tile = tiles::lookUp(store.catalogue());
     for (const SysInfo& s : {fullStation(), stationOf({"BN-PN", "DI8", "DO8"})}) {
       redraw(s);
       for (int percent : {10, 50, 90, 99, 100, 33, 75, 10, 100}) {
         SCOPED_TRACE(testing::Message()
                      << transparentTile << ", " << s.count() << " entries, " << percent << " %");
         const StationView before{view.picture.copy(), view.zoomSource};
-        zoomPicture(store, view, percent);
+        zoomPicture(store.catalogue(), view, percent);
         ASSERT_TRUE(view.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
                     oneDrawing(tile, before, percent, view.picture));
       }
@@ -148,7 +148,7 @@ TEST_F(PictureTest, AreaAveragingLooksAsQtsOwn) {
       p.drawImage(qtBilinear.rect(), source);
     }
     const Difference qtFilters = difference(qtBilinear, qtArea);
-    const QImage picture = zoomed(store, view, percent, DecodePool::shared());
+    const QImage picture = zoomed(store.catalogue(), view, percent, DecodePool::shared());
     const Difference ours = difference(picture.copy(QRect(QPoint(0, 0), target)), qtArea);
     EXPECT_LE(ours.mean, qtFilters.mean) << ours.mean << " against " << qtFilters.mean;
     EXPECT_LE(ours.largest, qtFilters.largest) << ours.largest << " against " << qtFilters.largest;

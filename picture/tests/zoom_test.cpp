@@ -37,7 +37,7 @@ TEST_F(PictureTest, ZoomStretchesTheZoomSourceIntoItsRectangle) {
   for (const Case& c :
        {Case{10, 544, 85}, Case{75, 4076, 638}, Case{33, 1794, 280}, Case{50, 2718, 425}}) {
     SCOPED_TRACE(c.percent);
-    zoomPicture(store, view, c.percent);
+    zoomPicture(store.catalogue(), view, c.percent);
     ASSERT_EQ(view.picture.size(), QSize(686, 850));
     const QRgb inside = view.picture.pixel(50, c.height - 1);
     EXPECT_TRUE(whiteish(inside)) << hex(inside);
@@ -54,7 +54,7 @@ TEST_F(PictureTest, ZoomStretchesTheZoomSourceIntoItsRectangle) {
 
 TEST_F(PictureTest, ZoomTilesThePictureToItsLimit) {
   redraw(fullStation());
-  zoomPicture(store, view, 10);  // 701 x 85
+  zoomPicture(store.catalogue(), view, 10);  // 701 x 85
   EXPECT_EQ(view.picture.size(), QSize(7010, 850));
   for (int x = 714; x <= 6834; x += 102) ASSERT_EQ(hex(view.picture.pixel(x, 300)), hex(kTileEdge));
   EXPECT_EQ(hex(view.picture.pixel(6936, 300)), hex(kWhite));  // no tile past 6834
@@ -64,9 +64,9 @@ TEST_F(PictureTest, FullSizeComesBackOneToOne) {
   for (const SysInfo& s : {stationOf({"BN-PN", "DI8", "DO8"}), fullStation(), SysInfo()}) {
     redraw(s);
     const QImage drawn = view.picture.copy();
-    zoomPicture(store, view, 37);
+    zoomPicture(store.catalogue(), view, 37);
     EXPECT_NE(view.picture, drawn);
-    zoomPicture(store, view, 100);
+    zoomPicture(store.catalogue(), view, 100);
     EXPECT_EQ(view.picture.size(), drawn.size());
     EXPECT_TRUE(view.picture == drawn);
   }
@@ -77,13 +77,13 @@ TEST_F(PictureTest, ZoomWithoutTheTileDrawsOnlyTheZoomSource) {
   open(blockCatalogue(false));
   redraw(stationOf({"BN-PN", "DI8", "DO8"}));
   const QImage drawn = view.picture.copy();
-  zoomPicture(store, view, 50);
+  zoomPicture(store.catalogue(), view, 50);
   EXPECT_EQ(hex(view.picture.pixel(600, 600)), hex(drawn.pixel(600, 600)));
   EXPECT_TRUE(near(view.picture.pixel(100, 100), kBusNode, 3));
 }
 
 TEST_F(PictureTest, ZoomBeforeAnyRedraw) {
-  zoomPicture(store, view, 50);  // no zoom source yet: tiles only
+  zoomPicture(store.catalogue(), view, 50);  // no zoom source yet: tiles only
   ASSERT_EQ(view.picture.size(), QSize(6905, 855));
   EXPECT_EQ(hex(view.picture.pixel(6834, 10)), hex(kTileEdge));
 }

@@ -45,7 +45,7 @@ void BM_LookupType(benchmark::State& state) {
   Fixture& f = fixture();
   qsizetype i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(f.store.LookupType(f.types[i]));
+    benchmark::DoNotOptimize(f.store.catalogue().LookupType(f.types[i]));
     i = (i + 1) % f.types.size();
   }
 }

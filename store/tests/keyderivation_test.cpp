@@ -82,7 +82,7 @@ TEST_F(KeyedOpenTest, WithoutThreadsTheKeyIsDerivedOnTheCallingThread) {
   EXPECT_EQ(keyderivation::pbkdf2Sha1("72908", QByteArray(16, 's'), 50, 45).toHex(),
             openSslPbkdf2("72908", QByteArray(16, 's'), 50, 45).toHex());
   EXPECT_EQ(store.Open(dir.path(), basicSpec().password), Store::OpenResult::Opened);
-  EXPECT_TRUE(store.LookupType(QStringLiteral("DI8")));
+  EXPECT_TRUE(store.catalogue().LookupType(QStringLiteral("DI8")));
 }
 
 // Files keyed with passwords of every kind open; a password that is one character off still
@@ -97,7 +97,7 @@ TEST_F(KeyedOpenTest, FilesWithAnyPasswordOpenAndAWrongOneFails) {
     contents.password = password;
     QFile::remove(dir.filePath(Store::dataFileName()));
     openWith(contents);
-    EXPECT_TRUE(store.LookupType(QStringLiteral("DI8")));
+    EXPECT_TRUE(store.catalogue().LookupType(QStringLiteral("DI8")));
     store.Close();
     try {
       store.Open(dir.path(), password + QLatin1Char('1'));

@@ -1,35 +1,55 @@
 #include "base/commanderror.h"
 #include "testsupport/datafile_fixture.h"
 
+using namespace Qt::StringLiterals;
 using LookupTest = DataFileTest;
 using schema::Field;
+
+// The type of the row a lookup finds, or "none".
+QString found(const Catalogue& catalogue, const QString& asked) {
+  const Catalogue::Row* row = catalogue.LookupType(asked);
+  return row ? row->text(Field::Type) : QStringLiteral("none");
+}
 
 TEST_F(LookupTest, ThePrefixRuleLetsAnExactMatchWin) {
   openWith(basicSpec());
   const std::pair<const char*, const char*> cases[] = {
-      {"PM", "PM"},        {"PM2", "PM2"},  {"DI", "DI2"}, {"DI2", "DI2"},
-      {"DI2_", "DI2_ETS"}, {"BN", "BN-PN"}, {"D", "DI2"},  {"AI4_U", "AI4_U"}};
-  for (const auto& [asked, found] : cases) {
+      {"PM", "PM"},        {"PM2", "PM2"},  {"DI", "DI2"},   {"DI2", "DI2"},
+      {"DI2_", "DI2_ETS"}, {"BN", "BN-PN"}, {"D", "DI2"},    {"AI4_U", "AI4_U"},
+      {"", "none"},        {"DO9", "none"}, {"XYZ", "none"}, {"DO8_", "none"},
+      {"do8", "none"},     {"%", "none"},   {"D_8", "none"}, {"DO8 ", "none"}};
+  for (const auto& [asked, type] : cases) {
     SCOPED_TRACE(asked);
-    ASSERT_TRUE(store.LookupType(QString::fromLatin1(asked)));
-    EXPECT_EQ(store.text(Field::Type), QString::fromLatin1(found));
+    EXPECT_EQ(found(store.catalogue(), QString::fromLatin1(asked)), QString::fromLatin1(type));
   }
 }
 
-TEST_F(LookupTest, AFailedLookupLeavesTheCurrentRecord) {
+TEST_F(LookupTest, AFailedLookupChangesNothing) {
   openWith(basicSpec());
-  ASSERT_TRUE(store.LookupType(QStringLiteral("DO8")));
+  const Catalogue& catalogue = store.catalogue();
+  const Catalogue::Row* do8 = catalogue.LookupType(QStringLiteral("DO8"));
+  ASSERT_TRUE(do8);
   for (const char* t : {"", "DO9", "XYZ", "DO8_", "do8", "%", "D_8"}) {
     SCOPED_TRACE(t);
-    EXPECT_FALSE(store.LookupType(QString::fromLatin1(t)));
-    EXPECT_EQ(store.text(Field::Type), QStringLiteral("DO8"));
+    EXPECT_EQ(catalogue.LookupType(QString::fromLatin1(t)), nullptr);
+    EXPECT_EQ(catalogue.LookupType(QStringLiteral("DO8")), do8);
+    EXPECT_EQ(do8->text(Field::Type), QStringLiteral("DO8"));
   }
 }
 
-TEST_F(LookupTest, NoCurrentRecordBeforeTheFirstLookup) {
-  openWith(basicSpec());
-  EXPECT_FALSE(store.hasCurrent());
-  EXPECT_THROW(store.text(Field::Type), CommandError);
+TEST_F(LookupTest, EveryRowIsThereFromTheOpenSortedByType) {
+  datafile::Contents contents = basicSpec();
+  // Two rows of one Type: the lookup finds the one the file holds first.
+  contents.catalogue.push_back(testsupport::catalogueRow(
+      QStringLiteral("DI8"), 102, QStringLiteral("1"), QStringLiteral("second DI8")));
+  openWith(contents);
+  QStringList types;
+  for (const Catalogue::Row& r : store.catalogue().rows()) types << r.text(Field::Type);
+  EXPECT_EQ(types, (QStringList{u"AI4_U"_s, u"BN-PN"_s, u"DI2"_s, u"DI2_ETS"_s, u"DI4"_s, u"DI8"_s,
+                                u"DI8"_s, u"DO8"_s, u"PM"_s, u"PM2"_s}));
+  EXPECT_EQ(store.catalogue().size(), 10);
+  EXPECT_EQ(store.catalogue().LookupType(QStringLiteral("DI8"))->text(Field::Omsch),
+            QStringLiteral("Module DI8"));
 }
 
 TEST_F(LookupTest, WildcardCharactersAreOrdinary) {
@@ -37,9 +57,7 @@ TEST_F(LookupTest, WildcardCharactersAreOrdinary) {
   contents.catalogue = {row(QStringLiteral("A_B")), row(QStringLiteral("AXB")),
                         row(QStringLiteral("A%C"))};
   openWith(contents);
-  EXPECT_FALSE(store.LookupType(QStringLiteral("A*")));
-  ASSERT_TRUE(store.LookupType(QStringLiteral("A_")));
-  EXPECT_EQ(store.text(Field::Type), QStringLiteral("A_B"));
-  ASSERT_TRUE(store.LookupType(QStringLiteral("A%")));
-  EXPECT_EQ(store.text(Field::Type), QStringLiteral("A%C"));
+  EXPECT_EQ(found(store.catalogue(), QStringLiteral("A*")), QStringLiteral("none"));
+  EXPECT_EQ(found(store.catalogue(), QStringLiteral("A_")), QStringLiteral("A_B"));
+  EXPECT_EQ(found(store.catalogue(), QStringLiteral("A%")), QStringLiteral("A%C"));
 }

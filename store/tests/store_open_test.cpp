@@ -12,7 +12,7 @@ TEST_F(OpenTest, MissingFileAnswersMissingAndStaysClosed) {
   EXPECT_EQ(Store::missingFileMessage(),
             QStringLiteral("The file \"Tavrix.dat\" is missing!\nPlease terminated the program "
                            "and copy the file to the same map as the executable."));
-  EXPECT_THROW(store.LookupType(QStringLiteral("DI8")), CommandError);
+  EXPECT_THROW(store.catalogue().LookupType(QStringLiteral("DI8")), CommandError);
 }
 
 TEST_F(OpenTest, OpensAndLeavesNoExtraFilesBesideTheDataFile) {
@@ -66,10 +66,11 @@ TEST_F(OpenTest, MissingColumnsFailTheOperationThatNamesThem) {
   contents.omitColumns[QStringLiteral("Tavrix")] << QStringLiteral("Levnr");
   contents.omitColumns[QStringLiteral("SysSetup")] << QStringLiteral("pos64");
   openWith(contents);
-  ASSERT_TRUE(store.LookupType(QStringLiteral("DI8")));
-  EXPECT_EQ(store.text(schema::Field::Mw), QStringLiteral("102"));
+  const Catalogue::Row* row = store.catalogue().LookupType(QStringLiteral("DI8"));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->text(schema::Field::Mw), QStringLiteral("102"));
   try {
-    store.text(schema::Field::Levnr);
+    row->text(schema::Field::Levnr);
     ADD_FAILURE();
   } catch (const CommandError& e) {
     EXPECT_EQ(e.text(), QStringLiteral("no such column: Levnr"));

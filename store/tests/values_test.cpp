@@ -25,8 +25,9 @@ TEST_F(ValuesTest, DecimalsReadExactlyWhateverTheirStorageClass) {
   add("BAD", QStringLiteral("1,5"));
   openWith(contents);
   auto verbSys = [&](const char* type) {
-    EXPECT_TRUE(store.LookupType(QString::fromLatin1(type)));
-    return store.amount(Field::VerbSys);
+    const Catalogue::Row* row = store.catalogue().LookupType(QString::fromLatin1(type));
+    EXPECT_TRUE(row);
+    return row ? row->amount(Field::VerbSys) : Amount();
   };
   EXPECT_EQ(verbSys("REAL").raw(), 125);
   EXPECT_EQ(verbSys("TEXT").raw(), 75);
@@ -49,16 +50,17 @@ TEST_F(ValuesTest, NullsReadAsEmptyTextOrZeroAndNamesIgnoreLetterCase) {
   contents.catalogue.push_back(r);
   contents.decimalType = QString();
   openWith(contents);
-  ASSERT_TRUE(store.LookupType(QStringLiteral("X")));
-  EXPECT_EQ(store.text(Field::Levnr), QString());
-  EXPECT_EQ(store.integer(Field::PII_Bits), 0);
-  EXPECT_EQ(store.text(Field::Omsch), QStringLiteral("Spannung 0…10 V × 4, Größe µ"));
-  EXPECT_EQ(store.value(QStringLiteral("oMSCH")).toString(), store.text(Field::Omsch));
-  EXPECT_EQ(store.value(QStringLiteral("LEVNR")), QVariant());
+  const Catalogue::Row* x = store.catalogue().LookupType(QStringLiteral("X"));
+  ASSERT_TRUE(x);
+  EXPECT_EQ(x->text(Field::Levnr), QString());
+  EXPECT_EQ(x->integer(Field::PII_Bits), 0);
+  EXPECT_EQ(x->text(Field::Omsch), QStringLiteral("Spannung 0…10 V × 4, Größe µ"));
+  EXPECT_EQ(x->value(QStringLiteral("oMSCH")).toString(), x->text(Field::Omsch));
+  EXPECT_EQ(x->value(QStringLiteral("LEVNR")), QVariant());
   // A fractional whole-number column rounds to the even neighbour.
-  EXPECT_EQ(store.integer(Field::VoedSys), 2);
-  EXPECT_EQ(store.integer(Field::VoedIO), 4);
-  EXPECT_THROW(store.value(QStringLiteral("Hint")), CommandError);
+  EXPECT_EQ(x->integer(Field::VoedSys), 2);
+  EXPECT_EQ(x->integer(Field::VoedIO), 4);
+  EXPECT_THROW(x->value(QStringLiteral("Hint")), CommandError);
 }
 
 TEST(AmountParse, AcceptsDecimalTextsAndRefusesOthers) {
@@ -148,10 +150,12 @@ TEST_F(ValuesTest, WholeNumbersRoundOnceHalvesToEven) {
   openWith(contents);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].first.toString().toStdString());
-    ASSERT_TRUE(store.LookupType(QStringLiteral("R%1").arg(i)));
-    EXPECT_EQ(store.integer(Field::VoedSys), cases[i].second);
-    EXPECT_EQ(store.integer(Field::VoedIO), cases[i].second);
+    const Catalogue::Row* r = store.catalogue().LookupType(QStringLiteral("R%1").arg(i));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->integer(Field::VoedSys), cases[i].second);
+    EXPECT_EQ(r->integer(Field::VoedIO), cases[i].second);
   }
-  ASSERT_TRUE(store.LookupType(QStringLiteral("BAD")));
-  EXPECT_THROW(store.integer(Field::VoedIO), CommandError);
+  const Catalogue::Row* badRow = store.catalogue().LookupType(QStringLiteral("BAD"));
+  ASSERT_TRUE(badRow);
+  EXPECT_THROW(badRow->integer(Field::VoedIO), CommandError);
 }

@@ -43,7 +43,7 @@ TEST_F(PlannedStationTest, WizardStationHasItsPowerModulesInPlace) {
   openWith(tenthAmpCatalogue());
   ChannelCounts c;
   c.DI_U = 8 * 31;
-  const SysInfo s = wizards::wizardStation(store, wizards::Network::Profinet, c);
+  const SysInfo s = wizards::wizardStation(store.catalogue(), wizards::Network::Profinet, c);
   SysInfo expected = station(29);
   expected.append(u"PM2"_s);
   expected.append(u"DI8"_s);
@@ -60,12 +60,12 @@ TEST_F(PlannedStationTest, SixtyFourModulesWithTheirPowerModulesFitNoMore) {
   c.DI_U = 8 * 31;
   c.DO_U = 8 * 31;
   const SysInfo empty;
-  const SysInfo exact = wizards::wizardStation(store, wizards::Network::Profinet, c);
+  const SysInfo exact = wizards::wizardStation(store.catalogue(), wizards::Network::Profinet, c);
   EXPECT_EQ(wizards::moduleCount(exact), 64);
   EXPECT_TRUE(wizards::fits(exact, empty));
 
   c.DO_U += 1;
-  const SysInfo over = wizards::wizardStation(store, wizards::Network::Profinet, c);
+  const SysInfo over = wizards::wizardStation(store.catalogue(), wizards::Network::Profinet, c);
   EXPECT_EQ(wizards::moduleCount(over), 65);
   EXPECT_FALSE(wizards::fits(over, empty));
 }
@@ -77,7 +77,7 @@ TEST_F(PlannedStationTest, BulkAddKeepsTheStationAndReplacesItsPowerModules) {
   current.insert(3, u"PM"_s);
   ChannelCounts c;
   c.DO_U = 8 * 10;
-  const SysInfo s = wizards::bulkAddStation(store, current, c);
+  const SysInfo s = wizards::bulkAddStation(store.catalogue(), current, c);
   SysInfo expected = station(20);
   for (int i = 0; i < 9; ++i) expected.append(u"DO8"_s);
   expected.append(u"PM2"_s);
@@ -88,13 +88,13 @@ TEST_F(PlannedStationTest, BulkAddKeepsTheStationAndReplacesItsPowerModules) {
 
 TEST_F(PlannedStationTest, StationAlreadyPastTheLimitMayKeepItsModules) {
   openWith(tenthAmpCatalogue());
-  const SysInfo placed = wizards::bulkAddStation(store, station(70), {});
+  const SysInfo placed = wizards::bulkAddStation(store.catalogue(), station(70), {});
   ASSERT_EQ(wizards::moduleCount(placed), 73);
   // all counts 0: the station keeps its modules; one more channel is refused
-  EXPECT_TRUE(wizards::fits(wizards::bulkAddStation(store, placed, {}), placed));
+  EXPECT_TRUE(wizards::fits(wizards::bulkAddStation(store.catalogue(), placed, {}), placed));
   ChannelCounts one;
   one.DI_U = 1;
-  EXPECT_FALSE(wizards::fits(wizards::bulkAddStation(store, placed, one), placed));
+  EXPECT_FALSE(wizards::fits(wizards::bulkAddStation(store.catalogue(), placed, one), placed));
 }
 
 // The sample catalogue: 350 digital inputs fit, 350 in every field is far above.
@@ -102,13 +102,13 @@ TEST_F(PlannedStationTest, SampleCatalogueLimits) {
   openWith(sample::contents());
   ChannelCounts c;
   c.DI_U = 350;
-  const SysInfo dis = wizards::wizardStation(store, wizards::Network::Profinet, c);
+  const SysInfo dis = wizards::wizardStation(store.catalogue(), wizards::Network::Profinet, c);
   EXPECT_TRUE(wizards::fits(dis, SysInfo()));
   EXPECT_EQ(dis.count(), 45) << dis.toString();
 
   ChannelCounts all;
   for (const wizards::CountField& f : wizards::countFields()) all.*f.count = 350;
-  const SysInfo huge = wizards::wizardStation(store, wizards::Network::Profinet, all);
+  const SysInfo huge = wizards::wizardStation(store.catalogue(), wizards::Network::Profinet, all);
   EXPECT_FALSE(wizards::fits(huge, SysInfo()));
   EXPECT_GT(wizards::moduleCount(huge), 400);
 }

@@ -200,7 +200,7 @@ TEST_F(ToolTest, PasswordFromAFileNeverShown) {
       << err.toStdString();
   Store store;
   ASSERT_EQ(store.Open(dir.path(), secret), Store::OpenResult::Opened);
-  EXPECT_TRUE(store.LookupType(u"KX-ETH"_s));
+  EXPECT_TRUE(store.catalogue().LookupType(u"KX-ETH"_s));
   store.Close();
 
   writeAll(keyFile, "wrong-one\n");

@@ -39,8 +39,9 @@ TEST_F(ToolTest, UpdateKeepsStationsAndChangesPrices) {
                    {u"pos1"_s, u"PM"_s},
                    {u"pos64"_s, u"IN16"_s}});
   const Saved before = savedIn(store);
-  ASSERT_TRUE(store.LookupType(u"IN16"_s));
-  EXPECT_EQ(store.amount(schema::Field::Prijs).toString(QLocale::c()), u"88.2"_s);
+  const Catalogue::Row* in16 = store.catalogue().LookupType(u"IN16"_s);
+  ASSERT_TRUE(in16);
+  EXPECT_EQ(in16->amount(schema::Field::Prijs).toString(QLocale::c()), u"88.2"_s);
   store.Close();
 
   // The new price round, a new option and a renamed group; refreshed into a new file, then in
@@ -59,8 +60,9 @@ TEST_F(ToolTest, UpdateKeepsStationsAndChangesPrices) {
     EXPECT_EQ(savedIn(store), before);
     EXPECT_EQ(before.slots.size(), 10u);
     EXPECT_EQ(before.slots[2].first, u"Line 4 press"_s);
-    ASSERT_TRUE(store.LookupType(u"IN16"_s));
-    EXPECT_EQ(store.amount(schema::Field::Prijs).toString(QLocale::c()), u"93.4"_s);
+    const Catalogue::Row* refreshedIn16 = store.catalogue().LookupType(u"IN16"_s);
+    ASSERT_TRUE(refreshedIn16);
+    EXPECT_EQ(refreshedIn16->amount(schema::Field::Prijs).toString(QLocale::c()), u"93.4"_s);
     ASSERT_TRUE(store.catalogueTree());
     EXPECT_EQ(store.catalogueTree()->front().text, u"Head stations"_s);
     ASSERT_TRUE(store.optionLists());
@@ -82,7 +84,7 @@ TEST_F(ToolTest, UpdateReplacesTheTreeAndOptionsToo) {
   ASSERT_EQ(store.Open(dir.path(), u"72908"_s), Store::OpenResult::Opened);
   EXPECT_FALSE(store.catalogueTree());
   EXPECT_FALSE(store.optionLists());
-  EXPECT_EQ(store.catalogueSize(), 9);
+  EXPECT_EQ(store.catalogue().size(), 9);
 }
 
 // A file to refresh that cannot be read is said together with the folder's own faults.

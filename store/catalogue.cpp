@@ -1,0 +1,135 @@
+#include "store/catalogue.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "base/commanderror.h"
+#include "store/sqlitedb.h"
+
+namespace {
+
+std::size_t indexOf(schema::Field f) {
+  return static_cast<std::size_t>(f);
+}
+
+bool isPicture(schema::Field f) {
+  return f == schema::Field::Afb_0 || f == schema::Field::Wire;
+}
+
+// The fields the program reads as a decimal; the other fields but the texts and the pictures
+// it reads as a whole number.
+bool isDecimal(schema::Field f) {
+  using schema::Field;
+  return f == Field::VerbSys || f == Field::VerbIO || f == Field::PowerLoss || f == Field::Prijs;
+}
+
+bool isText(schema::Field f) {
+  using schema::Field;
+  return f == Field::Type || f == Field::Levnr || f == Field::Velnr || f == Field::Omsch;
+}
+
+}  // namespace
+
+// The value as the field's kind reads it, once; a value that does not read so is read anew
+// (and fails with its message) where the program reads it.
+void Catalogue::Row::readCell(Cell& cell, schema::Field f, const QVariant& v) {
+  if (isPicture(f)) {
+    // A picture is bytes however the file stores it: converted once here, shared afterwards.
+    cell.stored =
+        v.isNull() || v.typeId() == QMetaType::QByteArray ? v : QVariant(values::toBytes(v));
+    return;
+  }
+  cell.stored = v;
+  if (isText(f)) return;
+  try {
+    if (isDecimal(f)) {
+      cell.decimal = values::toAmount(v);
+      cell.isDecimal = true;
+    } else {
+      cell.whole = values::toInt(v);
+      cell.isWhole = true;
+    }
+  } catch (const CommandError&) {
+  }
+}
+
+std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
+  auto catalogue = std::make_shared<Catalogue>();
+  Catalogue& c = *catalogue;
+  c.table_.load(db, schema::kCatalogueTable);
+  c.open_ = true;
+
+  std::array<int, schema::kFieldCount> column{};
+  for (int f = 0; f < schema::kFieldCount; ++f) {
+    const auto field = static_cast<schema::Field>(f);
+    column[indexOf(field)] = c.table_.columnIndex(QString::fromLatin1(schema::fieldName(field)));
+    c.hasField_[indexOf(field)] = column[indexOf(field)] >= 0;
+  }
+
+  const int n = c.table_.rowCount();
+  std::vector<Row> rows(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) {
+    Row& row = rows[static_cast<std::size_t>(r)];
+    row.catalogue_ = &c;
+    row.tableRow_ = r;
+    for (int f = 0; f < schema::kFieldCount; ++f) {
+      const auto field = static_cast<schema::Field>(f);
+      const int col = column[indexOf(field)];
+      if (col < 0) continue;
+      Row::readCell(row.fields_[indexOf(field)], field, c.table_.value(r, col));
+    }
+  }
+
+  // Sorted by Type for the lookup; rows of the same Type keep the file's order.
+  std::vector<QString> types(rows.size());
+  if (c.hasField_[indexOf(schema::Field::Type)])
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      types[r] = values::toText(rows[r].fields_[indexOf(schema::Field::Type)].stored);
+  std::vector<std::size_t> order(rows.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return types[a] < types[b]; });
+  c.rows_.reserve(rows.size());
+  c.sortedTypes_.reserve(rows.size());
+  for (std::size_t r : order) {
+    c.rows_.push_back(std::move(rows[r]));
+    c.sortedTypes_.push_back(std::move(types[r]));
+  }
+  return catalogue;
+}
+
+const Catalogue& Catalogue::closed() {
+  static const Catalogue kClosed;
+  return kClosed;
+}
+
+void Catalogue::requireOpen() const {
+  if (!open_) throw CommandError(QStringLiteral("The data file \"Tavrix.dat\" is not open."));
+}
+
+const Catalogue::Row* Catalogue::LookupType(const QString& t) const {
+  requireOpen();
+  if (!hasField_[indexOf(schema::Field::Type)])
+    throw CommandError(QStringLiteral("no such column: Type"));
+  if (t.isEmpty()) return nullptr;  // no catalogue row has an empty Type
+  // The rows whose Type begins with t follow one another from the first Type not below t.
+  const auto it = std::lower_bound(sortedTypes_.begin(), sortedTypes_.end(), t);
+  if (it == sortedTypes_.end() || !it->startsWith(t)) return nullptr;
+  return &rows_[static_cast<std::size_t>(it - sortedTypes_.begin())];
+}
+
+int Catalogue::size() const {
+  requireOpen();
+  return static_cast<int>(rows_.size());
+}
+
+const Catalogue::Row::Cell& Catalogue::Row::cell(schema::Field f) const {
+  if (!catalogue_->hasField_[indexOf(f)])
+    throw CommandError(
+        QStringLiteral("no such column: %1").arg(QLatin1String(schema::fieldName(f))));
+  return fields_[indexOf(f)];
+}
+
+QVariant Catalogue::Row::value(const QString& column) const {
+  return catalogue_->table_.value(tableRow_, catalogue_->table_.requireColumn(column));
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "base/amount.h"
+#include "store/memtable.h"
+#include "store/schema.h"
+#include "store/values.h"
+
+class SqliteDb;
+
+// The catalogue `Tavrix` of the data file as a value: every row read once when the file is
+// opened, the rows sorted by Type. Each field of schema::Field is kept as the file stores it
+// and, for the whole-number and decimal fields, as that number (read once, at the open); the
+// pictures are QByteArray, shared by every reader without a copy. Nothing changes it after it
+// is read, so any thread may read it.
+//
+// The catalogue of a closed file holds nothing, and every lookup in it fails with the closed
+// file's message. A field whose column the file's catalogue lacks fails when it is read, with
+// the database layer's message "no such column: NAME"; a lookup in a catalogue without a Type
+// column fails so.
+class Catalogue {
+ public:
+  // One catalogue row. The reads give what values.h makes of the stored value; a value that is
+  // no number fails when it is read as one, with the message of values.h.
+  class Row {
+   public:
+    QString text(schema::Field f) const { return values::toText(cell(f).stored); }
+    qint64 integer(schema::Field f) const {
+      const Cell& c = cell(f);
+      return c.isWhole ? c.whole : values::toInt(c.stored);
+    }
+    Amount amount(schema::Field f) const {
+      const Cell& c = cell(f);
+      return c.isDecimal ? c.decimal : values::toAmount(c.stored);
+    }
+    // The picture fields' bytes are shared with the catalogue, never copied.
+    QByteArray bytes(schema::Field f) const { return values::toBytes(cell(f).stored); }
+    // Any column of the file's catalogue by its name, without regard to letter case.
+    QVariant value(const QString& column) const;
+
+   private:
+    friend class Catalogue;
+    // A field as stored, and the number it reads as where it is a number field that reads.
+    struct Cell {
+      QVariant stored;
+      qint64 whole = 0;
+      Amount decimal;
+      bool isWhole = false;
+      bool isDecimal = false;
+    };
+    const Cell& cell(schema::Field f) const;
+    static void readCell(Cell& cell, schema::Field f, const QVariant& v);
+
+    const Catalogue* catalogue_ = nullptr;
+    int tableRow_ = 0;  // the row's place in the file's table
+    std::array<Cell, schema::kFieldCount> fields_;
+  };
+
+  // The catalogue of a closed file.
+  Catalogue() = default;
+  Catalogue(const Catalogue&) = delete;
+  Catalogue& operator=(const Catalogue&) = delete;
+
+  // Reads the catalogue table of an open file; a database error throws its message.
+  static std::shared_ptr<const Catalogue> read(SqliteDb& db);
+  // The catalogue of a closed file, shared.
+  static const Catalogue& closed();
+
+  // The first row, in ascending order of Type, whose Type begins with t: an exact match always
+  // wins, and the empty text finds nothing. Null when no row is found. The row lives as long as
+  // the catalogue.
+  const Row* LookupType(const QString& t) const;
+
+  // The number of rows.
+  int size() const;
+  // The rows in ascending order of Type (rows of the same Type in the file's order).
+  const std::vector<Row>& rows() const { return rows_; }
+
+ private:
+  void requireOpen() const;
+
+  bool open_ = false;
+  MemTable table_;
+  std::array<bool, schema::kFieldCount> hasField_{};
+  std::vector<Row> rows_;  // in ascending order of Type
+  std::vector<QString> sortedTypes_;
+};

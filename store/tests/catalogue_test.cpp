@@ -1,0 +1,144 @@
+#include <memory>
+
+#include "base/commanderror.h"
+#include "testsupport/datafile_fixture.h"
+
+using namespace Qt::StringLiterals;
+using CatalogueTest = DataFileTest;
+using schema::Field;
+
+namespace {
+
+QString failure(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const CommandError& e) {
+    return e.text();
+  }
+  return u"no failure"_s;
+}
+
+}  // namespace
+
+// Every field of a row as the program reads it: texts, whole numbers, decimals and pictures.
+TEST_F(CatalogueTest, RowsHoldEveryFieldAsItsKind) {
+  datafile::Contents contents;
+  auto r = row(u"BN-PN"_s, 375, u"63727"_s);
+  r.afb0 = QByteArray("\x89PNG picture", 12);
+  r.wire = QByteArray("\xFF\xD8 wiring", 9);
+  r.velnr = u"T-0815"_s;
+  r.omsch = u"Bus node \u00D7 4"_s;
+  r.prijs = u"412.5"_s;
+  r.piiBits = 512;
+  r.pioBits = 256;
+  r.voedSys = 3;
+  r.voedIO = 10;
+  r.verbSys = u"0.0125"_s;
+  r.verbIO = u"1.5"_s;
+  r.powerLoss = u"2.25"_s;
+  r.channels[0] = 8;   // DI
+  r.channels[18] = 2;  // AO_UPN
+  contents.catalogue.push_back(r);
+  openWith(contents);
+  const Catalogue::Row* bn = store.catalogue().LookupType(u"BN"_s);
+  ASSERT_TRUE(bn);
+  EXPECT_EQ(bn->text(Field::Type), u"BN-PN"_s);
+  EXPECT_EQ(bn->integer(Field::Mw), 375);
+  EXPECT_EQ(bn->text(Field::Levnr), u"63727"_s);
+  EXPECT_EQ(bn->integer(Field::Levnr), 63727);
+  EXPECT_EQ(bn->text(Field::Velnr), u"T-0815"_s);
+  EXPECT_EQ(bn->text(Field::Omsch), u"Bus node \u00D7 4"_s);
+  EXPECT_EQ(bn->amount(Field::Prijs), Amount::fromRaw(4125000));
+  EXPECT_EQ(bn->integer(Field::PII_Bits), 512);
+  EXPECT_EQ(bn->integer(Field::PIO_Bits), 256);
+  EXPECT_EQ(bn->integer(Field::VoedSys), 3);
+  EXPECT_EQ(bn->integer(Field::VoedIO), 10);
+  EXPECT_EQ(bn->amount(Field::VerbSys), Amount::fromRaw(125));
+  EXPECT_EQ(bn->amount(Field::VerbIO), Amount::fromRaw(15000));
+  EXPECT_EQ(bn->amount(Field::PowerLoss), Amount::fromRaw(22500));
+  for (Field f : schema::kChannelFields)
+    EXPECT_EQ(bn->integer(f), f == Field::DI       ? 8
+                              : f == Field::AO_UPN ? 2
+                                                   : 0)
+        << schema::fieldName(f);
+  EXPECT_EQ(bn->bytes(Field::Afb_0), r.afb0);
+  EXPECT_EQ(bn->bytes(Field::Wire), r.wire);
+}
+
+// A picture is read once: every reader, on any thread, shares the catalogue's bytes.
+TEST_F(CatalogueTest, PictureBytesAreSharedNotCopied) {
+  datafile::Contents contents = basicSpec();
+  contents.catalogue[0].afb0 = QByteArray(4096, 'p');
+  contents.catalogue[0].overrides[u"Wire"_s] = u"stored as text"_s;
+  openWith(contents);
+  const Catalogue::Row* pm2 = store.catalogue().LookupType(u"PM2"_s);
+  ASSERT_TRUE(pm2);
+  for (Field f : {Field::Afb_0, Field::Wire}) {
+    SCOPED_TRACE(schema::fieldName(f));
+    const QByteArray first = pm2->bytes(f);
+    const QByteArray second = pm2->bytes(f);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_TRUE(first.isSharedWith(second));
+    EXPECT_EQ(first.constData(), store.catalogue().LookupType(u"PM2"_s)->bytes(f).constData());
+  }
+  EXPECT_EQ(pm2->bytes(Field::Wire), QByteArray("stored as text"));
+}
+
+// A value that is no number opens with the file and fails only where it is read as a number,
+// with the message of the read; the row's other fields read as ever.
+TEST_F(CatalogueTest, ValuesThatAreNoNumberFailWhereTheyAreRead) {
+  datafile::Contents contents = basicSpec();
+  contents.catalogue[1].overrides[u"VoedIO"_s] = u"3 A"_s;
+  contents.catalogue[1].overrides[u"Prijs"_s] = u"1,5"_s;
+  contents.catalogue[1].overrides[u"Mw"_s] = 101.5;
+  openWith(contents);
+  const Catalogue::Row* di4 = store.catalogue().LookupType(u"DI4"_s);
+  ASSERT_TRUE(di4);
+  EXPECT_EQ(failure([&] { di4->integer(Field::VoedIO); }), u"'3 A' is not a valid integer value"_s);
+  EXPECT_EQ(failure([&] { di4->amount(Field::Prijs); }), u"'1,5' is not a valid decimal value"_s);
+  EXPECT_EQ(di4->text(Field::VoedIO), u"3 A"_s);
+  EXPECT_EQ(di4->integer(Field::Mw), 102);
+  EXPECT_EQ(di4->integer(Field::Levnr), 63907);
+}
+
+// A column the file's catalogue lacks fails where it is read, with the database's message; a
+// catalogue without Type fails every lookup so. The rest of the file opens as ever.
+TEST_F(CatalogueTest, MissingColumnsFailWhereTheyAreRead) {
+  datafile::Contents contents = basicSpec();
+  contents.omitColumns[u"Tavrix"_s] << u"Afb_0"_s << u"VerbIO"_s;
+  openWith(contents);
+  const Catalogue::Row* di8 = store.catalogue().LookupType(u"DI8"_s);
+  ASSERT_TRUE(di8);
+  EXPECT_EQ(di8->integer(Field::Mw), 102);
+  EXPECT_EQ(failure([&] { di8->bytes(Field::Afb_0); }), u"no such column: Afb_0"_s);
+  EXPECT_EQ(failure([&] { di8->amount(Field::VerbIO); }), u"no such column: VerbIO"_s);
+
+  store.Close();
+  contents.omitColumns[u"Tavrix"_s] = QStringList{u"Type"_s};
+  QFile::remove(dir.filePath(Store::dataFileName()));
+  openWith(contents);
+  EXPECT_EQ(failure([&] { store.catalogue().LookupType(u"DI8"_s); }), u"no such column: Type"_s);
+  EXPECT_EQ(store.catalogue().size(), 9);
+}
+
+// While the file is closed every lookup fails as before; a catalogue held shared stays whole
+// after the file is closed or opened anew.
+TEST_F(CatalogueTest, ClosedFileAndACatalogueHeldAcrossAReopen) {
+  EXPECT_EQ(failure([&] { store.catalogue().LookupType(u"DI8"_s); }),
+            u"The data file \"Tavrix.dat\" is not open."_s);
+  openWith(basicSpec());
+  const std::shared_ptr<const Catalogue> held = store.sharedCatalogue();
+  ASSERT_TRUE(held);
+  datafile::Contents other;
+  other.catalogue = {row(u"ZZ"_s)};
+  store.Close();
+  EXPECT_EQ(failure([&] { store.catalogue().size(); }),
+            u"The data file \"Tavrix.dat\" is not open."_s);
+  QFile::remove(dir.filePath(Store::dataFileName()));
+  openWith(other);
+  EXPECT_EQ(store.catalogue().size(), 1);
+  EXPECT_EQ(held->size(), 9);
+  const Catalogue::Row* di8 = held->LookupType(u"DI8"_s);
+  ASSERT_TRUE(di8);
+  EXPECT_EQ(di8->text(Field::Type), u"DI8"_s);
+}
