@@ -15,7 +15,9 @@
 #include "document/weblinks.h"
 #include "editing/catalogus.h"
 #include "editing/knip.h"
+#include "picture/canvas.h"
 #include "picture/clipboard.h"
+#include "picture/marks.h"
 #include "picture/wiring.h"
 #include "store/schema.h"
 #include "store/station.h"
@@ -163,13 +165,37 @@ void StationDocument::zoomToFull() {
 }
 
 StationDocument::Draft StationDocument::draft(SysInfo station) {
+  marks::clear(view_, marks::Picture::Cleared);
   Draft d{std::move(station), view_, panel_};
   const QImage& source = view_.zoomSource;
   const QSize size = view_.picture.size();
-  if (pictureComposed_ && !source.isNull() && size.width() <= source.width() &&
-      size.height() <= source.height())
-    view_.picture = size == source.size() ? source : topLeftView(source, size);
+  if (!pictureComposed_ || source.isNull() || size.width() > source.width() ||
+      size.height() > source.height())
+    return d;
+  if (size != source.size()) {
+    view_.picture = topLeftView(source, size);
+    return d;
+  }
+  // The picture is the zoom source: the draft draws in its memory, and the document keeps it
+  // packed meanwhile (three quarters of its memory), to show it again should the command fail.
+  if (view_.picture.constBits() == source.constBits()) {
+    if (QImage kept = canvas::packed(source); !kept.isNull()) {
+      d.view.zoomSource = QImage();
+      view_.picture = kept;
+      view_.zoomSource = kept;
+      return d;
+    }
+  }
+  view_.picture = source;
   return d;
+}
+
+void StationDocument::unpackShown() {
+  if (view_.picture.format() != QImage::Format_RGB888) return;
+  const QImage kept = std::move(view_.picture);
+  view_ = StationView();
+  view_.picture = canvas::unpacked(kept);
+  view_.zoomSource = view_.picture;
 }
 
 void StationDocument::draw(Draft& d) {
@@ -194,6 +220,8 @@ void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawi
     drawing(d);
     commit(std::move(d));
   } catch (...) {
+    d = Draft();  // what was drawn goes before the picture on screen is unpacked again
+    unpackShown();
     Q_EMIT pictureChanged();  // the markers of the clicks are gone
     throw;
   }
@@ -305,7 +333,7 @@ void StationDocument::Image1MouseDown(Qt::MouseButton button, int x) {
       return;
     }
     if (button == Qt::LeftButton) {
-      drawKnip(view_.picture, x);
+      drawKnip(view_, x);
       Q_EMIT pictureChanged();
       Q_EMIT editingTextShown(editing::leftButtonText());
       clickX_ = x;

@@ -1,6 +1,7 @@
 #include "picture/canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "base/commanderror.h"
@@ -100,6 +101,54 @@ QImage working(const QImage& picture, int width, QSize hidden) {
         for (; x < keepWidth; ++x) out[x] = in[x] | 0xff000000u;
       }
       if (x < width) std::memset(out + x, 0xff, static_cast<std::size_t>(width - x) * sizeof(QRgb));
+    }
+  });
+  return result;
+}
+
+QImage packed(const QImage& image) {
+  if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) return {};
+  QImage result(image.size(), QImage::Format_RGB888);
+  if (result.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
+  uchar* bits = result.bits();
+  const qsizetype stride = result.bytesPerLine();
+  const uchar* in = image.constBits();
+  const qsizetype inStride = image.bytesPerLine();
+  const int width = image.width();
+  std::atomic<bool> opaque = true;
+  inBands(image.height(), [&](QRect rows) {
+    QRgb alpha = 0xff000000u;
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+      const auto* from = reinterpret_cast<const QRgb*>(in + y * inStride);
+      uchar* to = bits + y * stride;
+      for (int x = 0; x < width; ++x) {
+        const QRgb p = from[x];
+        alpha &= p;
+        to[3 * x] = static_cast<uchar>(p >> 16);
+        to[3 * x + 1] = static_cast<uchar>(p >> 8);
+        to[3 * x + 2] = static_cast<uchar>(p);
+      }
+    }
+    if ((alpha & 0xff000000u) != 0xff000000u) opaque = false;
+  });
+  return opaque ? result : QImage();
+}
+
+QImage unpacked(const QImage& packed) {
+  QImage result(packed.size(), QImage::Format_ARGB32_Premultiplied);
+  if (result.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
+  uchar* bits = result.bits();
+  const qsizetype stride = result.bytesPerLine();
+  const uchar* in = packed.constBits();
+  const qsizetype inStride = packed.bytesPerLine();
+  const int width = packed.width();
+  inBands(packed.height(), [&](QRect rows) {
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+      const uchar* from = in + y * inStride;
+      auto* to = reinterpret_cast<QRgb*>(bits + y * stride);
+      for (int x = 0; x < width; ++x)
+        to[x] =
+            0xff000000u | QRgb{from[3 * x]} << 16 | QRgb{from[3 * x + 1]} << 8 | from[3 * x + 2];
     }
   });
   return result;

@@ -32,6 +32,14 @@ QImage working(const QImage& picture, int width, QSize hidden = QSize());
 // Otherwise as working(), and picture stays as it was.
 QImage workingInPlace(QImage& picture, int width, QSize hidden = QSize());
 
+// An opaque bitmap's pixels in three bytes each (Format_RGB888), three quarters of its memory,
+// made in bands on the program's DecodePool and this thread: what a command keeps of the picture
+// on screen while it draws in that picture's memory. Null when the bitmap is not a
+// Format_ARGB32_Premultiplied one or not opaque in every pixel.
+QImage packed(const QImage& image);
+// The bitmap packed() was given, pixel for pixel (Format_ARGB32_Premultiplied).
+QImage unpacked(const QImage& packed);
+
 // Runs paint(rows) for the bands of kBandRows rows of a bitmap height rows high, on the program's
 // DecodePool and this thread (see parallelFor).
 void inBands(int height, const std::function<void(QRect rows)>& paint);

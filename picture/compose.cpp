@@ -11,6 +11,7 @@
 #include "picture/canvas.h"
 #include "picture/decode.h"
 #include "picture/decodepool.h"
+#include "picture/marks.h"
 #include "picture/ordereddecoding.h"
 #include "picture/tiles.h"
 #include "store/schema.h"
@@ -181,6 +182,7 @@ void composeStation(Store& store, const SysInfo& sysInfo, StationView& view, Dec
 void drawEmptyBackground(Store& store, StationView& view) {
   const QImage tile = tiles::lookUp(store);
   if (tile.isNull()) return;
+  marks::clear(view, marks::Picture::Kept);
   if (view.picture.isNull()) view.picture = canvas::white(canvas::kControlSize);
   if (view.picture.format() != QImage::Format_ARGB32_Premultiplied &&
       view.picture.format() != QImage::Format_RGB32)

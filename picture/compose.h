@@ -1,15 +1,27 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <vector>
 
 class DecodePool;
 class Store;
 class SysInfo;
 
+// The zoom source's pixels under a marker drawn into the memory it shares with the picture.
+struct Mark {
+  QPoint at;
+  QImage under;
+};
+
 // What the document keeps of the station picture.
 struct StationView {
   QImage picture;     // the current station picture, shown unscaled at Image1's top-left
   QImage zoomSource;  // Image2: full copy of the working canvas as the last redraw left it
+  // While markers stand in the memory the picture shares with the zoom source (picture/marks.h),
+  // the zoom source's pixels under them, in drawing order: whatever reads the zoom source, or
+  // draws over the picture, puts them back first (marks::clear).
+  std::vector<Mark> marks;
 };
 
 // The drawing part of the redraw, without the store and the calculation: the working canvas,

@@ -8,6 +8,7 @@
 #include "picture/canvas.h"
 #include "picture/compose.h"
 #include "picture/decodepool.h"
+#include "picture/marks.h"
 #include "picture/parallelfor.h"
 #include "picture/tiles.h"
 
@@ -44,8 +45,11 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
 
   // At full size over a picture of the same size nothing of the picture shows: it becomes the
   // zoom source again, shared, without a copy.
-  if (target == view.zoomSource.size() && target == view.picture.size() &&
-      view.zoomSource.format() == view.picture.format()) {
+  const bool whole = target == view.zoomSource.size() && target == view.picture.size() &&
+                     view.zoomSource.format() == view.picture.format();
+  // The markers go from the zoom source; the picture keeps what the zoom does not draw over.
+  marks::clear(view, whole ? marks::Picture::Cleared : marks::Picture::Kept);
+  if (whole) {
     view.picture = view.zoomSource;
     return;
   }
