@@ -248,7 +248,9 @@ void StationDocument::ReImage() {
 // There is no earlier station to go back to: the station is the one the file holds, and what
 // could be drawn and calculated of it is shown, also when a picture or the calculation fails.
 void StationDocument::startRedraw() {
-  Draft d{sysInfo_, view_, panel_};
+  // Nothing goes back to the empty background: the drawing may reuse its memory.
+  Draft d{sysInfo_, std::move(view_), panel_};
+  view_ = StationView();
   std::exception_ptr failure;
   try {
     draw(d);

@@ -41,6 +41,10 @@ void releaseHolder(void* holder) {
   delete static_cast<QImage*>(holder);
 }
 
+// The working canvas over the pixels of picture placed at x = left, that is the old picture's
+// columns from left on: the hidden rectangle must leave nothing left of them in any row kept.
+QImage workingAt(const QImage& picture, int left, int width, QSize hidden);
+
 bool canHold(const QImage& picture, int width) {
   return !picture.isNull() && picture.isDetached() && picture.height() >= kHeight &&
          (picture.format() == QImage::Format_ARGB32_Premultiplied ||
@@ -51,7 +55,21 @@ bool canHold(const QImage& picture, int width) {
 }  // namespace
 
 QImage workingInPlace(QImage& picture, int width, QSize hidden) {
-  if (!canHold(picture, width)) return working(picture, width, hidden);
+  if (!canHold(picture, width)) {
+    // Where the canvas keeps no more of a picture held here alone than a strip right of the
+    // hidden rectangle (an opaque tile over its whole height), the picture goes before the canvas
+    // is made: the strip is all that stays of it meanwhile.
+    const int keepWidth = std::min(width, picture.width());
+    const int keepHeight = std::min(kHeight, picture.height());
+    const int from = std::clamp(hidden.width(), 0, keepWidth);
+    if (picture.isNull() || !picture.isDetached() || hidden.height() < keepHeight || from == 0 ||
+        from == keepWidth)
+      return working(picture, width, hidden);
+    const QImage strip = picture.copy(from, 0, keepWidth - from, keepHeight);
+    if (strip.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
+    picture = QImage();
+    return workingAt(strip, from, width, hidden);
+  }
   auto* holder = new QImage(std::move(picture));
   uchar* bits = holder->bits();  // held by nobody else: no copy
   const qsizetype stride = holder->bytesPerLine();
@@ -79,12 +97,18 @@ QImage workingInPlace(QImage& picture, int width, QSize hidden) {
 }
 
 QImage working(const QImage& picture, int width, QSize hidden) {
+  return workingAt(picture, 0, width, hidden);
+}
+
+namespace {
+
+QImage workingAt(const QImage& picture, int left, int width, QSize hidden) {
   QImage result(width, kHeight, QImage::Format_ARGB32_Premultiplied);
   if (result.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
   QImage old = picture;
   if (old.format() != QImage::Format_ARGB32_Premultiplied && old.format() != QImage::Format_RGB32)
     old = old.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const int keepWidth = std::min(width, old.width());
+  const int keepWidth = std::min(width, left + old.width());
   const int keepHeight = std::min(kHeight, old.height());
   const int hiddenWidth = std::clamp(hidden.width(), 0, width);
   const int hiddenHeight = std::clamp(hidden.height(), 0, kHeight);
@@ -98,13 +122,15 @@ QImage working(const QImage& picture, int width, QSize hidden) {
       int x = y < hiddenHeight ? hiddenWidth : 0;
       if (y < keepHeight) {
         const auto* in = reinterpret_cast<const QRgb*>(oldBits + y * oldStride);
-        for (; x < keepWidth; ++x) out[x] = in[x] | 0xff000000u;
+        for (; x < keepWidth; ++x) out[x] = in[x - left] | 0xff000000u;
       }
       if (x < width) std::memset(out + x, 0xff, static_cast<std::size_t>(width - x) * sizeof(QRgb));
     }
   });
   return result;
 }
+
+}  // namespace
 
 QImage packed(const QImage& image) {
   if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) return {};
