@@ -62,11 +62,12 @@ QImage workingInPlace(QImage& picture, int width, QSize hidden) {
     const int keepWidth = std::min(width, picture.width());
     const int keepHeight = std::min(kHeight, picture.height());
     const int from = std::clamp(hidden.width(), 0, keepWidth);
-    if (picture.isNull() || !picture.isDetached() || hidden.height() < keepHeight || from == 0 ||
-        from == keepWidth)
+    if (picture.isNull() || !picture.isDetached() || hidden.height() < keepHeight || from == 0)
       return working(picture, width, hidden);
-    const QImage strip = picture.copy(from, 0, keepWidth - from, keepHeight);
-    if (strip.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
+    const QImage strip =
+        from < keepWidth ? picture.copy(from, 0, keepWidth - from, keepHeight) : QImage();
+    if (from < keepWidth && strip.isNull())
+      throw CommandError(QStringLiteral("Insufficient memory"));
     picture = QImage();
     return workingAt(strip, from, width, hidden);
   }
