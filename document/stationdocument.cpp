@@ -165,6 +165,7 @@ void StationDocument::zoomToFull() {
 }
 
 StationDocument::Draft StationDocument::draft(SysInfo station) {
+  view_.spare = QImage();  // before the draft's bitmaps are made
   marks::clear(view_, marks::Picture::Cleared);
   Draft d{std::move(station), view_, panel_};
   const QImage& source = view_.zoomSource;

@@ -44,6 +44,9 @@ void releaseHolder(void* holder) {
 // The working canvas over the pixels of picture placed at x = left, that is the old picture's
 // columns from left on: the hidden rectangle must leave nothing left of them in any row kept.
 QImage workingAt(const QImage& picture, int left, int width, QSize hidden);
+// Sets the pixels of result (width x kHeight, Format_ARGB32_Premultiplied) as workingAt makes
+// them.
+void fillWorking(QImage& result, const QImage& picture, int left, QSize hidden);
 
 bool canHold(const QImage& picture, int width) {
   return !picture.isNull() && picture.isDetached() && picture.height() >= kHeight &&
@@ -54,8 +57,13 @@ bool canHold(const QImage& picture, int width) {
 
 }  // namespace
 
-QImage workingInPlace(QImage& picture, int width, QSize hidden) {
+QImage workingInPlace(QImage& picture, int width, QSize hidden, QImage spare) {
   if (!canHold(picture, width)) {
+    if (spare.size() == QSize(width, kHeight) &&
+        spare.format() == QImage::Format_ARGB32_Premultiplied && spare.isDetached()) {
+      fillWorking(spare, picture, 0, hidden);
+      return spare;
+    }
     // Where the canvas keeps no more of a picture held here alone than a strip right of the
     // hidden rectangle (an opaque tile over its whole height), the picture goes before the canvas
     // is made: the strip is all that stays of it meanwhile.
@@ -106,6 +114,12 @@ namespace {
 QImage workingAt(const QImage& picture, int left, int width, QSize hidden) {
   QImage result(width, kHeight, QImage::Format_ARGB32_Premultiplied);
   if (result.isNull()) throw CommandError(QStringLiteral("Insufficient memory"));
+  fillWorking(result, picture, left, hidden);
+  return result;
+}
+
+void fillWorking(QImage& result, const QImage& picture, int left, QSize hidden) {
+  const int width = result.width();
   QImage old = picture;
   if (old.format() != QImage::Format_ARGB32_Premultiplied && old.format() != QImage::Format_RGB32)
     old = old.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -128,7 +142,6 @@ QImage workingAt(const QImage& picture, int left, int width, QSize hidden) {
       if (x < width) std::memset(out + x, 0xff, static_cast<std::size_t>(width - x) * sizeof(QRgb));
     }
   });
-  return result;
 }
 
 }  // namespace

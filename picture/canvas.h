@@ -30,7 +30,9 @@ QImage working(const QImage& picture, int width, QSize hidden = QSize());
 // The same, made in the memory of picture where picture holds its pixels alone and the canvas
 // fits in its rows (its rows then keep their length, bytesPerLine): picture is then left null.
 // Otherwise as working(), and picture stays as it was.
-QImage workingInPlace(QImage& picture, int width, QSize hidden = QSize());
+// Where the picture's memory cannot be used, the canvas is made in spare's when spare is a bitmap
+// of the canvas's size and format held by nothing else.
+QImage workingInPlace(QImage& picture, int width, QSize hidden = QSize(), QImage spare = QImage());
 
 // An opaque bitmap's pixels in three bytes each (Format_RGB888), three quarters of its memory,
 // made in bands on the program's DecodePool and this thread: what a command keeps of the picture

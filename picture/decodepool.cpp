@@ -47,10 +47,11 @@ DecodePool& DecodePool::shared() {
     // since a decoding allocates a handful of blocks.
     mallopt(M_ARENA_MAX, 2);
     // glibc raises its mmap threshold to the size of every large block freed, up to 32 MB: after
-    // the first station picture is freed, the decoded pictures (a third of a MB each) would come
-    // from the arenas and stay resident there once freed (some 5 MB more at the peak of a full
-    // station). Fixed at its default, every block of that size is mapped and given back whole.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // the first station picture is freed, the next ones (24 MB each) would come from the heap and
+    // stay resident there once freed, some 10 MB more at the peak of a full station. Fixed at
+    // 1 MB, every bitmap of the station's size is mapped and given back whole, while the decoded
+    // pictures (a third of a MB each) still come from the arenas, without a mapping each.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
     return sharedThreadCount(usableCores());
   }());

@@ -50,7 +50,10 @@ void draw(StationView& view, QRect area, const std::function<void(QImage&)>& dra
 
 void clear(StationView& view, Picture picture) {
   if (view.marks.empty()) return;
-  if (picture == Picture::Kept && sharesZoomSource(view)) view.picture = view.picture.copy();
+  if (picture == Picture::Kept && sharesZoomSource(view)) {
+    view.spare = QImage();
+    view.picture = view.picture.copy();
+  }
   // The picture lets go too where it shares the memory, so that the pixels are put back in
   // place; a zoom source held elsewhere as well gets a copy of its own.
   const bool shared = sharesZoomSource(view);

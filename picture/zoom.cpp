@@ -50,7 +50,10 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
   // The markers go from the zoom source; the picture keeps what the zoom does not draw over.
   marks::clear(view, whole ? marks::Picture::Cleared : marks::Picture::Kept);
   if (whole) {
+    // The zoomed picture, held by nothing else, is the next zoom's.
+    QImage zoomed = std::move(view.picture);
     view.picture = view.zoomSource;
+    if (zoomed.isDetached() && zoomed.size() == view.picture.size()) view.spare = std::move(zoomed);
     return;
   }
 
@@ -88,8 +91,11 @@ void zoomPicture(Store& store, StationView& view, int percent, DecodePool& pool)
   QImage old;
   if (!view.picture.isDetached()) {
     old = view.picture;
-    view.picture = QImage(old.size(), old.format());
+    const bool fits = view.spare.size() == old.size() && view.spare.format() == old.format() &&
+                      view.spare.isDetached();
+    view.picture = fits ? std::move(view.spare) : QImage(old.size(), old.format());
   }
+  view.spare = QImage();
   const uchar* oldBits = old.isNull() ? nullptr : old.constBits();
   const qsizetype oldStride = old.isNull() ? 0 : old.bytesPerLine();
   uchar* bits = view.picture.bits();

@@ -98,7 +98,9 @@ TEST_F(PictureTest, TheZoomAndTheBackgroundOverMarkersAreThoseOverAMarkedCopy) {
     SCOPED_TRACE(percent);
     redraw(fullStation());
     const QImage drawn = view.picture.copy();
-    StationView expected{markedCopy(drawn, areas), drawn.copy(), {}};
+    StationView expected;
+    expected.picture = markedCopy(drawn, areas);
+    expected.zoomSource = drawn.copy();
     drawAll(view, areas);
     zoomPicture(store, view, percent);
     zoomPicture(store, expected, percent);
@@ -107,7 +109,9 @@ TEST_F(PictureTest, TheZoomAndTheBackgroundOverMarkersAreThoseOverAMarkedCopy) {
   }
   redraw(fullStation());
   const QImage drawn = view.picture.copy();
-  StationView expected{markedCopy(drawn, areas), drawn.copy(), {}};
+  StationView expected;
+  expected.picture = markedCopy(drawn, areas);
+  expected.zoomSource = drawn.copy();
   drawAll(view, areas);
   drawEmptyBackground(store, view);
   drawEmptyBackground(store, expected);
