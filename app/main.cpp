@@ -20,7 +20,7 @@
 #include "store/workdir.h"
 
 int main(int argc, char* argv[]) {
-  useTwoMallocArenas();
+  setUpMalloc();
   if (const auto exitCode = handleCommandLine(argc, argv, std::cout, std::cerr)) return *exitCode;
   QApplication app(argc, argv);
   setUpApplication(app);

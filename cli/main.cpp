@@ -37,7 +37,7 @@ void qtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  useTwoMallocArenas();
+  setUpMalloc();
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   if (args.size() == 1 && args.first() == QLatin1String("--version")) {

@@ -39,11 +39,12 @@ void StartPreparation::run() {
   try {
     StationView view;
     drawEmptyBackground(r.store.catalogue(), view);
-    r.background = view;
     SysInfo station;
     station::load(r.store, station);
     r.station = station;
     InfoPanel panel;
+    // The station is drawn in the background's own memory, so that the start holds one
+    // picture; should the drawing fail, the start draws the background again itself.
     drawStation(r.store.catalogue(), station, view, panel);
     r.drawn = std::move(view);
     r.panel = std::move(panel);

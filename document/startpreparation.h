@@ -33,12 +33,11 @@ class StartPreparation {
     Store::OpenResult opened = Store::OpenResult::FileMissing;
     Store store;
     // Set only when everything up to them went through.
-    std::optional<StationView> background;  // the empty background
-    std::optional<SysInfo> station;         // the station the file holds
-    std::optional<StationView> drawn;       // the station drawn over the background
-    std::optional<InfoPanel> panel;         // and calculated
-    bool storeDone = false;                 // the drawn station's store was tried
-    std::exception_ptr storeFailure;        // and threw this
+    std::optional<SysInfo> station;    // the station the file holds
+    std::optional<StationView> drawn;  // the station drawn over the empty background
+    std::optional<InfoPanel> panel;    // and calculated
+    bool storeDone = false;            // the drawn station's store was tried
+    std::exception_ptr storeFailure;   // and threw this
   };
 
   // Starts the work at once. While one lives, the start sequence of the program's document

@@ -16,7 +16,9 @@
 #include "document/weblinks.h"
 #include "editing/catalogus.h"
 #include "editing/knip.h"
+#include "picture/canvas.h"
 #include "picture/clipboard.h"
+#include "picture/marks.h"
 #include "picture/wiring.h"
 #include "picture/zoom.h"
 #include "store/schema.h"
@@ -122,8 +124,10 @@ void StationDocument::FormActivate() {
     if (const auto& lists = store_.optionLists()) bomSelection_.setLists(*lists);
     try {
       pictureComposed_ = false;
-      if (prepared && prepared->background)
-        view_ = std::move(*prepared->background);
+      // The station drawn beforehand stands in for the background it was drawn over, which it
+      // replaces before anything is painted.
+      if (prepared && prepared->drawn)
+        view_ = *prepared->drawn;
       else
         drawEmptyBackground(store_.catalogue(), view_);
       Q_EMIT pictureChanged();
@@ -184,13 +188,38 @@ void StationDocument::zoomToFull() {
 }
 
 StationDocument::Draft StationDocument::draft(SysInfo station) {
+  view_.spare = QImage();  // before the draft's bitmaps are made
+  marks::clear(view_, marks::Picture::Cleared);
   Draft d{std::move(station), view_, panel_};
   const QImage& source = view_.zoomSource;
   const QSize size = view_.picture.size();
-  if (pictureComposed_ && !source.isNull() && size.width() <= source.width() &&
-      size.height() <= source.height())
-    view_.picture = size == source.size() ? source : topLeftView(source, size);
+  if (!pictureComposed_ || source.isNull() || size.width() > source.width() ||
+      size.height() > source.height())
+    return d;
+  if (size != source.size()) {
+    view_.picture = topLeftView(source, size);
+    return d;
+  }
+  // The picture is the zoom source: the draft draws in its memory, and the document keeps it
+  // packed meanwhile (three quarters of its memory), to show it again should the command fail.
+  if (view_.picture.constBits() == source.constBits()) {
+    if (QImage kept = canvas::packed(source); !kept.isNull()) {
+      d.view.zoomSource = QImage();
+      view_.picture = kept;
+      view_.zoomSource = kept;
+      return d;
+    }
+  }
+  view_.picture = source;
   return d;
+}
+
+void StationDocument::unpackShown() {
+  if (view_.picture.format() != QImage::Format_RGB888) return;
+  const QImage kept = std::move(view_.picture);
+  view_ = StationView();
+  view_.picture = canvas::unpacked(kept);
+  view_.zoomSource = view_.picture;
 }
 
 void StationDocument::draw(Draft& d) {
@@ -215,6 +244,8 @@ void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawi
     drawing(d);
     commit(std::move(d));
   } catch (...) {
+    d = Draft();  // what was drawn goes before the picture on screen is unpacked again
+    unpackShown();
     Q_EMIT pictureChanged();  // the markers of the clicks are gone
     throw;
   }
@@ -244,8 +275,10 @@ void StationDocument::startRedraw(StartPreparation::Result* prepared) {
   // Drawn, calculated and stored beforehand, for the very station loaded here.
   const bool ready = prepared && prepared->drawn && prepared->panel && prepared->storeDone &&
                      prepared->station && prepared->station->entries() == sysInfo_.entries();
+  // Nothing goes back to the empty background: the drawing may reuse its memory.
   Draft d = ready ? Draft{sysInfo_, std::move(*prepared->drawn), std::move(*prepared->panel)}
-                  : Draft{sysInfo_, view_, panel_};
+                  : Draft{sysInfo_, std::move(view_), panel_};
+  view_ = StationView();
   std::exception_ptr failure;
   try {
     if (!ready) draw(d);
@@ -371,7 +404,7 @@ void StationDocument::completeMode(EditMode mode, int source, int target) {
 }
 
 void StationDocument::markModule(int x) {
-  drawKnip(view_.picture, x);
+  drawKnip(view_, x);
   Q_EMIT pictureChanged();
 }
 

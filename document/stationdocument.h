@@ -246,6 +246,8 @@ class StationDocument : public QObject {
   // zoom source can give again goes to the draft, whose drawing reuses its memory, and the
   // document shows the zoom source's view of it meanwhile (without the scissors markers).
   Draft draft(SysInfo station);
+  // After a failed command, the picture the draft kept packed is shown again as it was.
+  void unpackShown();
   // Composes the draft's picture and runs Bereken into its panel. Throws what fails; the
   // document is not touched.
   void draw(Draft& d);

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "editing/editops.h"
+#include "picture/marks.h"
 
 namespace {
 
@@ -74,4 +75,10 @@ void drawKnip(QImage& picture, int clickX) {
   QPainter p(&picture);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.drawImage(editing::knipPosition(clickX), knip);
+}
+
+void drawKnip(StationView& view, int clickX) {
+  if (!editing::acceptsModuleClick(clickX)) return;
+  const QRect area(editing::knipPosition(clickX), QSize(kSize, kSize));
+  marks::draw(view, area, [clickX](QImage& picture) { drawKnip(picture, clickX); });
 }

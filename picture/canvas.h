@@ -30,7 +30,17 @@ QImage working(const QImage& picture, int width, QSize hidden = QSize());
 // The same, made in the memory of picture where picture holds its pixels alone and the canvas
 // fits in its rows (its rows then keep their length, bytesPerLine): picture is then left null.
 // Otherwise as working(), and picture stays as it was.
-QImage workingInPlace(QImage& picture, int width, QSize hidden = QSize());
+// Where the picture's memory cannot be used, the canvas is made in spare's when spare is a bitmap
+// of the canvas's size and format held by nothing else.
+QImage workingInPlace(QImage& picture, int width, QSize hidden = QSize(), QImage spare = QImage());
+
+// An opaque bitmap's pixels in three bytes each (Format_RGB888), three quarters of its memory,
+// made in bands on the program's DecodePool and this thread: what a command keeps of the picture
+// on screen while it draws in that picture's memory. Null when the bitmap is not a
+// Format_ARGB32_Premultiplied one or not opaque in every pixel.
+QImage packed(const QImage& image);
+// The bitmap packed() was given, pixel for pixel (Format_ARGB32_Premultiplied).
+QImage unpacked(const QImage& packed);
 
 // Runs paint(rows) for the bands of kBandRows rows of a bitmap height rows high, on the program's
 // DecodePool and this thread (see parallelFor).

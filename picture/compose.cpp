@@ -11,6 +11,7 @@
 #include "picture/canvas.h"
 #include "picture/decode.h"
 #include "picture/decodepool.h"
+#include "picture/marks.h"
 #include "picture/ordereddecoding.h"
 #include "picture/tiles.h"
 #include "store/catalogue.h"
@@ -20,7 +21,7 @@
 namespace {
 
 // What the workers may decode ahead of the drawing, in decoded pixels.
-constexpr qint64 kBytesAhead = qint64{6} << 20;
+constexpr qint64 kBytesAhead = qint64{4} << 20;
 
 bool drawsModules(const SysInfo& sysInfo) {
   return sysInfo.count() >= 1 && sysInfo.count() <= geometry::kMaxEntries;
@@ -120,6 +121,7 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
 void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationView& view,
                     DecodePool& pool) {
   Plan p = plan(catalogue, sysInfo);
+  QImage spare = std::move(view.spare);
   const int canvasWidth = std::max(canvas::kWorkingWidth, static_cast<int>(p.knownWidth));
   const int limit = canvasWidth - tiles::kCanvasMargin;
 
@@ -134,7 +136,8 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
   const bool hasTile = tileBytes.has_value();
   if (hasTile) p.pictures.insert(p.pictures.begin(), std::move(*tileBytes));
   // The workers keep decoding while this thread makes the canvas and draws: two pictures ahead
-  // for every worker and no more than 6 MB of decoded pixels, whatever the pictures. The redraw
+  // for every worker and no more than 4 MB of decoded pixels, whatever the pictures (6 MB made
+  // the peak of a command on a full station 2 MB higher). The redraw
   // mostly holds two full bitmaps while it draws (the old one in the zoom source, and the
   // canvas), and what the workers once held stays resident in their malloc arena: four ahead
   // (34 pictures, some 12 MB) was some 15 % faster but made the peak of the program 5 MB higher.
@@ -153,7 +156,8 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
   // marked apart from the zoom source: three full bitmaps at once otherwise); every way out of
   // here replaces it, so it goes now rather than being held beside the canvas while the pictures
   // are drawn.
-  QImage canvas = canvas::workingInPlace(view.picture, canvasWidth, tiles::coverage(tile, limit));
+  QImage canvas = canvas::workingInPlace(view.picture, canvasWidth, tiles::coverage(tile, limit),
+                                         std::move(spare));
   view.picture = QImage();
 
   tiles::drawInBands(canvas, tile, limit);
@@ -175,13 +179,19 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
 
   const int width =
       static_cast<int>(std::min<qint64>(geometry::pictureWidth(x, w), canvas.width()));
+  // The old zoom source, where nothing else holds it, is the next redraw's canvas.
+  QImage old = std::move(view.zoomSource);
   view.zoomSource = canvas;
   view.picture = width == canvas.width() ? canvas : canvas.copy(0, 0, width, canvas::kHeight);
+  if (old.isDetached() && old.size() == canvas.size() && old.format() == canvas.format())
+    view.spare = std::move(old);
 }
 
 void drawEmptyBackground(const Catalogue& catalogue, StationView& view) {
   const QImage tile = tiles::lookUp(catalogue);
   if (tile.isNull()) return;
+  view.spare = QImage();
+  marks::clear(view, marks::Picture::Kept);
   if (view.picture.isNull()) view.picture = canvas::white(canvas::kControlSize);
   if (view.picture.format() != QImage::Format_ARGB32_Premultiplied &&
       view.picture.format() != QImage::Format_RGB32)

@@ -1,15 +1,31 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <vector>
 
 class DecodePool;
 class Catalogue;
 class SysInfo;
 
+// The zoom source's pixels under a marker drawn into the memory it shares with the picture.
+struct Mark {
+  QPoint at;
+  QImage under;
+};
+
 // What the document keeps of the station picture.
 struct StationView {
   QImage picture;     // the current station picture, shown unscaled at Image1's top-left
   QImage zoomSource;  // Image2: full copy of the working canvas as the last redraw left it
+  // While markers stand in the memory the picture shares with the zoom source (picture/marks.h),
+  // the zoom source's pixels under them, in drawing order: whatever reads the zoom source, or
+  // draws over the picture, puts them back first (marks::clear).
+  std::vector<Mark> marks;
+  // A bitmap the zoom or the redraw let go, held by nothing else, whose memory the next zoom
+  // step or redraw draws in rather than a new one's; whatever else needs a bitmap of that size
+  // lets it go first, so that it never adds to the memory of a command.
+  QImage spare;
 };
 
 // The drawing part of the redraw, without the data file and the calculation: the working canvas,
@@ -22,7 +38,9 @@ struct StationView {
 // or of more than 65, draws no module and is 5 pixels wide.
 //
 // A picture that cannot be decoded ends it with a CommandError; the picture then keeps what was
-// drawn so far at the working canvas size and the zoom source is not updated.
+// drawn so far at the working canvas size and the zoom source is not updated. The canvas takes
+// the memory of the view's spare bitmap where the picture's own cannot be used; the old zoom
+// source, where nothing else holds it, becomes the spare.
 //
 // A catalogue width (Mw) below 0 or above geometry::kMaxModuleWidth, or a station wider than
 // geometry::kMaxPictureWidth, ends it with a CommandError before anything is drawn or allocated;

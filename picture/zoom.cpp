@@ -8,6 +8,7 @@
 #include "picture/canvas.h"
 #include "picture/compose.h"
 #include "picture/decodepool.h"
+#include "picture/marks.h"
 #include "picture/parallelfor.h"
 #include "picture/smoothscale.h"
 #include "picture/tiles.h"
@@ -92,9 +93,15 @@ void zoomPicture(const Catalogue& catalogue, StationView& view, int percent, Dec
 
   // At full size over a picture of the same size nothing of the picture shows: it becomes the
   // zoom source again, shared, without a copy.
-  if (target == view.zoomSource.size() && target == view.picture.size() &&
-      view.zoomSource.format() == view.picture.format()) {
+  const bool whole = target == view.zoomSource.size() && target == view.picture.size() &&
+                     view.zoomSource.format() == view.picture.format();
+  // The markers go from the zoom source; the picture keeps what the zoom does not draw over.
+  marks::clear(view, whole ? marks::Picture::Cleared : marks::Picture::Kept);
+  if (whole) {
+    // The zoomed picture, held by nothing else, is the next zoom's.
+    QImage zoomed = std::move(view.picture);
     view.picture = view.zoomSource;
+    if (zoomed.isDetached() && zoomed.size() == view.picture.size()) view.spare = std::move(zoomed);
     return;
   }
 
@@ -141,8 +148,11 @@ void zoomPicture(const Catalogue& catalogue, StationView& view, int percent, Dec
   QImage old;
   if (!view.picture.isDetached()) {
     old = view.picture;
-    view.picture = QImage(old.size(), old.format());
+    const bool fits = view.spare.size() == old.size() && view.spare.format() == old.format() &&
+                      view.spare.isDetached();
+    view.picture = fits ? std::move(view.spare) : QImage(old.size(), old.format());
   }
+  view.spare = QImage();
   const uchar* oldBits = old.isNull() ? nullptr : old.constBits();
   const qsizetype oldStride = old.isNull() ? 0 : old.bytesPerLine();
   uchar* bits = view.picture.bits();

@@ -87,6 +87,9 @@ void SqliteDb::openKeyed(const QString& path, const QByteArray& key, bool create
     exec("PRAGMA cipher_compatibility = 3");
     exec("PRAGMA journal_mode = DELETE");
     exec("PRAGMA synchronous = FULL");
+    // The catalogue is read once into memory; a small page cache is enough for the few rows
+    // written and read after that (the default holds the whole file, some 2 MB).
+    exec("PRAGMA cache_size = -256");
   } catch (...) {
     close();
     throw;

@@ -1,4 +1,5 @@
-// The peak memory of the program with a full station: one main window, offscreen, started in
+// The peak memory of the program with a full station: the program's windows (the main window and
+// its dialogs, as the program makes them), offscreen unless -platform says otherwise, started in
 // the work directory given (its Tavrix.dat holds a bus node and 64 modules in the working
 // configuration; scripts/bench.sh makes it with make-catalogue and the sqlcipher shell, so this
 // process holds nothing of the sample catalogue beyond what the program reads), then zoomed
@@ -13,9 +14,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "app/appwindows.h"
 #include "app/tavrixmain.h"
 #include "base/mallocarenas.h"
+#include "document/stationdocument.h"
 #include "testsupport/benchreport.h"
 #include "testsupport/scripteduserinterface.h"
 
@@ -36,14 +40,17 @@ double peakMegabytes() {
 
 // The resident set and the peak so far after each step, for finding where the peak is made.
 void step(const char* what) {
-  std::printf("after %-20s resident %6.1f MiB (anonymous %6.1f MiB), peak %6.1f MiB\n", what,
-              statusMegabytes("VmRSS:"), statusMegabytes("RssAnon:"), peakMegabytes());
+  std::printf(
+      "after %-20s resident %6.1f MiB (anonymous %6.1f, files %6.1f, shared %5.1f), peak %6.1f "
+      "MiB\n",
+      what, statusMegabytes("VmRSS:"), statusMegabytes("RssAnon:"), statusMegabytes("RssFile:"),
+      statusMegabytes("RssShmem:"), peakMegabytes());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  useTwoMallocArenas();
+  setUpMalloc();
   std::vector<char*> args(argv, argv + argc);
   char platform[] = "-platform";
   char offscreen[] = "offscreen";
@@ -62,23 +69,27 @@ int main(int argc, char** argv) {
   step("the application");
   {
     ScriptedUserInterface ui;
-    auto window = std::make_unique<TTavrix>(&ui);
-    step("the window");
+    StationDocument document(ui);
+    AppWindows windows(document, ui);
+    TTavrix* window = &windows.main();
+    StationDocument& doc = window->document();
+    step("the windows");
     window->show();
-    window->document().FormActivate();
+    doc.FormActivate();
     QCoreApplication::processEvents();
-    if (window->sysInfo().count() != 65 || !ui.errors().isEmpty()) {
+    if (std::as_const(doc).sysInfo().count() != 65 || !ui.errors().isEmpty()) {
       std::fprintf(stderr, "the start did not draw the full station\n");
       return 2;
     }
     step("the start");
     for (int percent = 100; percent >= 10; percent -= 5) {
-      window->document().MsliderChange(percent);
+      doc.MsliderChange(percent);
       QCoreApplication::processEvents();
     }
-    window->document().MsliderChange(100);
+    doc.MsliderChange(100);
     step("the zoom");
     window->Image1MouseDown(Qt::LeftButton, 400);
+    QCoreApplication::processEvents();
     step("the module chosen");
     window->Removemodulefromsystem1Click();
     QCoreApplication::processEvents();

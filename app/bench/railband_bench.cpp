@@ -68,7 +68,7 @@ QWidget* pictureArea(TTavrix& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  useTwoMallocArenas();
+  setUpMalloc();
   std::vector<char*> args(argv, argv + argc);
   char platform[] = "-platform";
   char offscreen[] = "offscreen";

@@ -94,7 +94,7 @@ void setWorking(const QString& dir, const QStringList& entries) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  useTwoMallocArenas();
+  setUpMalloc();
   // The window runs on the offscreen platform, with the test locations for the settings.
   std::vector<char*> args(argv, argv + argc);
   char platform[] = "-platform";

@@ -24,6 +24,7 @@
 #include "app/tests/filetroubles.h"
 #include "data/datafile.h"
 #include "document/tests/document_fixture.h"
+#include "editing/knip.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "testsupport/fulldisk.h"
@@ -409,4 +410,64 @@ TEST_F(OnDataFileTest, AFailingCommandAfterNewKeepsItsPicture) {
   EXPECT_EQ(station(), QStringList());
   EXPECT_TRUE(doc->view().picture == cut);
   EXPECT_EQ(storedFields(), padded({}));
+}
+
+// A station wider than the working canvas, so that its picture is the zoom source, held by the
+// document alone: the scissors markers are drawn in that memory (no copy of the picture), a
+// command that fails after them shows the last drawing again pixel for pixel, without them, and
+// the next command draws what it draws on a program that had neither.
+TEST_F(OnDataFileTest, AFailingCommandAfterTheMarkersShowsTheLastDrawingAgain) {
+  datafile::Contents data = testdata::catalogue();
+  QStringList wide{u"BN-PN"_s};
+  for (int i = 0; i < 60; ++i) wide << (i % 2 ? u"DO8"_s : u"AI4_U"_s);
+  data.working = {wide};
+  for (datafile::CatalogueRow& row : data.catalogue)
+    if (row.type == u"DI8"_s) row.afb0 = QByteArray("not a picture");
+  data.password = kPassword;
+  const auto removeSecond = [](EditingTool& t) {
+    t.press(Qt::LeftButton, xOf(2));
+    t.removeClickedModule();
+  };
+
+  // The program that only removes the module, in a work directory of its own.
+  QTemporaryDir otherDir;
+  ASSERT_TRUE(otherDir.isValid());
+  datafile::write(QDir(otherDir.path()).filePath(Store::dataFileName()), data);
+  ASSERT_TRUE(QDir::setCurrent(otherDir.path()));
+  ScriptedUserInterface otherUi;
+  StationDocument other(otherUi, doc->settings());
+  EditingTool otherTool(other, otherUi);
+  other.FormActivate();
+  removeSecond(otherTool);
+  ASSERT_TRUE(otherUi.errors().isEmpty()) << otherUi.errors().join(u'\n').toStdString();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+
+  write(data);
+  doc->FormActivate();
+  ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+  ASSERT_EQ(doc->view().picture.size(), QSize(375 + 102 * 61 + 5, 850));
+  const QImage drawn = doc->view().picture.copy();
+  const uchar* memory = doc->view().picture.constBits();
+
+  tool->press(Qt::LeftButton, xOf(2));
+  tool->press(Qt::LeftButton, xOf(60));
+  QImage marked = drawn.copy();
+  drawKnip(marked, xOf(2));
+  drawKnip(marked, xOf(60));
+  EXPECT_TRUE(doc->view().picture == marked);
+  EXPECT_EQ(doc->view().picture.constBits(), memory);
+
+  doc->addFromCatalogue(u"DI8 Digital input module"_s);
+  EXPECT_EQ(ui.errors().size(), 1);
+  EXPECT_EQ(station(), wide);
+  EXPECT_EQ(doc->view().picture.format(), QImage::Format_ARGB32_Premultiplied);
+  EXPECT_TRUE(doc->view().picture == drawn);
+  EXPECT_TRUE(doc->view().zoomSource == drawn);
+
+  ui.clear();
+  removeSecond(*tool);
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+  EXPECT_EQ(doc->sysInfo(), other.sysInfo());
+  EXPECT_TRUE(doc->view().picture == other.view().picture);
+  EXPECT_TRUE(doc->view().zoomSource == other.view().zoomSource);
 }

@@ -19,7 +19,7 @@
 #include "store/store.h"
 
 int main(int argc, char** argv) {
-  useTwoMallocArenas();
+  setUpMalloc();
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr, "usage: full_station_snapshot PATH [PERCENT]\n");
     return 1;

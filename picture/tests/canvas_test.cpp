@@ -1,5 +1,7 @@
 // The working canvas made in the memory of the old picture: the same pixels as a canvas of its
 // own, and only where the old picture holds its memory alone and the canvas fits in its rows.
+// Where it does not fit, an old picture held alone under a tile of its whole height is let go
+// before the canvas is made, the strip right of the tile kept.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -38,6 +40,7 @@ TEST(CanvasTest, AWorkingCanvasInTheOldPicturesMemoryHasTheSamePixels) {
     int width;
     QSize hidden;
     bool inPlace;
+    bool letGo = false;  // the picture is left null, the canvas made anew
   };
   const int h = canvas::kHeight;
   const Case cases[] = {
@@ -49,6 +52,16 @@ TEST(CanvasTest, AWorkingCanvasInTheOldPicturesMemoryHasTheSamePixels) {
       {"shared", 700, h, QImage::Format_ARGB32_Premultiplied, true, 600, QSize(), false},
       {"shorter", 700, 400, QImage::Format_ARGB32_Premultiplied, false, 600, QSize(), false},
       {"other format", 700, h, QImage::Format_ARGB32, false, 600, QSize(), false},
+      {"wider, a tile over its height", 600, h, QImage::Format_ARGB32_Premultiplied, false, 700,
+       QSize(500, h), false, true},
+      {"wider, taller, a tile past its width", 600, h + 5, QImage::Format_RGB32, false, 700,
+       QSize(650, h), false, true},
+      {"wider, other format, a tile over its height", 600, h, QImage::Format_ARGB32, false, 700,
+       QSize(3, h), false, true},
+      {"wider, shared, a tile over its height", 600, h, QImage::Format_ARGB32_Premultiplied, true,
+       700, QSize(500, h), false},
+      {"wider, a tile short of its height", 600, h, QImage::Format_ARGB32_Premultiplied, false, 700,
+       QSize(500, h - 1), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -60,8 +73,8 @@ TEST(CanvasTest, AWorkingCanvasInTheOldPicturesMemoryHasTheSamePixels) {
     const QImage made = canvas::workingInPlace(picture, c.width, c.hidden);
     EXPECT_TRUE(sameOutside(made, expected, c.hidden));
     EXPECT_EQ(made.constBits() == memory, c.inPlace);
-    EXPECT_EQ(picture.isNull(), c.inPlace);
-    if (!c.inPlace) {
+    EXPECT_EQ(picture.isNull(), c.inPlace || c.letGo);
+    if (!c.inPlace && !c.letGo) {
       EXPECT_TRUE(picture == original);
     }
     // The canvas lives on its own after everything else has gone, and a copy sees its pixels.

@@ -123,7 +123,9 @@ TEST_F(PictureTest, ZoomStepsAreOneDrawingOverThePicture) {
       for (int percent : {10, 50, 90, 99, 100, 33, 75, 10, 100}) {
         SCOPED_TRACE(testing::Message()
                      << transparentTile << ", " << s.count() << " entries, " << percent << " %");
-        const StationView before{view.picture.copy(), view.zoomSource};
+        StationView before;
+        before.picture = view.picture.copy();
+        before.zoomSource = view.zoomSource;
         zoomPicture(store.catalogue(), view, percent);
         ASSERT_TRUE(view.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
                     oneDrawing(tile, before, percent, view.picture));

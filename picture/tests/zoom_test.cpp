@@ -89,3 +89,42 @@ TEST_F(PictureTest, ZoomBeforeAnyRedraw) {
 }
 
 }  // namespace
+
+// The zoomed picture let go at 100 is the next zoom step's memory, and the zoom source a redraw
+// lets go is the next redraw's canvas: the same pixels as drawn in new bitmaps.
+TEST_F(PictureTest, TheNextZoomAndRedrawDrawInTheMemoryTheLastOnesLetGo) {
+  const auto apart = [](const StationView& v) {
+    StationView copy;
+    copy.zoomSource = v.zoomSource.copy();
+    copy.picture =
+        v.picture.constBits() == v.zoomSource.constBits() ? copy.zoomSource : v.picture.copy();
+    return copy;
+  };
+  redraw(fullStation());
+  StationView fresh = apart(view);
+  zoomPicture(store.catalogue(), view, 37);
+  zoomPicture(store.catalogue(), view, 100);
+  ASSERT_FALSE(view.spare.isNull());
+  const uchar* zoomed = view.spare.constBits();
+  zoomPicture(store.catalogue(), view, 37);
+  zoomPicture(store.catalogue(), fresh, 37);
+  EXPECT_EQ(view.picture.constBits(), zoomed);
+  EXPECT_TRUE(view.picture == fresh.picture);
+  EXPECT_TRUE(view.spare.isNull());
+
+  zoomPicture(store.catalogue(), view, 100);
+  redraw(stationOf({"BN-PN", "DI8", "DO8"}));
+  redraw(fullStation());
+  const uchar* first = view.zoomSource.constBits();
+  SysInfo allDo8 = stationOf({"BN-PN"});
+  for (int i = 0; i < 64; ++i) allDo8.append(QStringLiteral("DO8"));
+  redraw(allDo8);
+  ASSERT_FALSE(view.spare.isNull());
+  EXPECT_EQ(view.spare.constBits(), first);
+  fresh = apart(view);
+  redraw(fullStation());
+  composeStation(store.catalogue(), fullStation(), fresh);
+  EXPECT_EQ(view.zoomSource.constBits(), first);
+  EXPECT_TRUE(view.picture == fresh.picture);
+  EXPECT_TRUE(view.zoomSource == fresh.zoomSource);
+}
