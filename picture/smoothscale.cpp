@@ -252,12 +252,29 @@ TAVRIX_AVX512 void blendColumnsAvx512(const std::uint8_t* line, int linePixels,
 
 }  // namespace
 
+bool SmoothScale::runs(Level level) {
+#if TAVRIX_X86
+  switch (level) {
+    case Level::Scalar:
+    case Level::Sse2:
+      return true;
+    case Level::Avx2:
+      return __builtin_cpu_supports("avx2");
+    case Level::Avx512:
+      return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f");
+  }
+  return false;
+#else
+  return level == Level::Scalar;
+#endif
+}
+
+// AVX-512 is not chosen: on the machines we measured, the decoding that follows a zoom on the
+// same cores ran at little more than half its speed after it (our PNG decoding went from 0.32 to
+// 0.55 of libpng's time in the paired rounds), while AVX2 zooms as fast.
 SmoothScale::Level SmoothScale::bestLevel() {
 #if TAVRIX_X86
-  static const Level level = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f")
-                                 ? Level::Avx512
-                             : __builtin_cpu_supports("avx2") ? Level::Avx2
-                                                              : Level::Sse2;
+  static const Level level = runs(Level::Avx2) ? Level::Avx2 : Level::Sse2;
   return level;
 #else
   return Level::Scalar;

@@ -15,8 +15,9 @@ class SmoothScale {
  public:
   // The code path of the per-pixel loops: plain C++, SSE2, AVX2, AVX-512 (BW).
   enum class Level { Scalar, Sse2, Avx2, Avx512 };
-  // The fastest level this processor runs.
+  // The level the zoom uses on this processor, and whether it runs a level at all.
   static Level bestLevel();
+  static bool runs(Level level);
 
   // Whether the stretch is one this filter gives exactly: both sizes non-empty, each side of the
   // target from half of the source's up to all of it but not both all of it (a copy), the source

@@ -58,11 +58,10 @@ std::string firstDifference(const QImage& a, const QImage& b) {
 }
 
 std::vector<SmoothScale::Level> levels() {
-  std::vector<SmoothScale::Level> all{SmoothScale::Level::Scalar};
-#if defined(__x86_64__)
-  all.push_back(SmoothScale::Level::Sse2);
-  if (SmoothScale::bestLevel() == SmoothScale::Level::Avx2) all.push_back(SmoothScale::Level::Avx2);
-#endif
+  std::vector<SmoothScale::Level> all;
+  for (SmoothScale::Level level : {SmoothScale::Level::Scalar, SmoothScale::Level::Sse2,
+                                   SmoothScale::Level::Avx2, SmoothScale::Level::Avx512})
+    if (SmoothScale::runs(level)) all.push_back(level);
   return all;
 }
 
