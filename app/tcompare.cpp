@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -20,8 +21,15 @@ namespace {
 // The columns of the list.
 enum Column { Article, Description, BeforeCount, AfterCount, Added, Removed, PriceChange };
 
+// A price with at least two decimals and every one it has (up to four), in the locale's
+// decimal separator: "€ 10.00", "€ −0.0125".
 QString euro(Amount a) {
-  QString text = a.toString();
+  const QLocale locale = QLocale::system();
+  QString text = a.toString(locale);
+  const qsizetype point = text.indexOf(locale.decimalPoint());
+  const qsizetype decimals = point < 0 ? 0 : text.size() - point - 1;
+  if (point < 0) text += locale.decimalPoint();
+  for (qsizetype d = decimals; d < 2; ++d) text += u'0';
   if (text.startsWith(u'-')) text.replace(0, 1, QChar(0x2212));
   return QStringLiteral("\u20AC ") + text;
 }

@@ -182,9 +182,10 @@ QByteArray orderCsvBytes(const OrderList& list, const QLocale& locale) {
   return bytes;
 }
 
-QByteArray orderFileBytes(const OrderList& list, const QString& fileName, const QLocale& locale) {
+QByteArray orderFileBytes(const OrderList& list, const QString& fileName,
+                          const OrderHeading& heading, const QLocale& locale) {
   return orderFormatOf(fileName) == OrderFormat::Csv ? orderCsvBytes(list, locale)
-                                                     : orderWorkbookBytes(list);
+                                                     : orderWorkbookBytes(list, heading);
 }
 
 }  // namespace bom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "base/amount.h"
+#include "bom/selection.h"
 
 class Catalogue;
 class SysInfo;
@@ -19,8 +21,6 @@ class SysInfo;
 // quantities typed into them. Tavrix.csv, the bill of material of one line per entry, is
 // another thing and stays as it is.
 namespace bom {
-
-struct Selection;
 
 inline constexpr QStringView kOrderFileName = u"Tavrix-order.xlsx";
 
@@ -72,13 +72,24 @@ const QStringList& orderHeader();
 // numbers.
 QByteArray orderCsvBytes(const OrderList& list, const QLocale& locale = QLocale::system());
 
-// An .xlsx workbook with one sheet "Order list": the header in bold, quantities and prices as
-// numbers, the prices in a euro currency format, and the total below the rows. Throws a
-// CommandError when the workbook cannot be made.
-QByteArray orderWorkbookBytes(const OrderList& list);
+// What the workbook says above its rows: the project information and the day it was made.
+struct OrderHeading {
+  ProjectInfo project;
+  QDate date;  // a null date leaves the date row out
+};
 
-// The bytes of the list in the format of that file name.
+// An .xlsx workbook with one sheet "Order list": the heading (the project, the customer, the
+// author and the date, each a label in bold and its value), a blank row, the column titles in
+// bold, then the rows and the total below them. Quantities and unit prices are numbers, each
+// extended price the formula quantity times unit price and the total the sum of the extended
+// prices, each stored with its computed value, so that a spreadsheet shows the figures at once
+// and works them out again when a quantity is changed. Prices are in a euro currency format
+// with two decimals, or as many as the price has up to four. Throws a CommandError when the
+// workbook cannot be made.
+QByteArray orderWorkbookBytes(const OrderList& list, const OrderHeading& heading);
+
+// The bytes of the list in the format of that file name; only the workbook has the heading.
 QByteArray orderFileBytes(const OrderList& list, const QString& fileName,
-                          const QLocale& locale = QLocale::system());
+                          const OrderHeading& heading, const QLocale& locale = QLocale::system());
 
 }  // namespace bom

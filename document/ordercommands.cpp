@@ -1,5 +1,6 @@
 // The order list of the station and the comparison of two configurations. Neither changes the
 // station.
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,7 +14,7 @@
 
 void StationDocument::writeOrderList(const bom::OrderList& list, QString path) {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".xlsx");
-  writeWhole(path, bom::orderFileBytes(list, path));
+  writeWhole(path, bom::orderFileBytes(list, path, {projectInfo_, QDate::currentDate()}));
   ui_.openWithShell(path);
 }
 

@@ -6,7 +6,8 @@
 #   JOBS=4 scripts/bench.sh     fewer build jobs
 #   BENCH_DISPLAY=:57 scripts/bench.sh   the start from exec and the peak memory on that X display
 #                                        (Xvfb with a window manager); without it the start from
-#                                        exec runs on an Xvfb with openbox of its own
+#                                        exec runs on an Xvfb with openbox of its own, started only
+#                                        when that benchmark runs, on a free display from :50 up
 #   BENCH_ONLY="start-x memory" scripts/bench.sh   only the benchmarks named (as in the table's
 #                                        log names: picture startup start-x railband memory
 #                                        memory-x calc store data cli)
@@ -33,10 +34,14 @@ trap cleanup EXIT
 missed=0
 pin=()
 [ -n "${BENCH_CPUS:-}" ] && pin=(taskset -c "$BENCH_CPUS")
+# Whether the benchmark of that name is to run (BENCH_ONLY).
+wanted() {
+  [ -z "${BENCH_ONLY:-}" ] || [[ " $BENCH_ONLY " == *" $1 "* ]]
+}
 run() {
   local name=$1
   shift
-  [ -n "${BENCH_ONLY:-}" ] && [[ " $BENCH_ONLY " != *" $name "* ]] && return 0
+  wanted "$name" || return 0
   echo "running $name ..." >&2
   "${pin[@]}" "$@" >"$logs/$name.log" 2>&1 || missed=1
 }
@@ -62,24 +67,44 @@ if [ -n "${BENCH_DISPLAY:-}" ]; then
   sqlcipher "$logs/x/Tavrix.dat" <"$logs/station.sql" >/dev/null || exit 2
   DISPLAY=$BENCH_DISPLAY run memory-x "$build/app/bench/app_peak_memory" "$logs/x" -platform xcb
 fi
-# The start from exec to the first drawn full station, on the X display given, else on an Xvfb
-# with openbox of its own (on the cores of the benchmarks, as on a small machine).
-start_display=${BENCH_DISPLAY:-}
-if [ -z "$start_display" ]; then
-  "${pin[@]}" Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$logs/display" >/dev/null 2>&1 &
-  own_x+=($!)
-  for _ in $(seq 100); do
-    [ -s "$logs/display" ] && break
-    sleep 0.1
+# An Xvfb of our own on the first free display from :50 to :99 (no socket and no lock file
+# there, and Xvfb itself taking it: two runs at once take two displays); prints the display.
+own_display() {
+  local n pid
+  for n in $(seq 50 99); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    "${pin[@]}" Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      [ -e "/tmp/.X11-unix/X$n" ] && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+      own_x+=("$pid")
+      echo ":$n"
+      return 0
+    fi
+    kill "$pid" 2>/dev/null
   done
-  [ -s "$logs/display" ] && start_display=:$(tr -dc '0-9' <"$logs/display")
+  return 1
+}
+# The start from exec to the first drawn full station, on the X display given, else on an Xvfb
+# with openbox of its own (on the cores of the benchmarks, as on a small machine); no display
+# at all when that benchmark does not run.
+start_display=${BENCH_DISPLAY:-}
+if wanted start-x && [ -z "$start_display" ]; then
+  own_display >"$logs/display" && start_display=$(cat "$logs/display")
   if [ -n "$start_display" ]; then
+    echo "Xvfb on $start_display for start-x" >&2
     DISPLAY=$start_display "${pin[@]}" openbox >/dev/null 2>&1 &
     own_x+=($!)
     sleep 1
   fi
 fi
-if [ -n "$start_display" ]; then
+if ! wanted start-x; then
+  :
+elif [ -n "$start_display" ]; then
   mkdir -p "$logs/start" && "$build/data/make-catalogue" "$logs/start/Tavrix.dat" >/dev/null || exit 2
   sqlcipher "$logs/start/Tavrix.dat" <"$logs/station.sql" >/dev/null || exit 2
   DISPLAY=$start_display run start-x "$build/app/bench/app_start_exec_bench" \

@@ -6,7 +6,8 @@
 # program is started offscreen from a home without any data file, worked by the robot user of
 # app/tests/startrobot.cpp: the data file is seeded, a station added and stored, the CSV bill of
 # material written beside it, and a second start finds the station; a start with neither data file names both places; the arguments answer
-# without a window.
+# without a window. A BUILD_DIR without the tests (scripts/package.sh's build-package) has no
+# robot user: it is then compiled into the temporary folder, with g++ and Qt's development files.
 set -euo pipefail
 deb=$(realpath "$1")
 build=$(realpath "$2")
@@ -24,7 +25,7 @@ for f in /usr/bin/tavrix-configurator /usr/bin/tavrix-make-catalogue /usr/bin/ta
   /usr/share/icons/hicolor/scalable/apps/$id.svg \
   /usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
   /usr/share/man/man1/tavrix-configurator.1.gz /usr/share/man/man1/tavrix-make-catalogue.1.gz \
-  /usr/share/man/man1/tavrix-cli.1.gz \
+  /usr/share/man/man1/tavrix-cli.1.gz /usr/share/man/man1/tavrix-catalogue.1.gz \
   /usr/share/tavrix-configurator/Tavrix.dat /usr/share/tavrix-configurator/help.html \
   /usr/share/tavrix-configurator/help.mht \
   /usr/share/doc/tavrix-configurator/copyright /usr/share/doc/tavrix-configurator/changelog.gz; do
@@ -43,7 +44,16 @@ lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 ||
 # The installation into a DESTDIR, and its program started as a user would from the menu.
 DESTDIR=$tmp/root cmake --install "$build" --prefix /usr >/dev/null
 program=$tmp/root/usr/bin/tavrix-configurator
-[ -f "$robot" ] || fail "no robot user at $robot (a build with the tests)"
+if [ ! -f "$robot" ]; then
+  # The robot links Qt alone, not the program; it is built as the tests' build builds it.
+  echo "check-package: no robot user in $build (a build without the tests); compiling one" >&2
+  robot=$tmp/libtavrix_start_robot.so
+  # shellcheck disable=SC2046 # pkg-config's flags are words
+  g++ -std=c++20 -O1 -shared -fPIC -DQT_NO_CAST_FROM_ASCII -DQT_NO_KEYWORDS \
+    $(pkg-config --cflags Qt6Widgets) "$(dirname "$0")/../app/tests/startrobot.cpp" \
+    -o "$robot" $(pkg-config --libs Qt6Widgets) ||
+    fail "the robot user could not be compiled (g++ and qt6-base-dev: scripts/install-deps.sh)"
+fi
 # start HOME MODE: the installed program in HOME, nothing of the user's environment around it
 start() {
   local home=$1 mode=$2 prog=${3:-$program}

@@ -7,8 +7,11 @@
 # Each runs in libFuzzer's fork mode with FUZZ_JOBS processes (1 unless set), going on past a
 # crash, an out-of-memory or a timeout, so that one known fault does not end the run.
 #   scripts/fuzz.sh [SECONDS_EACH] [TARGET...]     targets: png jpeg datafile
+# Besides the project's packages it needs clang and libclang-rt-14-dev (libFuzzer and the
+# sanitizers' runtime), which it installs first (scripts/install-deps.sh fuzz).
 set -eu
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh fuzz
 seconds="${1:-300}"
 [ $# -gt 0 ] && shift
 targets="${*:-png jpeg datafile}"

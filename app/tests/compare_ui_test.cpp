@@ -26,8 +26,11 @@ class CompareUiTest : public QObject {
 
   // The current station and slot 1 differ by a DI8 and a DO8; slot 2 is empty. The test
   // catalogue's prices are 10 each.
-  void startWithSlots() {
+  void startWithSlots(const char* di8Price = nullptr) {
     datafile::Contents data = testdata::catalogue();
+    if (di8Price)
+      for (datafile::CatalogueRow& r : data.catalogue)
+        if (r.type == u"DI8"_s) r.prijs = QLatin1String(di8Price);
     data.working = {{u"BN-PN"_s, u"DI8"_s, u"DI8"_s, u"DO8"_s}};
     data.slots[0].naam = u"Line A"_s;
     data.slots[0].fields = {u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"DO8"_s};
@@ -92,18 +95,18 @@ class CompareUiTest : public QObject {
       // Slot 1 against the station: one DI8 more, one DO8 less; the rest unchanged.
       QCOMPARE(in<QTreeWidget>("Changes")->topLevelItemCount(), 4);
       QCOMPARE(row(1).mid(0, 1) + row(1).mid(2),
-               (QStringList{u"DI8"_s, u"1"_s, u"2"_s, u"1"_s, u""_s, u"\u20AC 10"_s}));
+               (QStringList{u"DI8"_s, u"1"_s, u"2"_s, u"1"_s, u""_s, u"\u20AC 10.00"_s}));
       QCOMPARE(row(2).mid(0, 1) + row(2).mid(2),
-               (QStringList{u"DO8"_s, u"2"_s, u"1"_s, u""_s, u"1"_s, u"\u20AC \u221210"_s}));
+               (QStringList{u"DO8"_s, u"2"_s, u"1"_s, u""_s, u"1"_s, u"\u20AC \u221210.00"_s}));
       QCOMPARE(row(0)[4], QString());  // the bus node, unchanged
-      QCOMPARE(in<QLabel>("Summary")->text(), u"Price difference: \u20AC 0"_s);
+      QCOMPARE(in<QLabel>("Summary")->text(), u"Price difference: \u20AC 0.00"_s);
       QVERIFY(in<QPushButton>("ExportDifference")->isEnabled());
 
       // An empty slot against the station: everything added.
       before->setCurrentIndex(1);
       QCOMPARE(in<QTreeWidget>("Changes")->topLevelItemCount(), 4);
       QCOMPARE(row(0)[2], u"0"_s);
-      QCOMPARE(in<QLabel>("Summary")->text(), u"Price difference: \u20AC 50"_s);
+      QCOMPARE(in<QLabel>("Summary")->text(), u"Price difference: \u20AC 50.00"_s);
 
       // Two empty slots: nothing to list and nothing to export.
       after->setCurrentIndex(3);
@@ -134,6 +137,35 @@ class CompareUiTest : public QObject {
     // Nothing of the station changed.
     QCOMPARE(entriesOf(f_.window().sysInfo()),
              (QStringList{u"BN-PN"_s, u"DI8"_s, u"DI8"_s, u"DO8"_s}));
+  }
+
+  // Prices keep at least two decimals and every one they have, up to four.
+  void pricesShowTheirDecimals() {
+    const struct {
+      const char* price;
+      QString row;
+      QString summary;
+    } cases[] = {
+        {"72.3456", u"\u20AC 72.3456"_s, u"Price difference: \u20AC 62.3456"_s},
+        {"12.5", u"\u20AC 12.50"_s, u"Price difference: \u20AC 2.50"_s},
+        {"0.125", u"\u20AC 0.125"_s, u"Price difference: \u20AC \u22129.875"_s},
+    };
+    for (const auto& c : cases) {
+      startWithSlots(c.price);
+      bool checked = false;
+      WhenModal w(&compare(), [&] {
+        QCOMPARE(row(1)[0], u"DI8"_s);
+        QCOMPARE(row(1)[6], c.row);
+        QCOMPARE(in<QLabel>("Summary")->text(), c.summary);
+        QTest::mouseClick(in<QPushButton>("CloseButton"), Qt::LeftButton);
+        checked = true;
+      });
+      f_.action("CompareWithSaved1")->trigger();
+      QVERIFY(w.seen());
+      QVERIFY(checked);
+      f_.leave();
+      QVERIFY(f_.enter());
+    }
   }
 };
 

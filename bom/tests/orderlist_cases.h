@@ -5,6 +5,7 @@
 // same, only the CSV file's decimal separator follows the locale.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
 #include <QLocale>
 
@@ -89,27 +90,97 @@ TEST_F(OrderListTest, OneRowPerArticleWithItsQuantityAndPrice) {
   EXPECT_EQ(list.total(), Amount::fromRaw(15429400));
 }
 
+// The project information and the day above the workbook's rows; a customer that begins like a
+// formula stays a text.
+inline bom::OrderHeading heading() {
+  return {{u"Hall B"_s, u"=HYPERLINK(\"http://example.com\")"_s, u"J. Doe"_s}, QDate(2027, 1, 4)};
+}
+
+inline ReadBack writtenAndReadBack(const QString& path, const bom::OrderList& list,
+                                   const bom::OrderHeading& heading = ordertest::heading()) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {{}, {}, {}, false, file.errorString()};
+  file.write(bom::orderFileBytes(list, path, heading));
+  file.close();
+  return readBack(path, bom::orderFormatOf(path) == bom::OrderFormat::Workbook);
+}
+
+// The rows of the workbook above its column titles.
+constexpr std::size_t kTitleRow = 5;
+
 TEST_F(OrderListTest, TheWorkbookReadsBackWithNumbersInACurrencyFormat) {
   const bom::OrderList list = bom::orderList(store.catalogue(), station(), selection());
-  const QString path = dir.filePath(QStringLiteral("order.xlsx"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bom::orderFileBytes(list, path));
-  file.close();
-
-  const ReadBack back = readBack(path, true);
+  const ReadBack back = writtenAndReadBack(dir.filePath(QStringLiteral("order.xlsx")), list);
   ASSERT_TRUE(back.failure.isEmpty()) << back.failure.toStdString();
   const std::vector<QStringList> expected = expectedRows();
-  ASSERT_EQ(back.cells.size(), expected.size());
-  for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(back.cells[r], expected[r]) << r;
-  // Quantities are plain numbers; every price, the total included, is in euro with two decimals.
-  EXPECT_EQ(back.formats[2][0], QStringLiteral("General"));
-  for (std::size_t r = 1; r + 1 < back.formats.size(); ++r)
+  ASSERT_EQ(back.cells.size(), kTitleRow + expected.size());
+  // The heading: each label in column A, its value beside it; then a blank row.
+  const std::vector<QStringList> top = {{u"Project"_s, u"Hall B"_s},
+                                        {u"Customer"_s, u"=HYPERLINK(\"http://example.com\")"_s},
+                                        {u"Author"_s, u"J. Doe"_s},
+                                        {u"Date"_s, u"2027-01-04"_s},
+                                        {u""_s, u""_s}};
+  for (std::size_t r = 0; r < kTitleRow; ++r) {
+    QStringList row = top[r];
+    while (row.size() < expected[0].size()) row << QString();
+    EXPECT_EQ(back.cells[r], row) << r;
+    EXPECT_EQ(back.formulas[r].join(QString()), QString()) << r;  // no formula in the heading
+  }
+  EXPECT_FALSE(back.formats[3][1].isEmpty());  // the date is a date cell, not a text
+  for (std::size_t r = 0; r < expected.size(); ++r)
+    EXPECT_EQ(back.cells[kTitleRow + r], expected[r]) << r;
+  // Quantities are plain numbers; every price, the total included, is in euro with two decimals
+  // and up to two more.
+  EXPECT_EQ(back.formats[kTitleRow + 2][0], QStringLiteral("General"));
+  for (std::size_t r = kTitleRow + 1; r + 1 < back.formats.size(); ++r)
     for (int c : {5, 6}) {
       EXPECT_TRUE(back.formats[r][c].contains(QChar(0x20AC))) << back.formats[r][c].toStdString();
-      EXPECT_TRUE(back.formats[r][c].contains(QStringLiteral("0.00")));
+      EXPECT_TRUE(back.formats[r][c].contains(QStringLiteral("0.00##")))
+          << back.formats[r][c].toStdString();
     }
   EXPECT_TRUE(back.formats.back()[6].contains(QChar(0x20AC)));
+  EXPECT_TRUE(back.formats.back()[6].contains(QStringLiteral("0.00##")));
+}
+
+TEST_F(OrderListTest, TheWorkbooksExtendedPricesAndTotalAreFormulasWithTheirValues) {
+  const bom::OrderList list = bom::orderList(store.catalogue(), station(), selection());
+  const ReadBack back = writtenAndReadBack(dir.filePath(QStringLiteral("order.xlsx")), list);
+  ASSERT_TRUE(back.failure.isEmpty()) << back.failure.toStdString();
+  ASSERT_EQ(back.formulas.size(), kTitleRow + 1 + list.rows.size() + 1);
+  for (std::size_t i = 0; i < list.rows.size(); ++i) {
+    const std::size_t r = kTitleRow + 1 + i;
+    const QString n = QString::number(r + 1);
+    QStringList formulas(7);
+    formulas[6] = u"=A"_s + n + u"*F"_s + n;
+    EXPECT_EQ(back.formulas[r], formulas) << r;
+    // The stored value is the quantity times the unit price, as a spreadsheet works it out.
+    EXPECT_EQ(Amount::parse(back.cells[r][6]),
+              Amount::parse(back.cells[r][5]).value() * back.cells[r][0].toLongLong());
+  }
+  const QString last = QString::number(kTitleRow + 1 + list.rows.size());
+  EXPECT_EQ(back.formulas.back()[6], u"=SUM(G7:G"_s + last + u")"_s);
+  EXPECT_EQ(back.cells.back()[6], u"1542.94"_s);
+  EXPECT_EQ(back.formulas.back().mid(0, 6).join(QString()), QString());
+}
+
+TEST_F(OrderListTest, TheWorkbookKeepsFourDecimalsAndANegativeQuantityWithoutADate) {
+  // Three at 72.3456 make 217.0368, as the cells show them (every decimal kept in the number and
+  // shown by the format above); the difference of a comparison has a negative quantity.
+  bom::OrderList list;
+  list.rows.push_back(
+      {3, u"VT-DO2"_s, u"63907"_s, u"DO2"_s, u"Module DO2"_s, Amount::fromRaw(723456), false});
+  list.rows.push_back({-1, u"K-77"_s, {}, {}, u"Cable duct"_s, Amount::fromRaw(125000), true});
+  const ReadBack back = writtenAndReadBack(dir.filePath(QStringLiteral("order.xlsx")), list,
+                                           {bom::ProjectInfo(), QDate()});
+  ASSERT_TRUE(back.failure.isEmpty()) << back.failure.toStdString();
+  ASSERT_EQ(back.cells.size(), kTitleRow + 4);
+  EXPECT_EQ(back.cells[0].mid(0, 2), (QStringList{u"Project"_s, u"Kest Tavrix"_s}));
+  EXPECT_EQ(back.cells[1].mid(0, 2), (QStringList{u"Customer"_s, u"Velta bv"_s}));
+  EXPECT_EQ(back.cells[3].join(QString()), QString());  // no date row
+  EXPECT_EQ(back.cells[kTitleRow + 1].mid(5), (QStringList{u"72.3456"_s, u"217.0368"_s}));
+  EXPECT_EQ(back.cells[kTitleRow + 2].mid(5), (QStringList{u"12.5"_s, u"-12.5"_s}));
+  EXPECT_EQ(back.cells.back()[6], u"204.5368"_s);
+  EXPECT_EQ(back.formulas.back()[6], u"=SUM(G7:G8)"_s);
 }
 
 TEST_F(OrderListTest, TheCsvFileReadsBackInTheLocalesDecimals) {
@@ -118,7 +189,7 @@ TEST_F(OrderListTest, TheCsvFileReadsBackInTheLocalesDecimals) {
   ASSERT_EQ(bom::orderFormatOf(path), bom::OrderFormat::Csv);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bom::orderFileBytes(list, path));
+  file.write(bom::orderFileBytes(list, path, heading()));
   file.close();
 
   const ReadBack back = readBack(path, false);

@@ -3,8 +3,9 @@
 // Reads an order list file back as a spreadsheet program would, with readers of their own: a
 // workbook through Python's openpyxl, a CSV file through Python's csv module (UTF-8 with its
 // byte-order mark, ";" between fields). Answers the cells row by row as texts (numbers in their
-// shortest form with "."), the number formats of the workbook's cells, and whether the CSV file
-// began with the byte-order mark.
+// shortest form with ".", a formula cell's stored value, a date as "YYYY-MM-DD"), the number
+// formats of the workbook's number and date cells and its formulas, and whether the CSV file began
+// with the byte-order mark.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,28 +18,33 @@ namespace ordertest {
 
 struct ReadBack {
   std::vector<QStringList> cells;
-  std::vector<QStringList> formats;  // workbook only
-  bool byteOrderMark = false;        // CSV only
-  QString failure;                   // what the reader said when it failed
+  std::vector<QStringList> formats;   // workbook only
+  std::vector<QStringList> formulas;  // workbook only: "=A7*F7" where a cell holds a formula
+  bool byteOrderMark = false;         // CSV only
+  QString failure;                    // what the reader said when it failed
 };
 
 inline constexpr const char* kReader = R"PY(
-import csv, json, sys
+import csv, datetime, json, sys
 path, kind = sys.argv[1], sys.argv[2]
-out = {"cells": [], "formats": [], "bom": False}
+out = {"cells": [], "formats": [], "formulas": [], "bom": False}
 def text(v):
     if v is None: return ""
     if isinstance(v, float):
         r = repr(round(v, 4))
         return r[:-2] if r.endswith(".0") else r
+    if isinstance(v, datetime.datetime): return v.date().isoformat()
     return str(v)
 if kind == "xlsx":
     import openpyxl
-    sheet = openpyxl.load_workbook(path).worksheets[0]
+    # The values as stored (a formula's computed value), then the formulas themselves.
+    sheet = openpyxl.load_workbook(path, data_only=True).worksheets[0]
     out["title"] = sheet.title
     for row in sheet.iter_rows():
         out["cells"].append([text(c.value) for c in row])
-        out["formats"].append([c.number_format if isinstance(c.value, (int, float)) else "" for c in row])
+        out["formats"].append([c.number_format if isinstance(c.value, (int, float, datetime.datetime)) else "" for c in row])
+    for row in openpyxl.load_workbook(path).worksheets[0].iter_rows():
+        out["formulas"].append([c.value if c.data_type == "f" else "" for c in row])
 else:
     raw = open(path, "rb").read()
     out["bom"] = raw.startswith(b"\xef\xbb\xbf")
@@ -70,6 +76,8 @@ inline ReadBack readBack(const QString& path, bool workbook) {
     r.cells.push_back(strings(row));
   for (const QJsonValue& row : o.value(QStringLiteral("formats")).toArray())
     r.formats.push_back(strings(row));
+  for (const QJsonValue& row : o.value(QStringLiteral("formulas")).toArray())
+    r.formulas.push_back(strings(row));
   r.byteOrderMark = o.value(QStringLiteral("bom")).toBool();
   if (workbook && o.value(QStringLiteral("title")).toString() != u"Order list")
     r.failure = QStringLiteral("sheet title ") + o.value(QStringLiteral("title")).toString();

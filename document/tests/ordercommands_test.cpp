@@ -1,10 +1,12 @@
 // Report > "Export order list..." and two configurations compared, on the sample catalogue.
+#include <QDate>
 #include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <cstdlib>
 
 #include "base/commanderror.h"
+#include "bom/tests/orderreader.h"
 #include "document/tests/document_fixture.h"
 
 namespace {
@@ -39,6 +41,25 @@ TEST_F(OrderCommands, ANameWithoutExtensionIsAWorkbook) {
   doc->exportOrderList(dir.filePath(u"order"_s));
   EXPECT_TRUE(contentsOf(dir.filePath(u"order.xlsx"_s)).startsWith("PK"));
   EXPECT_EQ(ui.opened(), QStringList{dir.filePath(u"order.xlsx"_s)});
+}
+
+TEST_F(OrderCommands, TheWorkbookSaysTheProjectInformationAndTheDay) {
+  startSample({u"BN-PN"_s, u"DI8"_s});
+  doc->setProjectInfo({u"Hall B"_s, u"Acme Packaging"_s, u"J. Doe"_s});
+  const QString path = dir.filePath(u"order.xlsx"_s);
+  const QDate before = QDate::currentDate();
+  doc->exportOrderList(path);
+  const QDate after = QDate::currentDate();
+  const ordertest::ReadBack back = ordertest::readBack(path, true);
+  ASSERT_TRUE(back.failure.isEmpty()) << back.failure.toStdString();
+  ASSERT_GE(back.cells.size(), 4u);
+  EXPECT_EQ(back.cells[0].mid(0, 2), (QStringList{u"Project"_s, u"Hall B"_s}));
+  EXPECT_EQ(back.cells[1].mid(0, 2), (QStringList{u"Customer"_s, u"Acme Packaging"_s}));
+  EXPECT_EQ(back.cells[2].mid(0, 2), (QStringList{u"Author"_s, u"J. Doe"_s}));
+  EXPECT_EQ(back.cells[3][0], u"Date"_s);
+  EXPECT_TRUE(back.cells[3][1] == before.toString(Qt::ISODate) ||
+              back.cells[3][1] == after.toString(Qt::ISODate))
+      << back.cells[3][1].toStdString();
 }
 
 TEST_F(OrderCommands, NothingIsWrittenWhenTheListCannotBeMade) {
