@@ -37,52 +37,106 @@ QMargins guessedMargins(const QWidget* w) {
   return {};
 }
 
-void place(QWidget* w, const QMargins& margins) {
+const QScreen* screenOf(const QWidget* w) {
   const QScreen* s = w->screen();
-  if (!s) s = QGuiApplication::primaryScreen();
-  if (!s) return;
-  QRect frame(QPoint(), w->size().grownBy(margins));
-  frame.moveCenter(s->availableGeometry().center());
+  return s ? s : QGuiApplication::primaryScreen();
+}
+
+// The client size of the window shrunk, where it must be, so that its frame fits the available
+// area; never below the window's minimum size.
+QSize fittingSize(const QWidget* w, const QRect& available, const QMargins& margins) {
+  const QSize room = available.size().shrunkBy(margins);
+  return w->size().boundedTo(room).expandedTo(w->minimumSize());
+}
+
+// The frame moved as little as it takes to lie in the available area; where it is larger, its
+// top-left corner (the title bar) stays in it.
+QRect keptInside(QRect frame, const QRect& available) {
+  if (frame.right() > available.right()) frame.moveRight(available.right());
+  if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
+  if (frame.left() < available.left()) frame.moveLeft(available.left());
+  if (frame.top() < available.top()) frame.moveTop(available.top());
+  return frame;
+}
+
+void setClient(QWidget* w, const QRect& frame, const QMargins& margins, const QSize& size) {
   // The client area's place, so that the result does not hang on whether the window system
   // has told the frame yet.
-  const QRect client(frame.topLeft() + QPoint(margins.left(), margins.top()), w->size());
+  const QRect client(frame.topLeft() + QPoint(margins.left(), margins.top()), size);
   if (w->geometry() != client) w->setGeometry(client);
 }
 
-class CentreWhenShown : public QObject {
+void place(QWidget* w, const QMargins& margins) {
+  const QScreen* s = screenOf(w);
+  if (!s || w->isMaximized() || w->isFullScreen()) return;
+  const QRect available = s->availableGeometry();
+  const QSize size = fittingSize(w, available, margins);
+  QRect frame(QPoint(), size.grownBy(margins));
+  frame.moveCenter(available.center());
+  setClient(w, keptInside(frame, available), margins, size);
+}
+
+void keep(QWidget* w, const QMargins& margins) {
+  const QScreen* s = screenOf(w);
+  if (!s || w->isMaximized() || w->isFullScreen()) return;
+  const QRect available = s->availableGeometry();
+  const QSize size = fittingSize(w, available, margins);
+  const QRect frame(w->geometry().topLeft() - QPoint(margins.left(), margins.top()),
+                    size.grownBy(margins));
+  setClient(w, keptInside(frame, available), margins, size);
+}
+
+using Placing = void (*)(QWidget*, const QMargins&);
+
+class PlaceWhenShown : public QObject {
  public:
-  using QObject::QObject;
+  PlaceWhenShown(QWidget* window, void (*placing)(QWidget*)) : QObject(window), placing_(placing) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && !event->spontaneous() && watched == parent())
-      centre(static_cast<QWidget*>(watched));
+      placing_(static_cast<QWidget*>(watched));
     return false;
   }
+
+ private:
+  void (*placing_)(QWidget*);
 };
 
-}  // namespace
-
-void centre(QWidget* window) {
+void placeNowAndFramed(QWidget* window, Placing placing) {
   QMargins used = frameMargins(window);
   if (used.isNull()) used = guessedMargins(window);
-  place(window, used);
+  placing(window, used);
   // Once the window manager has framed the window (on a busy machine that can take a while),
   // its own frame tells exactly; a window manager that placed the window by its own rule is
   // overruled. Without a frame after two seconds there is none to know.
   auto* poll = new QTimer(window);
   poll->setInterval(50);
   QObject::connect(poll, &QTimer::timeout, window,
-                   [w = QPointer<QWidget>(window), poll, ticks = 0]() mutable {
+                   [w = QPointer<QWidget>(window), poll, placing, ticks = 0]() mutable {
                      const bool framed = w && w->isVisible() && !frameMargins(w).isNull();
-                     if (framed) place(w, frameMargins(w));
+                     if (framed) placing(w, frameMargins(w));
                      if (framed || !w || !w->isVisible() || ++ticks >= 40) poll->deleteLater();
                    });
   poll->start();
 }
 
+}  // namespace
+
+void centre(QWidget* window) {
+  placeNowAndFramed(window, place);
+}
+
 void centreWhenShown(QWidget* window) {
-  window->installEventFilter(new CentreWhenShown(window));
+  window->installEventFilter(new PlaceWhenShown(window, centre));
+}
+
+void keepOnScreen(QWidget* window) {
+  placeNowAndFramed(window, keep);
+}
+
+void keepOnScreenWhenShown(QWidget* window) {
+  window->installEventFilter(new PlaceWhenShown(window, keepOnScreen));
 }
 
 }  // namespace screencentre
