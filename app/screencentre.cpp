@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
+#include <QLayout>
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -42,10 +45,49 @@ const QScreen* screenOf(const QWidget* w) {
   return s ? s : QGuiApplication::primaryScreen();
 }
 
+// A window of fixed size and of no layout (its controls placed by hand), larger than the room: its
+// controls go, where they stand, into a scroll area that fills the window at the room's size. Once
+// is enough: a window that scrolls already only takes the room's size.
+void scrollWhenTooLarge(QWidget* w, const QSize& room) {
+  auto* area =
+      w->findChild<QScrollArea*>(QStringLiteral("ScreenFitArea"), Qt::FindDirectChildrenOnly);
+  if (!area) {
+    const QSize full = w->minimumSize();
+    if (full.width() <= room.width() && full.height() <= room.height()) return;
+    // A fixed size over a layout that can give way (a picture that stretches): smaller.
+    if (const QLayout* layout = w->layout()) {
+      if (w->minimumSize() == w->maximumSize())
+        w->setFixedSize(full.boundedTo(room).expandedTo(layout->totalMinimumSize()));
+      return;
+    }
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("ScreenFitContent"));
+    content->setFixedSize(w->size());
+    const QList<QWidget*> controls = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* c : controls) {
+      if (c->isWindow()) continue;
+      const QRect at = c->geometry();
+      const bool shown = !c->isHidden();
+      c->setParent(content);
+      c->setGeometry(at);
+      c->setVisible(shown);
+    }
+    area = new QScrollArea(w);
+    area->setObjectName(QStringLiteral("ScreenFitArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    area->show();
+  }
+  const QSize content = area->widget()->size();
+  w->setFixedSize(content.boundedTo(room));
+  area->setGeometry(w->rect());
+}
+
 // The client size of the window shrunk, where it must be, so that its frame fits the available
 // area; never below the window's minimum size.
-QSize fittingSize(const QWidget* w, const QRect& available, const QMargins& margins) {
+QSize fittingSize(QWidget* w, const QRect& available, const QMargins& margins) {
   const QSize room = available.size().shrunkBy(margins);
+  scrollWhenTooLarge(w, room);
   return w->size().boundedTo(room).expandedTo(w->minimumSize());
 }
 

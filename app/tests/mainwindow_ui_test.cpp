@@ -143,8 +143,8 @@ class MainWindowUiTest : public QObject {
     }
     QCOMPARE(at, first);
     QCOMPARE(groups, (QStringList{u"ToolBar1"_s, u"Panel1"_s, u"ScrollBox1"_s, u"Panel3"_s}));
-    for (const char* name : {"Mslider", "INFlist", "ScrollBox1", "Splitter", "CatalogueFilter",
-                             "Catalogus"})
+    for (const char* name :
+         {"Mslider", "INFlist", "ScrollBox1", "Splitter", "CatalogueFilter", "Catalogus"})
       QVERIFY2(names.contains(QLatin1String(name)), name);
 
     // Backwards the same way round.
@@ -202,7 +202,8 @@ class MainWindowUiTest : public QObject {
     QVERIFY(f_.ui.errors().isEmpty());
     const int width = doc().view().picture.width();
     const int end = std::max(0, width - area()->viewport()->width());
-    QVERIFY2(bar->value() < std::max(1, width), qPrintable(u"%1 of %2"_s.arg(bar->value()).arg(width)));
+    QVERIFY2(bar->value() < std::max(1, width),
+             qPrintable(u"%1 of %2"_s.arg(bar->value()).arg(width)));
     QCOMPARE(bar->value(), std::min(before, end));
   }
 
@@ -283,9 +284,7 @@ class MainWindowUiTest : public QObject {
     auto* image = f_.control<StationImage>("Image1");
     const QImage picture = doc().view().picture.copy();
     const QRect shown = picture.rect();
-    auto onScreen = [&] {
-      return image->grab(shown).toImage().convertToFormat(picture.format());
-    };
+    auto onScreen = [&] { return image->grab(shown).toImage().convertToFormat(picture.format()); };
     QCOMPARE(onScreen(), picture);
 
     entry->trigger();
@@ -296,7 +295,8 @@ class MainWindowUiTest : public QObject {
     // over the modules.
     for (const int x : {375 / 2, 375 + 51, 375 + 102 + 51}) {
       bool differs = false;
-      for (int y = 0; y < 30 && !differs; ++y) differs = numbered.pixel(x, y) != picture.pixel(x, y);
+      for (int y = 0; y < 30 && !differs; ++y)
+        differs = numbered.pixel(x, y) != picture.pixel(x, y);
       QVERIFY2(differs, qPrintable(QString::number(x)));
     }
     // Below the labels the picture is as drawn.
@@ -355,7 +355,8 @@ class MainWindowUiTest : public QObject {
     QVERIFY(filter() && filter()->isVisible());
     QVERIFY(filter()->geometry().bottom() < tree()->geometry().top());
     group(u"Analog Output"_s)->setExpanded(true);
-    QTreeWidgetItem* di8 = tree()->findItems(u"DI8 "_s, Qt::MatchStartsWith | Qt::MatchRecursive)[0];
+    QTreeWidgetItem* di8 =
+        tree()->findItems(u"DI8 "_s, Qt::MatchStartsWith | Qt::MatchRecursive)[0];
     tree()->setCurrentItem(di8);
     QCOMPARE(tree()->selectedText(), di8->text(0));
     QStringList openBefore;
@@ -384,7 +385,8 @@ class MainWindowUiTest : public QObject {
     QCOMPARE(entriesOf(f_.window().sysInfo()), QStringList{u"BN-PN"_s});
 
     // A node of the filtered tree added by a double click, as from the full tree.
-    QTreeWidgetItem* do8 = tree()->findItems(u"DO8 "_s, Qt::MatchStartsWith | Qt::MatchRecursive)[0];
+    QTreeWidgetItem* do8 =
+        tree()->findItems(u"DO8 "_s, Qt::MatchStartsWith | Qt::MatchRecursive)[0];
     tree()->scrollToItem(do8);
     const QPoint at = tree()->visualItemRect(do8).center();
     QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, at);
