@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -306,6 +308,17 @@ class MainWindowUiTest : public QObject {
     QCOMPARE(doc().view().picture, picture);
     doc().copyPicture();
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(picture.format()), picture);
+    // Nor the picture of the command line, the setting on or not.
+    QTemporaryDir cliDir;
+    const QString data = cliDir.filePath(u"Tavrix.dat"_s);
+    datafile::write(data, testdata::catalogue());  // a file of its own: the window's is open
+    QProcess cli;
+    const QString png = cliDir.filePath(u"p.png"_s);
+    cli.start(QStringLiteral(TAVRIX_CLI), {u"picture"_s, u"--png"_s, png, u"--station"_s,
+                                            u"BN-PN,DI8,DO8"_s, u"--data"_s, data});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(QImage(png).convertToFormat(picture.format()), picture);
 
     f_.restart();
     QVERIFY(f_.action("PositionNumbers1")->isChecked());
