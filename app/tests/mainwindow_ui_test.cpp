@@ -18,8 +18,8 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -315,7 +315,7 @@ class MainWindowUiTest : public QObject {
     QProcess cli;
     const QString png = cliDir.filePath(u"p.png"_s);
     cli.start(QStringLiteral(TAVRIX_CLI), {u"picture"_s, u"--png"_s, png, u"--station"_s,
-                                            u"BN-PN,DI8,DO8"_s, u"--data"_s, data});
+                                           u"BN-PN,DI8,DO8"_s, u"--data"_s, data});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(QImage(png).convertToFormat(picture.format()), picture);

@@ -10,9 +10,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -193,7 +193,8 @@ class QtUserInterfaceTest : public QObject {
       dialog->done(QDialog::Accepted);
     });
     poll.start();
-    const bool printed = ui.printReport([](int, const bom::TextWidth&) { return bom::ReportLayout(); });
+    const bool printed =
+        ui.printReport([](int, const bom::TextWidth&) { return bom::ReportLayout(); });
     QVERIFY(printed);
     QCOMPARE(bar->currentMessage(), QStringLiteral("Report written to %1").arg(pdf));
     windows.reset();
