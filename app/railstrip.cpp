@@ -80,15 +80,21 @@ RailStrip::RailStrip(QScrollArea* picture, QWidget* parent)
     labels_[i] = label;
   }
   legend_ = new Legend(this);
-  picture_->viewport()->installEventFilter(this);
+  viewport_ = picture_->viewport();
+  viewport_->installEventFilter(this);
+  // The picture area goes first when the window is taken down: nothing is followed after.
+  connect(picture_, &QObject::destroyed, this, [this] {
+    picture_ = nullptr;
+    viewport_ = nullptr;
+  });
   QScrollBar* bar = picture_->horizontalScrollBar();
   connect(bar, &QScrollBar::valueChanged, this, &RailStrip::follow);
   connect(bar, &QScrollBar::rangeChanged, this, &RailStrip::follow);
 }
 
 void RailStrip::follow() {
-  const QWidget* viewport = picture_->viewport();
-  if (!window()) return;
+  if (!picture_ || !viewport_) return;
+  const QWidget* viewport = viewport_;
   const QPoint at = viewport->mapTo(window(), QPoint()) - mapTo(window(), QPoint());
   view_->setGeometry(at.x(), 0, viewport->width(), RailBand::kHeight);
   band_->move(-picture_->horizontalScrollBar()->value(), 0);
@@ -100,8 +106,8 @@ void RailStrip::follow() {
 }
 
 bool RailStrip::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == picture_->viewport() &&
-      (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+  // Only the pointer is compared: the picture area may be on its way out.
+  if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched == viewport_)
     follow();
   return QWidget::eventFilter(watched, event);
 }

@@ -29,6 +29,7 @@ class RailStrip : public QWidget {
 
  private:
   QScrollArea* picture_;
+  QWidget* viewport_ = nullptr;
   QWidget* view_;  // the band's window below the viewport
   RailBand* band_;
   std::array<QLabel*, 3> labels_{};
