@@ -1,5 +1,7 @@
 #include "app/windowstate.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "store/settings.h"
@@ -17,8 +19,12 @@ const QString kPositionNumbers = QStringLiteral("PositionNumbers");
 
 }  // namespace
 
+QString filePath() {
+  return QFileInfo(AppSettings::filePath()).dir().filePath(QStringLiteral("Tavrix-window.conf"));
+}
+
 std::optional<Saved> load() {
-  const QSettings s(AppSettings::filePath(), QSettings::IniFormat);
+  const QSettings s(filePath(), QSettings::IniFormat);
   if (!s.contains(kGeometry)) return std::nullopt;
   Saved saved;
   saved.geometry = s.value(kGeometry).toByteArray();
@@ -30,7 +36,7 @@ std::optional<Saved> load() {
 }
 
 void save(const Saved& saved) {
-  QSettings s(AppSettings::filePath(), QSettings::IniFormat);
+  QSettings s(filePath(), QSettings::IniFormat);
   s.setValue(kGeometry, saved.geometry);
   s.setValue(kState, saved.state);
   s.setValue(kCatalogueWidth, saved.catalogueWidth);
@@ -39,12 +45,12 @@ void save(const Saved& saved) {
 }
 
 bool positionNumbersShown() {
-  const QSettings s(AppSettings::filePath(), QSettings::IniFormat);
+  const QSettings s(filePath(), QSettings::IniFormat);
   return s.value(kPositionNumbers, false).toBool();
 }
 
 void setPositionNumbersShown(bool shown) {
-  QSettings s(AppSettings::filePath(), QSettings::IniFormat);
+  QSettings s(filePath(), QSettings::IniFormat);
   s.setValue(kPositionNumbers, shown);
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 #include <optional>
 
-// How the main window was left, kept in the program's settings file between runs: its place,
-// size and maximised state (QWidget::saveGeometry), its tool bar and dock state
+// How the main window was left, kept between runs in a settings file of the window's own beside
+// the program's settings (which the program only reads, and which are never rewritten for it): its
+// place, size and maximised state (QWidget::saveGeometry), its tool bar and dock state
 // (QMainWindow::saveState), the catalogue's width, the catalogue groups that were open and the
 // zoom step; and whether the picture shows its position numbers. Nothing is kept before the
 // first close, so the first start is the window as the program sets it up.
 namespace windowstate {
+
+// Tavrix-window.conf beside the program's settings file.
+QString filePath();
 
 struct Saved {
   QByteArray geometry;

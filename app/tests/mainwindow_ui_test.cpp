@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include "app/tests/modaldialog.h"
 #include "app/tests/testcatalogue.h"
 #include "app/tests/windowfixture.h"
+#include "app/windowstate.h"
 #include "configs/backup.h"
 
 using namespace Qt::StringLiterals;
@@ -122,6 +124,7 @@ class MainWindowUiTest : public QObject {
   void cleanup() {
     f_.leave();
     QFile::remove(AppSettings::filePath());
+    QFile::remove(windowstate::filePath());
   }
 
   // Tab and Shift+Tab walk the tool bar, the info pages, the picture area and the catalogue
@@ -331,6 +334,13 @@ class MainWindowUiTest : public QObject {
   // The window comes back as it was left: place, size, catalogue width, open groups and zoom.
   void theWindowAsItWasLeft() {
     writeStation({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
+    // The program's own settings, which it only reads, stay as the user wrote them.
+    const QByteArray own = "FirmInfoSite = https://www.example.com/a,b\n";
+    QVERIFY(QDir().mkpath(QFileInfo(AppSettings::filePath()).path()));
+    QFile settings(AppSettings::filePath());
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(own);
+    settings.close();
     TTavrix& w = f_.start();
     // A first start: the window as the program sets it up.
     QCOMPARE(w.size().width(), 984);
@@ -357,6 +367,8 @@ class MainWindowUiTest : public QObject {
     TTavrix& onScreen = f_.restart();
     const QRect available = onScreen.screen()->availableGeometry();
     QTRY_VERIFY(available.contains(onScreen.frameGeometry()));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), own);
   }
 
   // The filter narrows the tree to the nodes whose type or text holds what is typed, their

@@ -2,14 +2,14 @@
 
 #include <QAction>
 #include <QDir>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "app/appwindows.h"
 #include "app/tavrixmain.h"
-#include "store/settings.h"
+#include "app/windowstate.h"
 #include "store/sysinfo.h"
 #include "testsupport/scripteduserinterface.h"
 
@@ -37,11 +37,7 @@ class WindowFixture {
   }
   QString dir() const { return work_->path(); }
   // The window as a first start shows it: nothing kept of an earlier test's window.
-  static void forgetWindowState() {
-    QSettings settings(AppSettings::filePath(), QSettings::IniFormat);
-    settings.remove(QStringLiteral("Window"));
-    settings.remove(QStringLiteral("PositionNumbers"));
-  }
+  static void forgetWindowState() { QFile::remove(windowstate::filePath()); }
 
   // Creates the windows, answering the disclaimer, shows the main window and waits until the
   // start sequence has run.
