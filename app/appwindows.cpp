@@ -1,9 +1,12 @@
 #include "app/appwindows.h"
 
+#include <QStatusBar>
+
 #include "app/aboutbox.h"
 #include "app/bomopt.h"
 #include "app/openbckup.h"
 #include "app/prjinfo.h"
+#include "app/qtuserinterface.h"
 #include "app/savebckup.h"
 #include "app/tavrixmain.h"
 #include "app/tcompare.h"
@@ -32,9 +35,16 @@ AppWindows::AppWindows(std::unique_ptr<StationDocument> own, StationDocument* do
   saveBckUp_ = std::make_unique<TSaveBckUp>();
   toAddNew_ = std::make_unique<TToAddNew>();
   compare_ = std::make_unique<TCompare>(document_);
+  // The real user interface says in the main window's status bar where the report went and
+  // what the desktop could not open.
+  statusUi_ = dynamic_cast<QtUserInterface*>(&ui);
+  if (statusUi_)
+    statusUi_->setStatusLine(
+        [w = tavrix_.get()](const QString& text) { w->statusBar()->showMessage(text); });
 }
 
 AppWindows::~AppWindows() {
+  if (statusUi_) statusUi_->setStatusLine({});
   compare_.reset();
   toAddNew_.reset();
   saveBckUp_.reset();

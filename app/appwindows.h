@@ -15,6 +15,7 @@ class TTavrix;
 class TWire;
 class TCompare;
 class UserInterface;
+class QtUserInterface;
 
 // The windows of one run, created once at start in their fixed order: the main window first
 // (its creation asks the disclaimer), then the dialogs, which the main window asks when a
@@ -57,4 +58,5 @@ class AppWindows {
   std::unique_ptr<TSaveBckUp> saveBckUp_;
   std::unique_ptr<TToAddNew> toAddNew_;
   std::unique_ptr<TCompare> compare_;
+  QtUserInterface* statusUi_ = nullptr;
 };

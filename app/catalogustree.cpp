@@ -36,6 +36,7 @@ void CatalogusTree::setGroups(const cataloguelists::Tree& groups) {
     for (const QString& node : group.nodes) new QTreeWidgetItem(groupItem, QStringList(node));
   }
   collapseAll();
+  if (!filter_.isEmpty()) applyFilter();
 }
 
 QString CatalogusTree::selectedText() const {
@@ -53,11 +54,61 @@ void CatalogusTree::expandFirstGroup() {
 }
 
 void CatalogusTree::mousePressEvent(QMouseEvent* event) {
-  // The popup menu acts on the selected node; the right click that opens it leaves the
-  // selection alone.
+  // The popup menu acts on the selected node: the right click that opens it selects the node
+  // under the pointer first (and leaves the selection alone elsewhere), without the left
+  // click's description.
   if (event->button() == Qt::RightButton) {
+    if (QTreeWidgetItem* under = itemAt(event->position().toPoint())) {
+      setCurrentItem(under);
+      under->setSelected(true);
+    }
     event->accept();
     return;
   }
   QTreeWidget::mousePressEvent(event);
+}
+
+QStringList CatalogusTree::expandedGroups() const {
+  if (!filter_.isEmpty()) return openBeforeFilter_;
+  QStringList open;
+  for (int i = 0; i < topLevelItemCount(); ++i)
+    if (topLevelItem(i)->isExpanded()) open << topLevelItem(i)->text(0);
+  return open;
+}
+
+void CatalogusTree::expandGroups(const QStringList& texts) {
+  for (int i = 0; i < topLevelItemCount(); ++i)
+    if (texts.contains(topLevelItem(i)->text(0))) topLevelItem(i)->setExpanded(true);
+}
+
+void CatalogusTree::setFilter(const QString& filter) {
+  const QString wanted = filter.trimmed();
+  if (wanted == filter_) return;
+  if (filter_.isEmpty()) openBeforeFilter_ = expandedGroups();
+  filter_ = wanted;
+  applyFilter();
+}
+
+void CatalogusTree::applyFilter() {
+  const bool all = filter_.isEmpty();
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    QTreeWidgetItem* group = topLevelItem(i);
+    const bool groupMatches = all || group->text(0).contains(filter_, Qt::CaseInsensitive);
+    bool anyNode = false;
+    for (int j = 0; j < group->childCount(); ++j) {
+      QTreeWidgetItem* node = group->child(j);
+      const bool shown = groupMatches || node->text(0).contains(filter_, Qt::CaseInsensitive);
+      node->setHidden(!shown);
+      if (!shown) node->setSelected(false);
+      anyNode = anyNode || (shown && !groupMatches);
+    }
+    group->setHidden(!groupMatches && !anyNode);
+    if (group->isHidden()) group->setSelected(false);
+    if (!all) group->setExpanded(anyNode);
+  }
+  if (all) {
+    collapseAll();
+    expandGroups(openBeforeFilter_);
+    openBeforeFilter_.clear();
+  }
 }

@@ -5,8 +5,9 @@
 #include "store/cataloguelists.h"
 
 // The catalogue tree: the fixed groups and node texts, all groups collapsed, read only. A
-// right click opens the tree's popup menu without changing the selection; the selection stays
-// visible when the tree loses the focus.
+// right click makes the node under the pointer the current one before the tree's popup menu
+// opens; the selection stays visible when the tree loses the focus. A filter narrows the tree
+// to the nodes whose text (and so whose type) holds it.
 class CatalogusTree : public QTreeWidget {
   Q_OBJECT
 
@@ -23,6 +24,22 @@ class CatalogusTree : public QTreeWidget {
   // Expands the first group ("Bus Nodes") and every node below it.
   void expandFirstGroup();
 
+  // Shows only the nodes whose text holds the filter, regardless of case, each in its group,
+  // the groups that hold them expanded; a group whose own text holds it shows all its nodes.
+  // A selected node that the filter hides is no longer selected. The empty filter shows the
+  // whole tree again, its groups open as they were before filtering.
+  void setFilter(const QString& filter);
+  const QString& filter() const { return filter_; }
+  // The texts of the groups that are open (while filtered, those open before the filter).
+  QStringList expandedGroups() const;
+  void expandGroups(const QStringList& texts);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void applyFilter();
+
+  QString filter_;
+  QStringList openBeforeFilter_;
 };

@@ -1,6 +1,7 @@
 #include "app/infolistview.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -62,6 +63,8 @@ InfoListView::InfoListView(const QString& objectName, const QString& accessibleN
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::TabFocus);
+  // Tab and Shift+Tab move on to the window's next control instead of through the cells.
+  setTabKeyNavigation(false);
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);  // the separator rows are cut, not ended with dots
   setCornerButtonEnabled(false);
@@ -80,6 +83,19 @@ InfoListView::InfoListView(const QString& objectName, const QString& accessibleN
   p.setColor(QPalette::AlternateBase, p.color(QPalette::Window).darker(104));
   setPalette(p);
   setAlternatingRowColors(true);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab, which a table would take to walk its cells, move on to the
+// next or the previous control as Tab does.
+void InfoListView::keyPressEvent(QKeyEvent* event) {
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tab && (event->modifiers() & Qt::ControlModifier)) {
+    const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    focusNextPrevChild(!back);
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
 }
 
 void InfoListView::showList(const KeyValueList& list) {

@@ -20,6 +20,9 @@ class InfoListView : public QTableWidget {
 
   // Shows the list's rows as they are.
   void showList(const KeyValueList& list);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The page control of the info panel: every tab is the same fixed width, whatever its caption.

@@ -1,4 +1,6 @@
 // The print dialog of the report, over the window as the message boxes are.
+#include <QCoreApplication>
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -13,5 +15,11 @@ bool QtUserInterface::printReport(const ReportJob& layout) {
   if (dialog.exec() != QDialog::Accepted) return false;
   if (!bom::printReportOn(printer, layout, {logos::firmLogo(), logos::makerLogo()}))
     throw CommandError(QStringLiteral("The printer could not begin the report."));
+  if (!printer.outputFileName().isEmpty())
+    showStatus(QCoreApplication::translate("QtUserInterface", "Report written to %1")
+                   .arg(QDir::toNativeSeparators(printer.outputFileName())));
+  else
+    showStatus(QCoreApplication::translate("QtUserInterface", "Report sent to the printer %1")
+                   .arg(printer.printerName()));
   return true;
 }

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QUrl>
 #include <algorithm>
+#include <iostream>
 
 #include "app/screencentre.h"
 #include "app/workdirectory.h"
@@ -100,6 +101,10 @@ void QtUserInterface::openWithShell(const QString& documentOrUrl) {
   // desktop's opener would not say), or nothing on the desktop that opens it.
   const QString name = url.isValid() ? url.toDisplayString(QUrl::PreferLocalFile) : documentOrUrl;
   const bool missing = url.isLocalFile() && !QFileInfo::exists(url.toLocalFile());
-  if (missing || !url.isValid() || !QDesktopServices::openUrl(url))
-    message(cannotOpenMessage(name, missing));
+  if (missing || !url.isValid() || !QDesktopServices::openUrl(url)) {
+    const QString text = cannotOpenMessage(name, missing);
+    std::cerr << text.toLocal8Bit().constData() << '\n';
+    showStatus(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    message(text);
+  }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 #include "document/userinterface.h"
 
 class QWidget;
@@ -22,7 +25,16 @@ class QtUserInterface : public UserInterface {
   // (app/qtbomdialogs.cpp).
   bool printReport(const ReportJob& layout) override;
 
+  // Where the user interface says in a line what it did or could not do: where the report
+  // went, and a document or address the desktop could not open (said on stderr as well).
+  using StatusLine = std::function<void(const QString&)>;
+  void setStatusLine(StatusLine line) { statusLine_ = std::move(line); }
+
  private:
+  void showStatus(const QString& text) const {
+    if (statusLine_) statusLine_(text);
+  }
+  StatusLine statusLine_;
   QWidget* parentForBox() const;
   QWidget* window_;
 };

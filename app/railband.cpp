@@ -21,11 +21,17 @@ const QString& settingKey() {
 }
 
 // The rows of the band.
-constexpr int kSystemTop = 6;
-constexpr int kIoTop = 40;
-constexpr int kBarHeight = 26;
-constexpr int kLinesTop = 74;
+constexpr int kSystemTop = RailBand::kSystemTop;
+constexpr int kIoTop = RailBand::kIoTop;
+constexpr int kBarHeight = RailBand::kBarHeight;
+constexpr int kLinesTop = RailBand::kLinesTop;
 constexpr int kLinesHeight = 40;
+
+// The colours of the band, which its legend shows as well.
+const QColor kUsedUp(0xd0, 0x20, 0x20);
+const QColor kFeedMark(0x10, 0x30, 0x80);
+const QColor kInputLine(0x20, 0x60, 0xc0);
+const QColor kOutputLine(0xa0, 0x30, 0xa0);
 
 // Green when the supply is as full as at its feed, through amber to red when used up.
 QColor shareColour(double share) {
@@ -56,6 +62,18 @@ bool RailBand::shownSetting() {
 void RailBand::setShownSetting(bool shown) {
   QSettings s(AppSettings::filePath(), QSettings::IniFormat);
   s.setValue(settingKey(), shown);
+}
+
+std::vector<RailBand::LegendEntry> RailBand::legend() {
+  return {
+      {LegendEntry::Bar, shareColour(1.0), tr("supply as full as at its feed")},
+      {LegendEntry::Bar, shareColour(0.5), tr("half of the supply left")},
+      {LegendEntry::Bar, kUsedUp, tr("supply used up")},
+      {LegendEntry::Wedge, kFeedMark, tr("supply fed afresh")},
+      {LegendEntry::Frame, kFeedMark, tr("power module placed here")},
+      {LegendEntry::Line, kInputLine, tr("input bits used")},
+      {LegendEntry::Line, kOutputLine, tr("output bits used")},
+  };
 }
 
 QRect RailBand::columnOf(int position) const {
@@ -118,14 +136,14 @@ void RailBand::paintEvent(QPaintEvent* event) {
       painter.fillRect(well, QColor(0xdd, 0xdd, 0xd8));
       const int length = used ? inner : std::max(1, static_cast<int>(inner * share));
       painter.fillRect(QRect(well.left(), top, length, kBarHeight),
-                       used ? QColor(0xd0, 0x20, 0x20) : shareColour(share));
+                       used ? kUsedUp : shareColour(share));
       if (fed) {
         // The feed mark: a dark wedge at the left edge of the column.
         QPolygonF wedge;
         wedge << QPointF(column.left(), top - 3) << QPointF(column.left() + 7, top - 3)
               << QPointF(column.left(), top + 5);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x10, 0x30, 0x80));
+        painter.setBrush(kFeedMark);
         painter.drawPolygon(wedge);
       }
       if (wideEnough) {
@@ -140,7 +158,7 @@ void RailBand::paintEvent(QPaintEvent* event) {
     bar(kSystemTop, p.systemShare(), p.system <= Amount(), p.feedsSystem, p.system);
     bar(kIoTop, p.ioShare(), p.io <= Amount(), p.feedsIo, p.io);
     if (!p.reason.isEmpty()) {
-      painter.setPen(QPen(QColor(0x10, 0x30, 0x80), 2));
+      painter.setPen(QPen(kFeedMark, 2));
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(column.adjusted(1, 1, -2, -kHeight + kLinesTop - 2));
     }
@@ -171,8 +189,8 @@ void RailBand::paintEvent(QPaintEvent* event) {
     painter.drawPolyline(points);
   };
   painter.setRenderHint(QPainter::Antialiasing, false);
-  line(budget_.inputCapacity, true, QColor(0x20, 0x60, 0xc0));
-  line(budget_.outputCapacity, false, QColor(0xa0, 0x30, 0xa0));
+  line(budget_.inputCapacity, true, kInputLine);
+  line(budget_.outputCapacity, false, kOutputLine);
 }
 
 // Presses on the band are its own: they never reach the picture below it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -16,6 +17,12 @@ class RailBand : public QWidget {
 
  public:
   static constexpr int kHeight = 120;
+  // The tops of the band's rows: the system supply's bars, the I/O supply's bars, and the
+  // process image's running lines.
+  static constexpr int kSystemTop = 6;
+  static constexpr int kIoTop = 40;
+  static constexpr int kLinesTop = 74;
+  static constexpr int kBarHeight = 26;
 
   explicit RailBand(QWidget* parent = nullptr);
 
@@ -25,6 +32,15 @@ class RailBand : public QWidget {
   int zoomPercent() const { return zoomPercent_; }
   // The left edge and width of a position at the current zoom.
   QRect columnOf(int position) const;
+
+  // What the band's colours and marks mean, in the order its legend shows them.
+  struct LegendEntry {
+    enum Kind { Bar, Wedge, Frame, Line };
+    Kind kind;
+    QColor colour;
+    QString text;
+  };
+  static std::vector<LegendEntry> legend();
 
   // The setting that shows the band, remembered between runs; off until it is first turned on.
   static bool shownSetting();

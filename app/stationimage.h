@@ -17,6 +17,12 @@ class StationImage : public QWidget {
   void setView(const StationView* view);
   const StationView* view() const { return view_; }
 
+  // Each position's number (0 the bus node) drawn over the picture on screen, for that many
+  // positions at that zoom in percent; the picture itself is left as it is. Off at first.
+  void showPositionNumbers(bool shown);
+  bool positionNumbersShown() const { return numbersShown_; }
+  void setPositions(int count, int zoomPercent);
+
  Q_SIGNALS:
   // Image1MouseDown: a button pressed at (x, y) of the picture at full size.
   void mousePressed(Qt::MouseButton button, int x, int y);
@@ -30,5 +36,10 @@ class StationImage : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void paintPositionNumbers(QPainter& painter, const QRect& area);
+
   const StationView* view_;
+  bool numbersShown_ = false;
+  int positionCount_ = 0;
+  int zoomPercent_ = 100;
 };

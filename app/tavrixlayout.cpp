@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -19,10 +21,12 @@
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
 #include "app/railband.h"
+#include "app/railstrip.h"
 #include "app/screencentre.h"
 #include "app/stationimage.h"
 #include "app/tavrixmain.h"
 #include "app/toolicons.h"
+#include "app/windowstate.h"
 #include "picture/logos.h"
 
 namespace {
@@ -117,6 +121,13 @@ void TTavrix::buildActions() {
   BudgetAlongTheRail1->setChecked(RailBand::shownSetting());
   connect(BudgetAlongTheRail1, &QAction::toggled, this, &TTavrix::BudgetAlongTheRail1Click);
 
+  PositionNumbers1 = makeAction(
+      this, "PositionNumbers1", tr("&Position numbers"),
+      tr("Position numbers|Shows each position's number over the picture on the screen"));
+  PositionNumbers1->setCheckable(true);
+  PositionNumbers1->setChecked(windowstate::positionNumbersShown());
+  connect(PositionNumbers1, &QAction::toggled, this, &TTavrix::PositionNumbers1Click);
+
   EditUndo1 = makeAction(this, "EditUndo1", tr("&Undo"));
   EditUndo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   EditUndo1->setIcon(toolIcon(ToolIcon::Undo));
@@ -136,6 +147,9 @@ void TTavrix::buildMenus() {
   File1->setObjectName(QStringLiteral("File1"));
   File1->menuAction()->setStatusTip(tr("File related commands"));
   File1->addAction(FileNew1);
+  addCommand(File1, "Wizard1", tr("New system with the &wizard..."), this,
+             &TTavrix::ToolButton5Click);
+  addCommand(File1, "AddMultipleIO1", tr("Add multiple &I/O..."), this, &TTavrix::ToevoegenClick);
   File1->addSeparator();
   File1->addAction(FileOpen1);
   File1->addAction(FileSave1);
@@ -164,10 +178,15 @@ void TTavrix::buildMenus() {
              &TTavrix::GenerateBOMinaCSVfile1Click);
   addCommand(Print, "ExportOrderList1", tr("Export order list..."), this,
              &TTavrix::ExportOrderList1Click);
+  Print->addSeparator();
+  addCommand(Print, "ProjectInformation1", tr("Project &information..."), this,
+             &TTavrix::ProjectNameClick);
+  addCommand(Print, "ListPrice1", tr("&List price"), this, &TTavrix::ToolButton11Click);
 
   View1 = bar->addMenu(tr("&View"));
   View1->setObjectName(QStringLiteral("View1"));
   View1->addAction(BudgetAlongTheRail1);
+  View1->addAction(PositionNumbers1);
 
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -260,8 +279,8 @@ void TTavrix::buildToolBar() {
                                tr("Enter the name of the project"));
   connect(ToolButton6, &QToolButton::clicked, this, &TTavrix::ProjectNameClick);
   ToolBar1->addWidget(ToolButton6);
-  ToolButton11 =
-      makeToolButton(ToolBar1, "ToolButton11", ToolIcon::ListPrice, tr("System list price"), {});
+  ToolButton11 = makeToolButton(ToolBar1, "ToolButton11", ToolIcon::ListPrice,
+                                tr("System list price"), tr("System list price"));
   ToolButton11->setText(tr("Listprice"));
   connect(ToolButton11, &QToolButton::clicked, this, &TTavrix::ToolButton11Click);
   ToolBar1->addWidget(ToolButton11);
@@ -315,9 +334,14 @@ void TTavrix::buildToolBar() {
 void TTavrix::buildPanels() {
   auto* centre = new QWidget(this);
   centre->setObjectName(QStringLiteral("Centre"));
-  auto* row = new QHBoxLayout(centre);
+  auto* column = new QVBoxLayout(centre);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* panels = new QWidget(centre);
+  auto* row = new QHBoxLayout(panels);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
+  column->addWidget(panels, 1);
 
   // Left: the info pages with the logo below them.
   auto* panel1 = new QFrame(centre);
@@ -362,10 +386,16 @@ void TTavrix::buildPanels() {
   ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1 = new StationImage(&doc_->view());
   Image1->setAccessibleName(tr("Station picture"));
+  Image1->showPositionNumbers(PositionNumbers1->isChecked());
   ScrollBox1->setWidget(Image1);
-  Budget = new RailBand(Image1);
-  Budget->hide();
   row->addWidget(ScrollBox1, 1);
+  // Below the panels, shown with the band: the band under the picture area, following its
+  // horizontal scroll, its row labels under the info panel and its legend under the catalogue.
+  BudgetStrip = new RailStrip(ScrollBox1, centre);
+  BudgetStrip->hide();
+  Budget = BudgetStrip->band();
+  Budget->hide();
+  column->addWidget(BudgetStrip);
 
   // Right: the width slider above the catalogue tree.
   auto* panel3 = new QFrame(centre);
@@ -386,6 +416,17 @@ void TTavrix::buildPanels() {
   Splitter->setFixedHeight(kSplitterHeight);
   connect(Splitter, &QSlider::valueChanged, this, &TTavrix::SplitterChange);
   right->addWidget(Splitter);
+  CatalogueFilter = new QLineEdit(panel3);
+  CatalogueFilter->setObjectName(QStringLiteral("CatalogueFilter"));
+  CatalogueFilter->setAccessibleName(tr("Catalogue filter"));
+  CatalogueFilter->setPlaceholderText(tr("Filter the catalogue"));
+  CatalogueFilter->setClearButtonEnabled(true);
+  CatalogueFilter->setFixedWidth(kSidePanelWidth - 1);
+  setHint(CatalogueFilter, tr("Shows only the nodes whose type or text holds what is typed; "
+                              "Escape shows them all again"));
+  CatalogueFilter->installEventFilter(this);  // Escape clears it
+  connect(CatalogueFilter, &QLineEdit::textChanged, this, &TTavrix::CatalogueFilterChange);
+  right->addWidget(CatalogueFilter);
   Catalogus = new CatalogusTree(panel3);
   Catalogus->setFixedWidth(kSidePanelWidth - 1);
   connect(Catalogus, &QTreeWidget::itemClicked, this, &TTavrix::CatalogusClick);
@@ -397,6 +438,15 @@ void TTavrix::buildPanels() {
 
   setCentralWidget(centre);
 
+  // Tab walks the tool bar, the info pages, the picture area and the catalogue panel, in that
+  // order, and comes round again.
+  ScrollBox1->setFocusPolicy(Qt::StrongFocus);
+  QWidget* const order[] = {ToolButton9,     ToolButton1, ToolButton2, ToolButton4, ToolButton6,
+                            ToolButton11,    ToolButton5, Toevoegen,   Mslider,     UndoButton,
+                            RedoButton,      InfoPages,   INFlist,     ScrollBox1,  Splitter,
+                            CatalogueFilter, Catalogus};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
   StatusBar = statusBar();
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
   StatusBar->setAccessibleName(tr("Status bar"));
@@ -405,7 +455,18 @@ void TTavrix::buildPanels() {
 }
 
 void TTavrix::placeOnScreen() {
-  // The client area is 984 x 714 below the menu bar; the window is centred on its screen.
+  // The client area is 984 x 714 below the menu bar; the window is centred on its screen. A
+  // window that was left before comes back where and as it was. Either way it fits the
+  // screen's available area.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  screencentre::centreWhenShown(this);
+  saved_ = windowstate::load();
+  if (saved_ && restoreGeometry(saved_->geometry)) {
+    restoreState(saved_->state);
+    if (saved_->catalogueWidth > 0) Splitter->setValue(saved_->catalogueWidth);
+    Catalogus->expandGroups(saved_->expandedGroups);
+    screencentre::keepOnScreenWhenShown(this);
+  } else {
+    saved_.reset();
+    screencentre::centreWhenShown(this);
+  }
 }

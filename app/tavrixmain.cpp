@@ -3,9 +3,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
@@ -14,7 +18,9 @@
 #include "app/appwindows.h"
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
+#include "app/plaintooltips.h"
 #include "app/railband.h"
+#include "app/railstrip.h"
 #include "app/stationimage.h"
 #include "app/tcompare.h"
 #include "app/twire.h"
@@ -33,6 +39,7 @@ TTavrix::TTavrix(UserInterface* ui, QWidget* parent)
 TTavrix::TTavrix(std::shared_ptr<StationDocument> doc, AppWindows* windows, QWidget* parent)
     : QMainWindow(parent), doc_(std::move(doc)), windows_(windows) {
   tool_ = std::make_unique<EditingTool>(*doc_, doc_->ui());
+  plaintooltips::install(this);
   setObjectName(QStringLiteral("Tavrix"));
   setWindowTitle(QStringLiteral("The Velta Tavrix configurator [beta version]"));
   setAccessibleName(windowTitle());
@@ -68,6 +75,7 @@ void TTavrix::connectDocument() {
   connect(d, &StationDocument::infoPanelChanged, this, &TTavrix::showInfoPanel);
   connect(d, &StationDocument::infoPanelChanged, this, [this] { showRailBand(true); });
   connect(d, &StationDocument::pictureChanged, this, [this] { showRailBand(false); });
+  connect(d, &StationDocument::pictureChanged, this, &TTavrix::followPicture);
   connect(d, &StationDocument::zoomReset, this, &TTavrix::showZoomAtFull);
   connect(tool_.get(), &EditingTool::editingTextShown, this, [this](const QString& text) {
     TopText->setText(text);
@@ -98,8 +106,10 @@ void TTavrix::connectDocument() {
 // dialogs that come later bring no second run.
 void TTavrix::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!started_)
+  if (!started_) {
     QMetaObject::invokeMethod(doc_.get(), &StationDocument::FormActivate, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TTavrix::restoreAfterStart, Qt::QueuedConnection);
+  }
   started_ = true;
 }
 
@@ -118,6 +128,7 @@ void TTavrix::FileExit1Execute() {
 
 void TTavrix::closeEvent(QCloseEvent* event) {
   Timer1->stop();
+  saveWindowState();
   doc_->FormClose();
   event->accept();
 }
@@ -168,10 +179,8 @@ void TTavrix::BudgetAlongTheRail1Click(bool shown) {
 
 void TTavrix::showRailBand(bool recompute) {
   if (!BudgetAlongTheRail1->isChecked()) {
-    if (Budget->isVisible() || Image1->size() != canvas::kControlSize) {
-      Budget->hide();
-      Image1->setFixedSize(canvas::kControlSize);
-    }
+    BudgetStrip->hide();
+    Budget->hide();
     return;
   }
   const int percent = doc_->zoomPercent();
@@ -187,16 +196,53 @@ void TTavrix::showRailBand(bool recompute) {
   } else {
     budget = Budget->budget();
   }
-  const int top = static_cast<int>(zoom::roundHalfToEven(qint64{canvas::kHeight} * percent, 100));
-  Image1->setFixedSize(canvas::kControlSize.width(),
-                       std::max(canvas::kControlSize.height(), top + RailBand::kHeight));
-  Budget->move(0, top);
   Budget->showBudget(std::move(budget), percent);
   Budget->show();
+  BudgetStrip->show();
+  BudgetStrip->follow();
+}
+
+void TTavrix::PositionNumbers1Click(bool shown) {
+  windowstate::setPositionNumbersShown(shown);
+  Image1->showPositionNumbers(shown);
+}
+
+void TTavrix::followPicture() {
+  Image1->setPositions(doc_->sysInfo().count(), doc_->zoomPercent());
+  QScrollBar* bar = ScrollBox1->horizontalScrollBar();
+  const int end = std::max(0, doc_->view().picture.width() - ScrollBox1->viewport()->width());
+  if (bar->value() > end) bar->setValue(end);
+}
+
+void TTavrix::CatalogueFilterChange(const QString& text) {
+  Catalogus->setFilter(text);
+}
+
+void TTavrix::restoreAfterStart() {
+  if (!saved_) return;
+  const windowstate::Saved saved = *saved_;
+  saved_.reset();
+  // A data file with a tree of its own shows it collapsed: its groups open again by their
+  // texts. The zoom only where there is a station drawn to zoom.
+  Catalogus->expandGroups(saved.expandedGroups);
+  if (saved.zoomPercent >= Mslider->minimum() && saved.zoomPercent < Mslider->maximum() &&
+      doc_->started() && doc_->store().isOpen())
+    Mslider->setValue(saved.zoomPercent);
+}
+
+void TTavrix::saveWindowState() const {
+  windowstate::Saved saved;
+  saved.geometry = saveGeometry();
+  saved.state = saveState();
+  saved.catalogueWidth = Splitter->value();
+  saved.expandedGroups = Catalogus->expandedGroups();
+  saved.zoomPercent = Mslider->value();
+  windowstate::save(saved);
 }
 
 void TTavrix::SplitterChange(int position) {
   Panel3->setFixedWidth(position);
+  CatalogueFilter->setFixedWidth(position - 1);
   Catalogus->setFixedWidth(position - 1);
 }
 
@@ -223,6 +269,12 @@ void TTavrix::HelpAbout1Execute() {
 }
 
 bool TTavrix::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == CatalogueFilter && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      !CatalogueFilter->text().isEmpty()) {
+    CatalogueFilter->clear();
+    return true;
+  }
   if (watched == Image3 && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton && Image3->rect().contains(mouse->position().toPoint()))

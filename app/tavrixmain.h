@@ -3,13 +3,16 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <optional>
 
+#include "app/windowstate.h"
 #include "document/editingtool.h"
 #include "document/stationdocument.h"
 
 class QAction;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QScrollArea;
 class QSlider;
@@ -25,6 +28,7 @@ class InfoListView;
 class UserInterface;
 class AppWindows;
 class RailBand;
+class RailStrip;
 
 // The main window: builds its controls, forwards their events to the station document, and
 // shows what the document signals (the picture, the info panel, the editing label, the popup
@@ -125,6 +129,17 @@ class TTavrix : public QMainWindow {
   // computed afresh after each calculation and placed at the picture's zoom.
   void BudgetAlongTheRail1Click(bool shown);
   void showRailBand(bool recompute);
+  // View > "Position numbers": each position's number over the picture on screen.
+  void PositionNumbers1Click(bool shown);
+  // After every drawing: the position numbers follow the station and the zoom, and the
+  // horizontal scroll stays where it shows the station, else moves to the station's end.
+  void followPicture();
+  // The catalogue filter above the tree.
+  void CatalogueFilterChange(const QString& text);
+  // The window as it was left: its geometry and tool bar at creation, the catalogue width, the
+  // open groups and the zoom step once the start has drawn the station; kept at close.
+  void restoreAfterStart();
+  void saveWindowState() const;
   // The BOM options dialog over the document's selection, which keeps what was ticked and
   // typed whichever button closed it; true for "OK".
   bool askBomOptions();
@@ -134,6 +149,7 @@ class TTavrix : public QMainWindow {
   AppWindows* windows_ = nullptr;
   std::unique_ptr<EditingTool> tool_;
   bool started_ = false;
+  std::optional<windowstate::Saved> saved_;
 
   // Controls, by their designer names.
   QToolBar* ToolBar1 = nullptr;
@@ -164,6 +180,8 @@ class TTavrix : public QMainWindow {
   QScrollArea* ScrollBox1 = nullptr;
   StationImage* Image1 = nullptr;
   RailBand* Budget = nullptr;
+  RailStrip* BudgetStrip = nullptr;
+  QLineEdit* CatalogueFilter = nullptr;
   QTimer* Timer1 = nullptr;
 
   // Actions shared by the menu and the tool bar.
@@ -173,6 +191,7 @@ class TTavrix : public QMainWindow {
   QAction* FileExit1 = nullptr;
   QAction* HelpAbout1 = nullptr;
   QAction* BudgetAlongTheRail1 = nullptr;
+  QAction* PositionNumbers1 = nullptr;
   QAction* EditUndo1 = nullptr;
   QAction* EditRedo1 = nullptr;
 

@@ -27,7 +27,9 @@ function(tavrix_qtest name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE tavrix_flags ${T_LIBS} tavrix_testsupport Qt6::Test)
-  add_test(NAME ${name} COMMAND ${name} -platform offscreen)
+  # On a screen of a desk's size (1600 x 1000), where the main window opens at its full size.
+  add_test(NAME ${name} COMMAND ${name} -platform
+           offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/offscreen-screen.json)
   tavrix_own_home(${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
                        "HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home")

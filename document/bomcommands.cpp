@@ -24,6 +24,8 @@ bool StationDocument::exportCsv(const QString& path) {
     }
     writeWhole(path, bom::csvBytes(csv.lines));
     written = true;
+    Q_EMIT statusTextChanged(
+        tr("Bill of material written to %1").arg(QDir::toNativeSeparators(path)));
   });
   return written;
 }

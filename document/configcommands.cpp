@@ -57,6 +57,9 @@ void StationDocument::saveIntoSlot(const configs::SaveChoice& choice) {
       return;
     }
     slot.after = store_.slotValues(columns);
+    Q_EMIT statusTextChanged(tr("Saved into slot %1 \"%2\"")
+                                 .arg(*nr)
+                                 .arg(choice.names[static_cast<std::size_t>(*nr - 1)]));
     pushStep(new StationStep(steptext::save(*nr), StationStep::Side{sysInfo_, newStation_, panel_},
                              std::move(slot)));
   });

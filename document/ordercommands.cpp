@@ -15,6 +15,7 @@
 void StationDocument::writeOrderList(const bom::OrderList& list, QString path) {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".xlsx");
   writeWhole(path, bom::orderFileBytes(list, path, {projectInfo_, QDate::currentDate()}));
+  Q_EMIT statusTextChanged(tr("Order list written to %1").arg(QDir::toNativeSeparators(path)));
   ui_.openWithShell(path);
 }
 

@@ -217,7 +217,8 @@ class StationDocument : public QObject {
   void zoomReset();
   // An undo or a redo begins: a pending editing on the picture ends first.
   void editingInterrupted();
-  // The status bar's text (the description of a clicked catalogue node).
+  // The status bar's text: the description of a clicked catalogue node, or what a Save into a
+  // slot, the CSV file or the order list wrote where.
   void statusTextChanged(const QString& text);
   // A module was added to a station without a bus node: the tree opens its first group.
   void busNodeGroupRequested();

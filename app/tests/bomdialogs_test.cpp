@@ -374,7 +374,7 @@ class BomDialogsTest : public QObject {
     QTest::mouseClick(project, Qt::LeftButton);
     QVERIFY(seen);
     auto* price = f.control<QToolButton>("ToolButton11");
-    QVERIFY(price->toolTip().isEmpty());
+    QCOMPARE(price->toolTip(), u"System list price"_s);
     QCOMPARE(price->text(), u"Listprice"_s);
     QTest::mouseClick(price, Qt::LeftButton);
     QCOMPARE(f.ui.messages(), QStringList{u"The price of the system ex. options is \u20AC 20"_s});

@@ -25,4 +25,8 @@ for bad in --bogus -platform; do
   [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "$bad: not one line on stderr: $(cat "$tmp/err")"
   grep -q "usage: tavrix-configurator" "$tmp/err" || fail "$bad: no usage: $(cat "$tmp/err")"
 done
+# Qt's own options beside ours.
+run -style fusion -reverse --version; code=$?
+[ $code -eq 0 ] || fail "-style fusion -reverse --version exits with $code: $(cat "$tmp/err")"
+grep -qx 'tavrix-configurator [0-9.]*' "$tmp/out" || fail "--version with Qt options: $(cat "$tmp/out")"
 echo "command line: ok"

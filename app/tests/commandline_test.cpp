@@ -62,7 +62,9 @@ TEST(CommandLine, AnythingElseIsRefusedWithOneLine) {
       {{"--version", "--help"}, "--help"},
       {{"file.dat"}, "file.dat"},
       {{"--Help"}, "--Help"},
-      {{"-platform", "xcb"}, "-platform"},
+      {{"-platform"}, "-platform"},
+      {{"-style", "fusion", "--bogus"}, "--bogus"},
+      {{"-reverse", "--help", "x"}, "x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);
@@ -72,4 +74,32 @@ TEST(CommandLine, AnythingElseIsRefusedWithOneLine) {
     EXPECT_EQ(r.err,
               "tavrix-configurator: unexpected argument '" + c.named + "'; " + kUsage + "\n");
   }
+}
+
+// Qt's own options are left to QApplication, beside --help and --version or alone.
+TEST(CommandLine, QtsOwnOptionsAreAccepted) {
+  const std::vector<std::vector<const char*>> alone = {
+      {"-style", "fusion"},
+      {"-style=fusion"},
+      {"--style", "fusion"},
+      {"-stylesheet", "look.qss"},
+      {"-platformtheme", "gtk3"},
+      {"-platform", "xcb"},
+      {"-platform", "offscreen", "-reverse"},
+      {"-qwindowgeometry", "800x600+0+0", "-qwindowtitle", "Hall B"},
+      {"-widgetcount", "-session", "x"},
+  };
+  for (const auto& args : alone) {
+    SCOPED_TRACE(args.front());
+    const Answer r = run(args);
+    EXPECT_FALSE(r.code.has_value());
+    EXPECT_TRUE(r.out.empty() && r.err.empty()) << r.err;
+  }
+  const Answer help = run({"-style", "fusion", "--help", "-reverse"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.out.rfind(kUsage + "\n", 0), 0u);
+  EXPECT_NE(help.out.find("-stylesheet"), std::string::npos);
+  const Answer version = run({"--version", "-platform", "xcb"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, "tavrix-configurator " TAVRIX_VERSION "\n");
 }

@@ -7,16 +7,22 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "app/appwindows.h"
 #include "app/qtuserinterface.h"
+#include "app/tavrixmain.h"
+#include "bom/reportlayout.h"
 
 // Stands in for the desktop's opener of a scheme: QDesktopServices hands it the address.
 class Opener : public QObject {
@@ -155,6 +161,43 @@ class QtUserInterfaceTest : public QObject {
                                          QUrl(QStringLiteral("https://shop.example.org/p?x=1"))}));
     QCOMPARE(boxes, QStringList{u'"' + dir.filePath(QStringLiteral("Tavrix.csv")) +
                                 QStringLiteral("\" could not be opened: there is no such file.")});
+    QDir::setCurrent(saved);
+  }
+
+  // What the desktop cannot open is said in the main window's status bar too, beside the box;
+  // where the report went is said there as well.
+  void failuresAndTheReportSaidInTheStatusBar() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QtUserInterface ui;
+    std::unique_ptr<AppWindows> windows;
+    (void)boxesDuring([&] { windows = std::make_unique<AppWindows>(ui); });  // the disclaimer
+    QStatusBar* bar = windows->main().statusBar();
+    const QStringList boxes = boxesDuring([&] { ui.openWithShell(QStringLiteral("Tavrix.csv")); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(bar->currentMessage(), QString(boxes[0]).replace(u'\n', u' '));
+    QVERIFY(bar->currentMessage().contains(QStringLiteral("could not be opened")));
+
+    // The print dialog answered with a PDF file: the status bar names it.
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      poll.stop();
+      dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialog->printer()->setOutputFileName(pdf);
+      dialog->done(QDialog::Accepted);
+    });
+    poll.start();
+    const bool printed =
+        ui.printReport([](int, const bom::TextWidth&) { return bom::ReportLayout(); });
+    QVERIFY(printed);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Report written to %1").arg(pdf));
+    windows.reset();
     QDir::setCurrent(saved);
   }
 

@@ -3,9 +3,11 @@
 // tips and accessible texts while it is on.
 #include <QAccessible>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -36,6 +38,11 @@ class RailBandUiTest : public QObject {
   QAction* entry() { return f_.action("BudgetAlongTheRail1"); }
   RailBand* band() { return f_.control<RailBand>("RailBand"); }
   StationImage* image() { return f_.control<StationImage>("Image1"); }
+  QScrollArea* area() { return f_.control<QScrollArea>("ScrollBox1"); }
+  QRect inWindow(const QWidget* w) { return QRect(w->mapTo(&f_.window(), QPoint()), w->size()); }
+  QRect bandInWindow() { return inWindow(band()); }
+  QRect areaInWindow() { return inWindow(area()); }
+  QRect viewportInWindow() { return inWindow(area()->viewport()); }
 
  private Q_SLOTS:
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -71,8 +78,10 @@ class RailBandUiTest : public QObject {
     QVERIFY(entry()->isChecked());
     QVERIFY(band()->isVisible());
     QCOMPARE(band()->budget().positions.size(), 3u);
-    QCOMPARE(band()->geometry().topLeft(), QPoint(0, canvas::kHeight));
-    QCOMPARE(image()->height(), canvas::kHeight + RailBand::kHeight);
+    // Below the picture area, in view, at the picture's own left edge.
+    QCOMPARE(bandInWindow().top(), areaInWindow().bottom() + 1);
+    QCOMPARE(bandInWindow().left(), viewportInWindow().left());
+    QCOMPARE(image()->size(), canvas::kControlSize);
 
     f_.restart();
     QVERIFY(entry()->isChecked());
@@ -111,12 +120,75 @@ class RailBandUiTest : public QObject {
     QVERIFY(a);
     QCOMPARE(a->text(QAccessible::Name), pm->accessibleName());
 
-    // At half size the band stands below the half-size picture, its columns half as wide.
+    // At half size the band stays below the picture area, its columns half as wide.
     f_.window().document().MsliderChange(50);
-    QCOMPARE(band()->y(), canvas::kHeight / 2);
+    QCOMPARE(bandInWindow().top(), areaInWindow().bottom() + 1);
     // 579 and 681 pixels at full size, halved with halves to the even neighbour.
     QCOMPARE(pm->geometry(), QRect(290, 0, 340 - 290, RailBand::kHeight));
     QCOMPARE(image()->size(), canvas::kControlSize);
+  }
+
+  // However far the picture scrolls down, the band stays in view below the picture area; it
+  // follows the picture's horizontal scroll, so each column stays under its module.
+  void keptInViewWhileThePictureScrolls() {
+    writeStation({u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"DI8"_s, u"DO8"_s, u"DI8"_s, u"DO8"_s});
+    f_.start();
+    f_.window().resize(800, 500);
+    entry()->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(area()->verticalScrollBar()->maximum() > 0);
+    const QRect view = viewportInWindow();
+    for (int y :
+         {0, area()->verticalScrollBar()->maximum() / 2, area()->verticalScrollBar()->maximum()}) {
+      area()->verticalScrollBar()->setValue(y);
+      QCOMPARE(bandInWindow().top(), areaInWindow().bottom() + 1);
+      QVERIFY(f_.window().rect().contains(bandInWindow().topLeft()));
+      QVERIFY(bandInWindow().top() + RailBand::kHeight <= f_.window().height());
+    }
+    QScrollBar* across = area()->horizontalScrollBar();
+    for (int x : {0, 300, 700}) {
+      across->setValue(x);
+      QCOMPARE(across->value(), x);
+      // The band's column of position 1 stands under the picture's position 1.
+      const QWidget* first = band()->findChild<QWidget*>(u"RailPosition1"_s);
+      QCOMPARE(first->mapTo(&f_.window(), QPoint()).x(),
+               image()->mapTo(&f_.window(), QPoint(375, 0)).x());
+      QCOMPARE(band()->parentWidget()->mapTo(&f_.window(), QPoint()).x(), view.left());
+    }
+  }
+
+  // A label on each row, left of the band, and the legend of its colours right of it.
+  void rowLabelsAndLegend() {
+    writeStation({u"BN-PN"_s, u"DI8"_s});
+    f_.start();
+    entry()->trigger();
+    const QStringList labels = {u"System supply left"_s, u"I/O supply left"_s,
+                                u"Process image bits"_s};
+    const int rows[] = {RailBand::kSystemTop, RailBand::kIoTop, RailBand::kLinesTop};
+    for (int i = 0; i < 3; ++i) {
+      auto* label = f_.control<QLabel>(qPrintable(u"RailBandRowLabel%1"_s.arg(i)));
+      QVERIFY(label && label->isVisible());
+      QCOMPARE(label->text(), labels[i]);
+      QCOMPARE(label->textFormat(), Qt::PlainText);
+      const QRect at = inWindow(label);
+      QCOMPARE(at.top(), bandInWindow().top() + rows[i]);
+      QVERIFY(at.right() < viewportInWindow().left());
+      QVERIFY(at.width() > 100);
+    }
+    auto* legend = f_.control<QWidget>("RailBandLegend");
+    QVERIFY(legend && legend->isVisible());
+    QVERIFY(inWindow(legend).left() > viewportInWindow().right());
+    QVERIFY(inWindow(legend).width() > 150);
+    QStringList texts;
+    for (const RailBand::LegendEntry& e : RailBand::legend()) texts << e.text;
+    QCOMPARE(texts.size(), 7);
+    QCOMPARE(legend->accessibleDescription(), texts.join(u'\n'));
+    // Its marks are drawn: the legend is not blank.
+    const QImage shot = legend->grab().toImage();
+    QVERIFY(shot.pixelColor(6 + 2, 2 + 4) != shot.pixelColor(shot.width() - 2, 2));
+
+    entry()->trigger();
+    QVERIFY(!f_.control<QWidget>("RailBandStrip")->isVisible());
   }
 
   void aPressOnTheBandIsNoClickOnThePicture() {

@@ -314,8 +314,9 @@ class TavrixMainTest : public QObject {
              QStringList{u"BN-MB"_s} + modules(u"DO8"_s, 63) + QStringList{u"DI8"_s});
   }
 
-  // The popup menu acts on the selected node, not on the one under the right click.
-  void popupActsOnTheSelectedNode() {
+  // The right click makes the node under the pointer the selected one before the popup menu
+  // opens, so that the menu acts on it and not on what was selected before.
+  void popupActsOnTheNodeUnderThePointer() {
     testdata::write(dir(), {u"BN-MB"_s});
     TTavrix& w = start();
     QTreeWidgetItem* di8 = node(u"DI8"_s);
@@ -328,13 +329,20 @@ class TavrixMainTest : public QObject {
     QTest::mouseRelease(tree()->viewport(), Qt::RightButton, {}, at);
     auto* pm2 = w.findChild<QMenu*>(QStringLiteral("PM2"));
     QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(pm2));
-    QCOMPARE(tree()->selectedItems(), QList<QTreeWidgetItem*>{di8});
+    QCOMPARE(tree()->selectedItems(), QList<QTreeWidgetItem*>{do8});
+    QCOMPARE(tree()->currentItem(), do8);
     QStringList captions;
     for (QAction* a : pm2->actions()) captions << a->text();
     QCOMPARE(captions, (QStringList{u"Add to system"_s, u"Expand all"_s, u"Exit"_s}));
     action(pm2, "Addtosystem1")->trigger();
     pm2->close();
-    QCOMPARE(entriesOf(w.sysInfo()), (QStringList{u"BN-MB"_s, u"DI8"_s}));
+    QCOMPARE(entriesOf(w.sysInfo()), (QStringList{u"BN-MB"_s, u"DO8"_s}));
+    // A right click beside the nodes leaves the selection as it was.
+    const QPoint below(5, tree()->viewport()->height() - 2);
+    QVERIFY(!tree()->itemAt(below));
+    QTest::mousePress(tree()->viewport(), Qt::RightButton, {}, below);
+    QTest::mouseRelease(tree()->viewport(), Qt::RightButton, {}, below);
+    QCOMPARE(tree()->selectedItems(), QList<QTreeWidgetItem*>{do8});
 
     // "Expand all" opens the selected group and everything below it.
     QTreeWidgetItem* analog = node(u"Analog Inputs"_s);

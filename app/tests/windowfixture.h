@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "app/appwindows.h"
 #include "app/tavrixmain.h"
+#include "app/windowstate.h"
 #include "store/sysinfo.h"
 #include "testsupport/scripteduserinterface.h"
 
@@ -24,6 +26,7 @@ class WindowFixture {
     savedCurrent_ = QDir::currentPath();
     work_ = std::make_unique<QTemporaryDir>();
     ui = ScriptedUserInterface();
+    forgetWindowState();
     return work_->isValid() && QDir::setCurrent(work_->path());
   }
   void leave() {
@@ -33,6 +36,8 @@ class WindowFixture {
     work_.reset();
   }
   QString dir() const { return work_->path(); }
+  // The window as a first start shows it: nothing kept of an earlier test's window.
+  static void forgetWindowState() { QFile::remove(windowstate::filePath()); }
 
   // Creates the windows, answering the disclaimer, shows the main window and waits until the
   // start sequence has run.
