@@ -12,7 +12,9 @@
 #include "app/qtuserinterface.h"
 #include "app/startclock.h"
 #include "app/tavrixmain.h"
+#include "app/windowstate.h"
 #include "app/workdirectory.h"
+#include "base/language.h"
 #include "base/mallocarenas.h"
 #include "document/startpreparation.h"
 #include "document/stationdocument.h"
@@ -24,6 +26,7 @@ int main(int argc, char* argv[]) {
   if (const auto exitCode = handleCommandLine(argc, argv, std::cout, std::cerr)) return *exitCode;
   QApplication app(argc, argv);
   setUpApplication(app);
+  language::install(windowstate::chosenLanguage().value_or(language::fromEnvironment()));
   startclock::installFromEnvironment(app);
   const datafilelocation::Choice place = enterWorkDirectory();
   // The data file opened and its station drawn on a thread of their own while the windows are

@@ -187,6 +187,7 @@ void TTavrix::buildMenus() {
   View1->setObjectName(QStringLiteral("View1"));
   View1->addAction(BudgetAlongTheRail1);
   View1->addAction(PositionNumbers1);
+  addLanguageMenu();
 
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
