@@ -1,5 +1,6 @@
 #include "app/countedits.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -84,7 +85,7 @@ QPushButton* addCountDialogButtons(QDialog* dialog, const ChannelCountEdits* cou
                                    const QString& okCaption) {
   QPushButton* ok = dialogframe::button(dialog, "OKBtn", okCaption, QRect(241, 442, 220, 32));
   QPushButton* cancel =
-      dialogframe::button(dialog, "CancelBtn", QStringLiteral("Cancel"), QRect(469, 442, 92, 32));
+      dialogframe::button(dialog, "CancelBtn", QCoreApplication::translate("CountDialog", "Cancel"), QRect(469, 442, 92, 32));
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);

@@ -1,6 +1,8 @@
 // The history of the station: the steps the commands record, and Undo and Redo, which apply a
 // step through the same drawing and commit as every command.
 #include "base/commanderror.h"
+
+#include <QCoreApplication>
 #include "document/stationdocument.h"
 #include "document/undostep.h"
 
@@ -21,7 +23,7 @@ void StationDocument::applyStep(const StationStep& step, bool backwards) {
   if (const auto& slot = step.slot()) {
     if (!store_.findSlot(slot->id))
       throw CommandError(
-          QStringLiteral("The data file has no backup location ID%1.").arg(slot->id));
+          QCoreApplication::translate("StationDocument", "The data file has no backup location ID%1.").arg(slot->id));
     store_.storeSlotValues(backwards ? slot->before : slot->after);
     return;
   }
