@@ -5,1112 +5,1119 @@
     <name>BerekenVoeding</name>
     <message>
         <source>%1: the system supply would have fallen to %2 and the I/O supply to %3 at %4, position %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Systemversorgung wäre auf %2 und die E/A-Versorgung auf %3 gefallen, bei %4, Position %5</translation>
     </message>
     <message>
         <source>%1: the I/O supply would have fallen to %2 and the I/O supply to %3 at %4, position %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die E/A-Versorgung wäre auf %2 und die E/A-Versorgung auf %3 gefallen, bei %4, Position %5</translation>
     </message>
     <message>
         <source>%1: the system supply would have fallen to %2 at %3, position %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Systemversorgung wäre auf %2 gefallen, bei %3, Position %4</translation>
     </message>
     <message>
         <source>%1: the I/O supply would have fallen to %2 at %3, position %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die E/A-Versorgung wäre auf %2 gefallen, bei %3, Position %4</translation>
     </message>
 </context>
 <context>
     <name>CatalogusTree</name>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
 </context>
 <context>
     <name>CountDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DataFileLock</name>
     <message>
         <source>another program</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm</translation>
     </message>
     <message>
         <source>The data file &quot;Tavrix.dat&quot; is open in another program: %1, process %2.
 Two programs on one data file overwrite each other&apos;s station and saved configurations.
 Open the file anyway? No quits the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei &quot;Tavrix.dat&quot; ist in einem anderen Programm geöffnet: %1, Prozess %2.
+Zwei Programme auf einer Datendatei überschreiben gegenseitig Station und gespeicherte Konfigurationen.
+Die Datei trotzdem öffnen? Nein beendet das Programm.</translation>
     </message>
     <message>
         <source>The data file &quot;Tavrix.dat&quot; is open in another program: %1, process %2 on %3.
 Two programs on one data file overwrite each other&apos;s station and saved configurations.
 Open the file anyway? No quits the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei &quot;Tavrix.dat&quot; ist in einem anderen Programm geöffnet: %1, Prozess %2 auf %3.
+Zwei Programme auf einer Datendatei überschreiben gegenseitig Station und gespeicherte Konfigurationen.
+Die Datei trotzdem öffnen? Nein beendet das Programm.</translation>
     </message>
 </context>
 <context>
     <name>InfoPanel</name>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Nr of bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Bits</translation>
     </message>
 </context>
 <context>
     <name>Legend</name>
     <message>
         <source>Legend of the budget band</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende des Budgetbands</translation>
     </message>
 </context>
 <context>
     <name>QtUserInterface</name>
     <message>
         <source>Report written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht geschrieben nach %1</translation>
     </message>
     <message>
         <source>Report sent to the printer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht an den Drucker %1 gesendet</translation>
     </message>
     <message>
         <source>The printer could not begin the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte den Bericht nicht beginnen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; konnte nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened: the desktop has no program for it.
 (On Linux the package xdg-utils provides one.)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; konnte nicht geöffnet werden: Der Desktop hat kein Programm dafür.
+(Unter Linux stellt das Paket xdg-utils eines bereit.)</translation>
     </message>
 </context>
 <context>
     <name>RailBand</name>
     <message>
         <source>Budget along the rail</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget entlang der Tragschiene</translation>
     </message>
     <message>
         <source>supply as full as at its feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgung so voll wie an der Einspeisung</translation>
     </message>
     <message>
         <source>half of the supply left</source>
-        <translation type="unfinished"></translation>
+        <translation>Hälfte der Versorgung übrig</translation>
     </message>
     <message>
         <source>supply used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgung aufgebraucht</translation>
     </message>
     <message>
         <source>supply fed afresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgung neu eingespeist</translation>
     </message>
     <message>
         <source>power module placed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspeisemodul hier gesetzt</translation>
     </message>
     <message>
         <source>input bits used</source>
-        <translation type="unfinished"></translation>
+        <translation>belegte Eingangsbits</translation>
     </message>
     <message>
         <source>output bits used</source>
-        <translation type="unfinished"></translation>
+        <translation>belegte Ausgangsbits</translation>
     </message>
     <message>
         <source>system, I/O supply left; bits used</source>
-        <translation type="unfinished"></translation>
+        <translation>System-, E/A-Versorgung übrig; belegte Bits</translation>
     </message>
 </context>
 <context>
     <name>RailBudget</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>Position %1, %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1, %2: </translation>
     </message>
     <message>
         <source>system supply %1 left, I/O supply %2 left; %3 of %4 input bits and %5 of %6 output bits used</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemversorgung %1 übrig, E/A-Versorgung %2 übrig; %3 von %4 Eingangsbits und %5 von %6 Ausgangsbits belegt</translation>
     </message>
     <message>
         <source>; feeds the system and the I/O supply</source>
-        <translation type="unfinished"></translation>
+        <translation>; speist die System- und die E/A-Versorgung</translation>
     </message>
     <message>
         <source>; feeds the system supply</source>
-        <translation type="unfinished"></translation>
+        <translation>; speist die Systemversorgung</translation>
     </message>
     <message>
         <source>; feeds the I/O supply</source>
-        <translation type="unfinished"></translation>
+        <translation>; speist die E/A-Versorgung</translation>
     </message>
 </context>
 <context>
     <name>RailStrip</name>
     <message>
         <source>System supply left</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemversorgung übrig</translation>
     </message>
     <message>
         <source>I/O supply left</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Versorgung übrig</translation>
     </message>
     <message>
         <source>Process image bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits im Prozessabbild</translation>
     </message>
 </context>
 <context>
     <name>StationDocument</name>
     <message>
         <source>Bill of material written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückliste geschrieben nach %1</translation>
     </message>
     <message>
         <source>Saved into slot %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert in Speicherplatz %1 &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Order list written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellliste geschrieben nach %1</translation>
     </message>
     <message>
         <source>The data file has no backup location ID%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei hat keinen Speicherplatz ID%1.</translation>
     </message>
     <message>
         <source>The two configurations hold the same articles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Konfigurationen enthalten dieselben Artikel.</translation>
     </message>
     <message>
         <source>The Velta Tavrix configurator is a standalone edition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Velta Tavrix Konfigurator ist eine eigenständige Ausgabe.</translation>
     </message>
     <message>
         <source>This program is freeware and delivered as is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm ist Freeware und wird ohne Gewähr geliefert.</translation>
     </message>
     <message>
         <source>We do not take any liability for the use of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir übernehmen keine Haftung für die Nutzung dieses Programms.</translation>
     </message>
     <message>
         <source>Any of the trademarks used in this program are the property of their respective owners.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle in diesem Programm verwendeten Marken sind Eigentum ihrer jeweiligen Inhaber.</translation>
     </message>
     <message>
         <source>If you agree to this, click on the yes button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie damit einverstanden sind, klicken Sie auf Ja.</translation>
     </message>
     <message>
         <source>With the power modules it needs, the system would hold %1 modules, but a system holds at most %2 modules. The system has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den nötigen Einspeisemodulen hätte das System %1 Module, ein System hat aber höchstens %2 Module. Das System wurde nicht geändert.</translation>
     </message>
     <message>
         <source>The command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>The data file &quot;Tavrix.dat&quot; is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei &quot;Tavrix.dat&quot; ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>The file &quot;Tavrix.dat&quot; is missing!
 Please terminated the program and copy the file to the same map as the executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;Tavrix.dat&quot; fehlt!
+Bitte beenden Sie das Programm und kopieren Sie die Datei in denselben Ordner wie das Programm.</translation>
     </message>
     <message>
         <source>The setting DatabasePassword is empty: the data file &quot;Tavrix.dat&quot; cannot be opened without its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung DatabasePassword ist leer: Die Datendatei &quot;Tavrix.dat&quot; lässt sich ohne ihr Passwort nicht öffnen.</translation>
     </message>
     <message>
         <source>No slot is current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Speicherplatz ist aktuell.</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>The Velta Tavrix configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Velta Tavrix Konfigurator</translation>
     </message>
     <message>
         <source>Comments : This program is deliverd as is. 
                     We do not take any liability for the use of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Dieses Programm wird ohne Gewähr geliefert.
+                    Wir übernehmen keine Haftung für die Nutzung dieses Programms.</translation>
     </message>
     <message>
         <source>Author: Velta Technical Product Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: Velta Technical Product Support</translation>
     </message>
     <message>
         <source>This program is freeware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm ist Freeware.</translation>
     </message>
     <message>
         <source>First release: version 0.1, 2026-12-20</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Ausgabe: Version 0.1, 2026-12-20</translation>
     </message>
     <message>
         <source>This release: version %1, 2026-12-20</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ausgabe: Version %1, 2026-12-20</translation>
     </message>
     <message>
         <source>Contact: support@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt: support@example.com</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TBomOpt</name>
     <message>
         <source>Option pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionsseiten</translation>
     </message>
     <message>
         <source>Select options for the B.O.M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für die Stückliste wählen</translation>
     </message>
     <message>
         <source>Add Specials</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderposten hinzufügen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahl</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Article number</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikelnummer</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>Nr%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr%1</translation>
     </message>
     <message>
         <source>Number Nr%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Nr%1</translation>
     </message>
     <message>
         <source>Article number Nr%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikelnummer Nr%1</translation>
     </message>
     <message>
         <source>description Nr%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung Nr%1</translation>
     </message>
     <message>
         <source>Price Nr%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis Nr%1</translation>
     </message>
 </context>
 <context>
     <name>TCompare</name>
     <message>
         <source>Compare configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen vergleichen</translation>
     </message>
     <message>
         <source>Saved configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Konfiguration:</translation>
     </message>
     <message>
         <source>Saved configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Konfiguration</translation>
     </message>
     <message>
         <source>compared with:</source>
-        <translation type="unfinished"></translation>
+        <translation>verglichen mit:</translation>
     </message>
     <message>
         <source>Compared with</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichen mit</translation>
     </message>
     <message>
         <source>Articles compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichene Artikel</translation>
     </message>
     <message>
         <source>Article</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachher</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügt</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt</translation>
     </message>
     <message>
         <source>Price difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preisdifferenz</translation>
     </message>
     <message>
         <source>Export the difference...</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz exportieren...</translation>
     </message>
     <message>
         <source>Current station</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Station</translation>
     </message>
     <message>
         <source>%1 (slot %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Speicherplatz %2)</translation>
     </message>
     <message>
         <source>No comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vergleich.</translation>
     </message>
     <message>
         <source>The two configurations hold the same articles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Konfigurationen enthalten dieselben Artikel.</translation>
     </message>
     <message>
         <source>Price difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preisdifferenz: %1</translation>
     </message>
     <message>
         <source>Export the difference as an order list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Differenz als Bestellliste exportieren</translation>
     </message>
 </context>
 <context>
     <name>TOpenBckUp</name>
     <message>
         <source>Open a backup configuration....</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Konfiguration öffnen....</translation>
     </message>
     <message>
         <source>Select the configuration that you want to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Konfiguration, die Sie laden möchten.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration laden</translation>
     </message>
 </context>
 <context>
     <name>TPrjInfo</name>
     <message>
         <source>Project information</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektinformationen</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektname</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TSaveBckUp</name>
     <message>
         <source>Save the active configuration to a backup location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktive Konfiguration in einem Speicherplatz sichern...</translation>
     </message>
     <message>
         <source>Select the ID in which you want to save and give it a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die ID, unter der Sie speichern möchten, und geben Sie einen Namen ein.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>ID%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID%1</translation>
     </message>
     <message>
         <source>Name ID%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name ID%1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration speichern.</translation>
     </message>
 </context>
 <context>
     <name>TTavrix</name>
     <message>
         <source>Export order list</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellliste exportieren</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>New|Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu|Eine neue Datei anlegen</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open|Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen|Eine Datei öffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save|Save current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern|Die aktuelle Datei speichern</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exit|Exit application</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden|Das Programm beenden</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>About|Shows the version of the program and where to reach its makers</source>
-        <translation type="unfinished"></translation>
+        <translation>Über|Zeigt die Version des Programms und wie seine Hersteller zu erreichen sind</translation>
     </message>
     <message>
         <source>Budget along the rail</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget entlang der Tragschiene</translation>
     </message>
     <message>
         <source>Budget along the rail|Shows below the picture what is left of each supply and of the process image at every position</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget entlang der Tragschiene|Zeigt unter dem Bild an jeder Position, was von jeder Versorgung und vom Prozessabbild übrig ist</translation>
     </message>
     <message>
         <source>&amp;Position numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Positionsnummern</translation>
     </message>
     <message>
         <source>Position numbers|Shows each position&apos;s number over the picture on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionsnummern|Zeigt die Nummer jeder Position über dem Bild auf dem Bildschirm</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>File related commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle zur Datei</translation>
     </message>
     <message>
         <source>New system with the &amp;wizard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues System mit dem &amp;Assistenten...</translation>
     </message>
     <message>
         <source>Add multiple &amp;I/O...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere &amp;E/A hinzufügen...</translation>
     </message>
     <message>
         <source>Compare with a saved configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer gespeicherten Konfiguration vergleichen...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Undo and redo the changes of the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen am System rückgängig machen und wiederholen</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;richt</translation>
     </message>
     <message>
         <source>&amp;Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht &amp;drucken</translation>
     </message>
     <message>
         <source>Select options for the &amp;B.O.M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für die &amp;Stückliste wählen</translation>
     </message>
     <message>
         <source>Generate a CSV-file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei erzeugen</translation>
     </message>
     <message>
         <source>Export order list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellliste exportieren...</translation>
     </message>
     <message>
         <source>Project &amp;information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt&amp;informationen...</translation>
     </message>
     <message>
         <source>&amp;List price</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listenpreis</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen</translation>
     </message>
     <message>
         <source>How to&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitungen</translation>
     </message>
     <message>
         <source>Goto Velta T.P.S. website</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Website von Velta T.P.S.</translation>
     </message>
     <message>
         <source>Goto Velta Webshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Velta Webshop</translation>
     </message>
     <message>
         <source>Goto Kest website</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Website von Kest</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Information on item</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zum Element</translation>
     </message>
     <message>
         <source>Wiring diagram off the module</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltbild des Moduls</translation>
     </message>
     <message>
         <source>Web. Technical docs</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: Technische Unterlagen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add to system</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum System hinzufügen</translation>
     </message>
     <message>
         <source>Expand all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufklappen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Remove a module from system</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Modul aus dem System entfernen</translation>
     </message>
     <message>
         <source>Remove a range from the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Bereich aus dem System entfernen</translation>
     </message>
     <message>
         <source>Exchange module with</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul tauschen gegen</translation>
     </message>
     <message>
         <source>Cut module and insert module before</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul ausschneiden und davor einfügen</translation>
     </message>
     <message>
         <source>Cut module and insert module after</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul ausschneiden und danach einfügen</translation>
     </message>
     <message>
         <source>Copy module and insert module before</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul kopieren und davor einfügen</translation>
     </message>
     <message>
         <source>Copy module and insert module after</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul kopieren und danach einfügen</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>New system</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues System</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Print the B.O.M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückliste drucken</translation>
     </message>
     <message>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektname</translation>
     </message>
     <message>
         <source>Enter the name of the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Namen des Projekts eingeben</translation>
     </message>
     <message>
         <source>System list price</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenpreis des Systems</translation>
     </message>
     <message>
         <source>Listprice</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenpreis</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent</translation>
     </message>
     <message>
         <source>The wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Assistent.</translation>
     </message>
     <message>
         <source>Add multiple I/O</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere E/A hinzufügen</translation>
     </message>
     <message>
         <source>Add multiple I/O to the system in one stroke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere E/A in einem Zug zum System hinzufügen.</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom out slider, the range goes from 10% to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-Regler, der Bereich geht von 10% bis 100%</translation>
     </message>
     <message>
         <source>Editing state</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungszustand</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Info panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Infofeld</translation>
     </message>
     <message>
         <source>Info pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoseiten</translation>
     </message>
     <message>
         <source>System information</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen</translation>
     </message>
     <message>
         <source>Digital inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Eingänge</translation>
     </message>
     <message>
         <source>Digital outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Ausgänge</translation>
     </message>
     <message>
         <source>Analogue inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge Eingänge</translation>
     </message>
     <message>
         <source>Analogue outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge Ausgänge</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>DI</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>DO</source>
-        <translation type="unfinished"></translation>
+        <translation>DO</translation>
     </message>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>AO</source>
-        <translation type="unfinished"></translation>
+        <translation>AO</translation>
     </message>
     <message>
         <source>Velta logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Velta Logo</translation>
     </message>
     <message>
         <source>Station picture area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich des Stationsbilds</translation>
     </message>
     <message>
         <source>Station picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsbild</translation>
     </message>
     <message>
         <source>Catalogue panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogfeld</translation>
     </message>
     <message>
         <source>Catalogue width</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogbreite</translation>
     </message>
     <message>
         <source>Catalogue filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogfilter</translation>
     </message>
     <message>
         <source>Filter the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Katalog filtern</translation>
     </message>
     <message>
         <source>Shows only the nodes whose type or text holds what is typed; Escape shows them all again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt nur die Knoten, deren Typ oder Text das Eingegebene enthält; Escape zeigt wieder alle</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts rückgängig zu machen</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu wiederholen</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>The language of the program from its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache des Programms ab seinem nächsten Start</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>The language changes at the next start of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wechselt beim nächsten Start des Programms.</translation>
     </message>
     <message>
         <source>Excel workbook (*.xlsx);;CSV for spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappe (*.xlsx);;CSV für Tabellenkalkulationen (*.csv)</translation>
     </message>
     <message>
         <source>The Velta Tavrix configurator [beta version]</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Velta Tavrix Konfigurator [Betaversion]</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: %1</translation>
     </message>
 </context>
 <context>
     <name>TToAddNew</name>
     <message>
         <source>To add new components to your remote I/O system</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Komponenten zu Ihrem Remote-I/O-System hinzufügen</translation>
     </message>
     <message>
         <source>Slice module</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibenmodul</translation>
     </message>
     <message>
         <source>What do you want to add to your remote I/O system</source>
-        <translation type="unfinished"></translation>
+        <translation>Was möchten Sie zu Ihrem Remote-I/O-System hinzufügen?</translation>
     </message>
     <message>
         <source>Add to the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur aktuellen Konfiguration hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TWire</name>
     <message>
         <source>Wiring diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltbild</translation>
     </message>
 </context>
 <context>
     <name>TWizNew</name>
     <message>
         <source>Wizard new Remote I/O sytem</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent: neues Remote-I/O-System</translation>
     </message>
     <message>
         <source>What do you need in your application ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was brauchen Sie in Ihrer Anwendung?</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Create a new remote I/O system</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Remote-I/O-System anlegen</translation>
     </message>
 </context>
 <context>
     <name>bom::CsvExport</name>
     <message>
         <source>Error: %1 not found in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1 nicht in der Datenbank gefunden.</translation>
     </message>
 </context>
 <context>
     <name>bom::ListPrice</name>
     <message>
         <source>The price of the system ex. options is € %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis des Systems ohne Optionen ist € %1</translation>
     </message>
 </context>
 <context>
     <name>bom::OrderList</name>
     <message>
         <source>Special row %1: the quantity &quot;%2&quot; is not a whole number of 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderposten %1: Die Anzahl &quot;%2&quot; ist keine ganze Zahl ab 0.</translation>
     </message>
     <message>
         <source>Special row %1: the price &quot;%2&quot; is not an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderposten %1: Der Preis &quot;%2&quot; ist kein Betrag.</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Article number</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikelnummer</translation>
     </message>
     <message>
         <source>Supplier number</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferantennummer</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Unit list price</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenpreis je Stück</translation>
     </message>
     <message>
         <source>Extended price</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpreis</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
 </context>
 <context>
     <name>bom::OrderWorkbook</name>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>The order list workbook cannot be made. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe der Bestellliste kann nicht erstellt werden. %1</translation>
     </message>
     <message>
         <source>Order list</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellliste</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Speicher mehr frei.</translation>
     </message>
 </context>
 <context>
     <name>bom::Report</name>
     <message>
         <source>Project : </source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt : </translation>
     </message>
     <message>
         <source>Customer : </source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde : </translation>
     </message>
     <message>
         <source>Author : </source>
-        <translation type="unfinished"></translation>
+        <translation>Autor : </translation>
     </message>
     <message>
         <source>Bill of material</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückliste</translation>
     </message>
     <message>
         <source>Send yor request for quotation to;</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden Sie Ihre Angebotsanfrage an:</translation>
     </message>
     <message>
         <source>Technical information can be obtained from;</source>
-        <translation type="unfinished"></translation>
+        <translation>Technische Auskünfte erhalten Sie von:</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
 </context>
 <context>
@@ -1118,175 +1125,178 @@ Please terminated the program and copy the file to the same map as the executabl
     <message>
         <source>The data file has no backup location ID%1.
 The configuration has not been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei hat keinen Speicherplatz ID%1.
+Die Konfiguration wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>datafilelocation</name>
     <message>
         <source>The directory cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The sample data file &quot;%1&quot; could not be copied there: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beispiel-Datendatei &quot;%1&quot; konnte nicht dorthin kopiert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>editing</name>
     <message>
         <source>Database error on field Module Width !</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankfehler im Feld Module Width!</translation>
     </message>
     <message>
         <source>Please add a bus node first !</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst einen Buskoppler hinzufügen!</translation>
     </message>
     <message>
         <source>You can not add modules any more...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können keine Module mehr hinzufügen...</translation>
     </message>
     <message>
         <source>  Left mouse button pressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Linke Maustaste gedrückt.</translation>
     </message>
     <message>
         <source>  Exchange of a module activated...</source>
-        <translation type="unfinished"></translation>
+        <translation>  Tausch eines Moduls aktiviert...</translation>
     </message>
     <message>
         <source>  Cut and insert before activated...</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ausschneiden und davor einfügen aktiviert...</translation>
     </message>
     <message>
         <source>  Cut and insert after activated...</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ausschneiden und danach einfügen aktiviert...</translation>
     </message>
     <message>
         <source>  Copy and insert before activated...</source>
-        <translation type="unfinished"></translation>
+        <translation>  Kopieren und davor einfügen aktiviert...</translation>
     </message>
     <message>
         <source>  Copyy and insert after activated...</source>
-        <translation type="unfinished"></translation>
+        <translation>  Kopieren und danach einfügen aktiviert...</translation>
     </message>
     <message>
         <source>  Remove a range activated...</source>
-        <translation type="unfinished"></translation>
+        <translation>  Entfernen eines Bereichs aktiviert...</translation>
     </message>
     <message>
         <source>You can not delete a Bus Node !
 Just select a new Bus Node to replace this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können einen Buskoppler nicht löschen!
+Wählen Sie einfach einen neuen Buskoppler, der diesen ersetzt.</translation>
     </message>
     <message>
         <source>You can not delete a coupler!
 Just select a new field bus coupler to replace this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können einen Koppler nicht löschen!
+Wählen Sie einfach einen neuen Feldbuskoppler, der diesen ersetzt.</translation>
     </message>
     <message>
         <source>You are about to remove a range. Do you really want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, einen Bereich zu entfernen. Wirklich fortfahren?</translation>
     </message>
     <message>
         <source>You did not select a range but just one module, please use the remove module option for this!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keinen Bereich gewählt, sondern nur ein Modul; bitte verwenden Sie dafür &quot;Ein Modul aus dem System entfernen&quot;!</translation>
     </message>
     <message>
         <source>The station is full: it holds a bus node and at most 64 modules, so the module was not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station ist voll: Sie hat einen Buskoppler und höchstens 64 Module, daher wurde das Modul nicht kopiert.</translation>
     </message>
 </context>
 <context>
     <name>tavrix-cli</name>
     <message>
         <source>tavrix-cli: --lang %1: the languages are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrix-cli: --lang %1: die Sprachen sind %2</translation>
     </message>
 </context>
 <context>
     <name>undostep</name>
     <message>
         <source>add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzufügen</translation>
     </message>
     <message>
         <source>remove position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 entfernen</translation>
     </message>
     <message>
         <source>remove positions %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen %1 bis %2 entfernen</translation>
     </message>
     <message>
         <source>exchange of positions %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausch der Positionen %1 und %2</translation>
     </message>
     <message>
         <source>move of position %1 before position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben von Position %1 vor Position %2</translation>
     </message>
     <message>
         <source>move of position %1 after position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben von Position %1 hinter Position %2</translation>
     </message>
     <message>
         <source>copy of position %1 before position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren von Position %1 vor Position %2</translation>
     </message>
     <message>
         <source>copy of position %1 after position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren von Position %1 hinter Position %2</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung</translation>
     </message>
     <message>
         <source>wizard (%1, 1 module)</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent (%1, 1 Modul)</translation>
     </message>
     <message>
         <source>wizard (%1, %2 modules)</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent (%1, %2 Module)</translation>
     </message>
     <message>
         <source>bulk add</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach hinzufügen</translation>
     </message>
     <message>
         <source>new system</source>
-        <translation type="unfinished"></translation>
+        <translation>neues System</translation>
     </message>
     <message>
         <source>open of slot %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen von Speicherplatz %1 &quot;%2&quot;</translation>
     </message>
     <message>
         <source>save into slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in Speicherplatz %1</translation>
     </message>
 </context>
 <context>
     <name>weblinks</name>
     <message>
         <source>The address &quot;%1&quot; is not opened: it is not a valid address. Only http, https and mailto addresses open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse &quot;%1&quot; wird nicht geöffnet: Sie ist keine gültige Adresse. Nur http-, https- und mailto-Adressen werden geöffnet.</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; is not opened: it has no scheme. Only http, https and mailto addresses open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse &quot;%1&quot; wird nicht geöffnet: Sie hat kein Schema. Nur http-, https- und mailto-Adressen werden geöffnet.</translation>
     </message>
     <message>
         <source>The address &quot;%1&quot; is not opened: its scheme &quot;%2:&quot; is not a web address. Only http, https and mailto addresses open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse &quot;%1&quot; wird nicht geöffnet: Ihr Schema &quot;%2:&quot; ist keine Webadresse. Nur http-, https- und mailto-Adressen werden geöffnet.</translation>
     </message>
 </context>
 <context>
     <name>wholefile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden. %2</translation>
     </message>
 </context>
 <context>
@@ -1294,22 +1304,26 @@ Just select a new field bus coupler to replace this one.</source>
     <message>
         <source>These counts need %1 modules, power modules included, but a system holds at most %2 modules.
 Please lower the counts. The current system has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anzahlen brauchen %1 Module, Einspeisemodule eingeschlossen, ein System hat aber höchstens %2 Module.
+Bitte verringern Sie die Anzahlen. Das aktuelle System wurde nicht geändert.</translation>
     </message>
     <message>
         <source>These counts need %1 more modules, power modules included, but only %2 more fit: a system holds at most %3 modules.
 Please lower the counts. The system has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anzahlen brauchen %1 weitere Module, Einspeisemodule eingeschlossen, es passen aber nur noch %2: Ein System hat höchstens %3 Module.
+Bitte verringern Sie die Anzahlen. Das System wurde nicht geändert.</translation>
     </message>
     <message>
         <source>These counts need 1 more module, power modules included, but the system is full: a system holds at most %1 modules.
 Please lower the counts. The system has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anzahlen brauchen 1 weiteres Modul, Einspeisemodule eingeschlossen, das System ist aber voll: Ein System hat höchstens %1 Module.
+Bitte verringern Sie die Anzahlen. Das System wurde nicht geändert.</translation>
     </message>
     <message>
         <source>These counts need %1 more modules, power modules included, but the system is full: a system holds at most %2 modules.
 Please lower the counts. The system has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anzahlen brauchen %1 weitere Module, Einspeisemodule eingeschlossen, das System ist aber voll: Ein System hat höchstens %2 Module.
+Bitte verringern Sie die Anzahlen. Das System wurde nicht geändert.</translation>
     </message>
 </context>
 </TS>
