@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
   if (const auto exitCode = handleCommandLine(argc, argv, std::cout, std::cerr)) return *exitCode;
   QApplication app(argc, argv);
   setUpApplication(app);
-  language::install(windowstate::chosenLanguage().value_or(language::fromEnvironment()));
+  language::install(windowstate::languageAtStart());
   startclock::installFromEnvironment(app);
   const datafilelocation::Choice place = enterWorkDirectory();
   // The data file opened and its station drawn on a thread of their own while the windows are

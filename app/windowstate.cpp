@@ -71,4 +71,8 @@ void setChosenLanguage(const std::optional<QString>& code) {
     s.remove(kLanguage);
 }
 
+QString languageAtStart() {
+  return chosenLanguage().value_or(language::fromEnvironment());
+}
+
 }  // namespace windowstate

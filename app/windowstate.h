@@ -36,5 +36,7 @@ void setPositionNumbersShown(bool shown);
 // for "System", the language of the environment (the default).
 std::optional<QString> chosenLanguage();
 void setChosenLanguage(const std::optional<QString>& code);
+// The language a start of the window speaks: the one chosen, else the environment's.
+QString languageAtStart();
 
 }  // namespace windowstate
