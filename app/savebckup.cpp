@@ -38,7 +38,7 @@ TSaveBckUp::TSaveBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
     const int nr = i + 1;
     const int y = kFirstRowY + i * kRowPitch;
     auto* box = new QCheckBox(tr("ID%1").arg(nr), this);
-    box->setObjectName(tr("ID%1").arg(nr));
+    box->setObjectName(QStringLiteral("ID%1").arg(nr));
     box->setAccessibleName(box->text());
     box->setGeometry(24, y, 80, 22);
     auto* edit = new QLineEdit(configs::defaultName(nr), this);

@@ -42,7 +42,7 @@ TWizNew::TWizNew(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
 
   // The items fill the columns from the top, two to a column.
   networkBox_ = new QGroupBox(tr("Network"), frame);
-  networkBox_->setObjectName(tr("Network"));
+  networkBox_->setObjectName(QStringLiteral("Network"));
   networkBox_->setAccessibleName(networkBox_->title());
   networkBox_->setGeometry(16, 48, 521, 86);
   network_ = new QButtonGroup(this);
