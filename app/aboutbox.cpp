@@ -71,8 +71,8 @@ TAboutBox::TAboutBox(QWidget* parent)
   comments->setReadOnly(true);
   comments->setPlainText(
       tr("Comments : This program is deliverd as is. \n"
-                     "                    We do not take any liability for the use of this "
-                     "program."));
+         "                    We do not take any liability for the use of this "
+         "program."));
   // Two lines as written: no wrapping, and a font small enough for the longer line to show
   // whole in the box's width.
   comments->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -88,8 +88,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   line(panel, "Licence", tr("This program is freeware."), 136);
   line(panel, "FirstRelease", tr("First release: version 0.1, 2026-12-20"), 158);
   line(panel, "ThisRelease",
-       tr("This release: version %1, 2026-12-20").arg(QStringLiteral(TAVRIX_VERSION)),
-       180);
+       tr("This release: version %1, 2026-12-20").arg(QStringLiteral(TAVRIX_VERSION)), 180);
   line(panel, "Contact", tr("Contact: support@example.com"), 202);
 
   // The logos live here for the printed report; the box never shows them.

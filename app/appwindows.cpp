@@ -37,10 +37,9 @@ AppWindows::AppWindows(std::unique_ptr<StationDocument> own, StationDocument* do
   toAddNew_ = std::make_unique<TToAddNew>();
   compare_ = std::make_unique<TCompare>(document_);
   // Texts longer than the English ones (another language) get the room they need.
-  for (QWidget* w : std::initializer_list<QWidget*>{tavrix_.get(), aboutBox_.get(), bomOpt_.get(),
-                                                    wizNew_.get(), prjInfo_.get(), wire_.get(),
-                                                    openBckUp_.get(), saveBckUp_.get(),
-                                                    toAddNew_.get(), compare_.get()})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           tavrix_.get(), aboutBox_.get(), bomOpt_.get(), wizNew_.get(), prjInfo_.get(),
+           wire_.get(), openBckUp_.get(), saveBckUp_.get(), toAddNew_.get(), compare_.get()})
     textfit::fitTexts(w);
   // The real user interface says in the main window's status bar where the report went and
   // what the desktop could not open.

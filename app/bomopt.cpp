@@ -147,8 +147,8 @@ void TBomOpt::buildSpecials(QWidget* page) {
                                   tr("Article number Nr%1").arg(n), 136, y, 129);
     c.description = specialEdit(page, bom::specialcontrol::kDescription.toString() + n,
                                 tr("description Nr%1").arg(n), 286, y, 251);
-    c.price = specialEdit(page, bom::specialcontrol::kPrice.toString() + n,
-                          tr("Price Nr%1").arg(n), 552, y, 89);
+    c.price = specialEdit(page, bom::specialcontrol::kPrice.toString() + n, tr("Price Nr%1").arg(n),
+                          552, y, 89);
   }
 }
 

@@ -85,7 +85,8 @@ QPushButton* addCountDialogButtons(QDialog* dialog, const ChannelCountEdits* cou
                                    const QString& okCaption) {
   QPushButton* ok = dialogframe::button(dialog, "OKBtn", okCaption, QRect(241, 442, 220, 32));
   QPushButton* cancel =
-      dialogframe::button(dialog, "CancelBtn", QCoreApplication::translate("CountDialog", "Cancel"), QRect(469, 442, 92, 32));
+      dialogframe::button(dialog, "CancelBtn", QCoreApplication::translate("CountDialog", "Cancel"),
+                          QRect(469, 442, 92, 32));
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);

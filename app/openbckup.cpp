@@ -20,9 +20,9 @@ TOpenBckUp::TOpenBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
   setAccessibleName(windowTitle());
   setFixedSize(kClientWidth, kClientHeight);
 
-  QLabel* line = dialogframe::label(
-      this, "Label1", tr("Select the configuration that you want to load."),
-      QRect(25, 24, 489, 20));
+  QLabel* line =
+      dialogframe::label(this, "Label1", tr("Select the configuration that you want to load."),
+                         QRect(25, 24, 489, 20));
   openBackUp_ = new QComboBox(this);
   openBackUp_->setObjectName(QStringLiteral("OpenBackUp"));
   openBackUp_->setAccessibleName(line->text());
@@ -32,8 +32,8 @@ TOpenBckUp::TOpenBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
 
   QPushButton* cancel =
       dialogframe::button(this, "CancelBtn", tr("Cancel"), QRect(25, 170, 160, 32));
-  QPushButton* load = dialogframe::button(this, "OKBtn", tr("Load configuration"),
-                                          QRect(354, 170, 160, 32));
+  QPushButton* load =
+      dialogframe::button(this, "OKBtn", tr("Load configuration"), QRect(354, 170, 160, 32));
   cancel->setAutoDefault(false);
   load->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -38,9 +38,12 @@ void showPlain(QMessageBox::Icon icon, const QString& text, QWidget* parent) {
 
 QString cannotOpenMessage(const QString& name, bool missing) {
   if (missing)
-    return QCoreApplication::translate("QtUserInterface", "\"%1\" could not be opened: there is no such file.").arg(name);
-  return QCoreApplication::translate("QtUserInterface",
-                                     "\"%1\" could not be opened: the desktop has no program for it.\n"
+    return QCoreApplication::translate("QtUserInterface",
+                                       "\"%1\" could not be opened: there is no such file.")
+        .arg(name);
+  return QCoreApplication::translate(
+             "QtUserInterface",
+             "\"%1\" could not be opened: the desktop has no program for it.\n"
              "(On Linux the package xdg-utils provides one.)")
       .arg(name);
 }

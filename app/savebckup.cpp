@@ -57,8 +57,8 @@ TSaveBckUp::TSaveBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
   // Neither button is the default: Enter in a name box closes nothing.
   QPushButton* cancel =
       dialogframe::button(this, "CancelBtn", tr("Cancel"), QRect(24, 384, 160, 32));
-  QPushButton* save = dialogframe::button(this, "OKBtn", tr("Save the configuration."),
-                                          QRect(378, 384, 160, 32));
+  QPushButton* save =
+      dialogframe::button(this, "OKBtn", tr("Save the configuration."), QRect(378, 384, 160, 32));
   cancel->setAutoDefault(false);
   save->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

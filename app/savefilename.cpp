@@ -11,5 +11,6 @@ std::optional<QString> askSaveFileName(QWidget* over, const QString& caption,
 }
 
 QString orderListFilter() {
-  return QCoreApplication::translate("TTavrix", "Excel workbook (*.xlsx);;CSV for spreadsheets (*.csv)");
+  return QCoreApplication::translate("TTavrix",
+                                     "Excel workbook (*.xlsx);;CSV for spreadsheets (*.csv)");
 }

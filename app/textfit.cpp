@@ -4,8 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QStringList>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -79,7 +79,8 @@ void enclose(QWidget* c) {
   QRect held;
   for (const QWidget* s : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!s->isWindow() && !s->isHidden()) held |= s->geometry();
-  const QSize size(std::max(c->width(), held.right() + 8), std::max(c->height(), held.bottom() + 8));
+  const QSize size(std::max(c->width(), held.right() + 8),
+                   std::max(c->height(), held.bottom() + 8));
   if (size == c->size()) return;
   if (c->isWindow() && c->minimumSize() == c->maximumSize())
     c->setFixedSize(size);
@@ -112,7 +113,8 @@ QStringList clippedControls(const QWidget* window) {
   QStringList out;
   for (const QWidget* w : window->findChildren<QWidget*>())
     if (w->window() == window && w->isVisibleTo(window) && cut(w))
-      out << QStringLiteral("%1 (%2)").arg(w->objectName(), QLatin1String(w->metaObject()->className()));
+      out << QStringLiteral("%1 (%2)").arg(w->objectName(),
+                                           QLatin1String(w->metaObject()->className()));
   return out;
 }
 

@@ -51,9 +51,9 @@ TToAddNew::TToAddNew(QWidget* parent)
   image->setScaledContents(true);  // stretched into 51 x 105
   if (!picture_.isNull()) image->setPixmap(QPixmap::fromImage(picture_));
 
-  QLabel* heading = dialogframe::label(
-      frame, "Label1", tr("What do you want to add to your remote I/O system"),
-      QRect(76, 12, 465, 44));
+  QLabel* heading =
+      dialogframe::label(frame, "Label1", tr("What do you want to add to your remote I/O system"),
+                         QRect(76, 12, 465, 44));
   heading->setWordWrap(true);
   heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont headingFont = heading->font();

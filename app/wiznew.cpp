@@ -32,9 +32,8 @@ TWizNew::TWizNew(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
   frame->setFrameShadow(QFrame::Sunken);
   frame->setGeometry(8, 8, kClientWidth - 16, 420);
 
-  QLabel* heading =
-      dialogframe::label(frame, "Label1", tr("What do you need in your application ?"),
-                         QRect(16, 12, 520, 26));
+  QLabel* heading = dialogframe::label(
+      frame, "Label1", tr("What do you need in your application ?"), QRect(16, 12, 520, 26));
   QFont headingFont = heading->font();
   headingFont.setPixelSize(16);
   headingFont.setBold(true);
@@ -69,8 +68,7 @@ TWizNew::TWizNew(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
   counts_->move(16, 156);
 
   // The keyboard order: the counts row by row, OK, Cancel, the network.
-  QWidget* previous =
-      addCountDialogButtons(this, counts_, tr("Create a new remote I/O system"));
+  QWidget* previous = addCountDialogButtons(this, counts_, tr("Create a new remote I/O system"));
   for (QAbstractButton* radio : network_->buttons()) {
     setTabOrder(previous, radio);
     previous = radio;

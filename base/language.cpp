@@ -76,7 +76,8 @@ bool install(const QString& code) {
   takeOut(state.own);
   takeOut(state.qt);
   state.code = QStringLiteral("en");
-  if (code == QLatin1String("en") || !available().contains(code)) return code == QLatin1String("en");
+  if (code == QLatin1String("en") || !available().contains(code))
+    return code == QLatin1String("en");
   auto own = std::make_unique<QTranslator>();
   if (!own->load(QStringLiteral(":/i18n/tavrix_%1.qm").arg(code))) return false;
   QCoreApplication::installTranslator(own.get());

@@ -13,7 +13,8 @@ namespace bom {
 using schema::Field;
 
 QString notFoundMessage(const QString& typeOrArticle) {
-  return QCoreApplication::translate("bom::CsvExport", "Error: %1 not found in the database.").arg(typeOrArticle);
+  return QCoreApplication::translate("bom::CsvExport", "Error: %1 not found in the database.")
+      .arg(typeOrArticle);
 }
 
 QString priceText(const QString& amountText) {

@@ -17,7 +17,8 @@ Amount listPrice(const Catalogue& catalogue, const SysInfo& sysInfo) {
 }
 
 QString listPriceMessage(Amount sum, const QLocale& locale) {
-  return QCoreApplication::translate("bom::ListPrice", "The price of the system ex. options is \u20AC %1")
+  return QCoreApplication::translate("bom::ListPrice",
+                                     "The price of the system ex. options is \u20AC %1")
       .arg(sum.toString(locale));
 }
 

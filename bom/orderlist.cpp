@@ -126,14 +126,13 @@ OrderFormat orderFormatOf(const QString& fileName) {
 }
 
 const QStringList& orderHeader() {
-  static const QStringList header{
-      QCoreApplication::translate("bom::OrderList", "Quantity"),
-      QCoreApplication::translate("bom::OrderList", "Article number"),
-      QCoreApplication::translate("bom::OrderList", "Supplier number"),
-      QCoreApplication::translate("bom::OrderList", "Type"),
-      QCoreApplication::translate("bom::OrderList", "Description"),
-      QCoreApplication::translate("bom::OrderList", "Unit list price"),
-      QCoreApplication::translate("bom::OrderList", "Extended price")};
+  static const QStringList header{QCoreApplication::translate("bom::OrderList", "Quantity"),
+                                  QCoreApplication::translate("bom::OrderList", "Article number"),
+                                  QCoreApplication::translate("bom::OrderList", "Supplier number"),
+                                  QCoreApplication::translate("bom::OrderList", "Type"),
+                                  QCoreApplication::translate("bom::OrderList", "Description"),
+                                  QCoreApplication::translate("bom::OrderList", "Unit list price"),
+                                  QCoreApplication::translate("bom::OrderList", "Extended price")};
   return header;
 }
 

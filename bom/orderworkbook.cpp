@@ -18,7 +18,8 @@ double number(Amount a) {
 }
 
 CommandError cannotMake(const QString& reason) {
-  return CommandError(QCoreApplication::translate("bom::OrderWorkbook", "The order list workbook cannot be made. %1")
+  return CommandError(QCoreApplication::translate("bom::OrderWorkbook",
+                                                  "The order list workbook cannot be made. %1")
                           .arg(reason));
 }
 
@@ -101,7 +102,8 @@ lxw_error writeSheet(lxw_workbook* book, const OrderList& list, const OrderHeadi
   }
   if (lxw_error e = worksheet_write_string(
           sheet, row, 4,
-          QCoreApplication::translate("bom::OrderList", "Total").toUtf8().constData(), bold)) return e;
+          QCoreApplication::translate("bom::OrderList", "Total").toUtf8().constData(), bold))
+    return e;
   if (row == first) {
     if (lxw_error e = worksheet_write_number(sheet, row, 6, 0.0, total)) return e;
   } else {

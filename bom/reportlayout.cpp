@@ -144,9 +144,11 @@ ReportLayout reportLayout(const ReportInput& in, int printableWidth, const TextW
          kPageWidth);
 
     rule(165);
-    text(100, rowY(100), 10, kReportBlack, QCoreApplication::translate("bom::Report", "Bill of material"));
+    text(100, rowY(100), 10, kReportBlack,
+         QCoreApplication::translate("bom::Report", "Bill of material"));
 
-    text(100, dev(3000), 8, kReportGrey, QCoreApplication::translate("bom::Report", "Send yor request for quotation to;"));
+    text(100, dev(3000), 8, kReportGrey,
+         QCoreApplication::translate("bom::Report", "Send yor request for quotation to;"));
     text(100, dev(3040), 8, kReportGrey, in.addresses.salesMail, 1000);
     text(100, dev(3080), 8, kReportGrey, in.addresses.salesWeb, 1000);
     text(1000, dev(3000), 8, kReportGrey,

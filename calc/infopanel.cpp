@@ -54,7 +54,8 @@ KeyValueList typeList(const std::array<QStringView, N>& keys) {
   rows.reserve(N);
   for (QStringView key : keys) rows.push_back({key.toString(), QStringLiteral("0")});
   return KeyValueList(QStringLiteral(QT_TRANSLATE_NOOP("InfoPanel", "Type")),
-                      QStringLiteral(QT_TRANSLATE_NOOP("InfoPanel", "Nr of bits")), std::move(rows));
+                      QStringLiteral(QT_TRANSLATE_NOOP("InfoPanel", "Nr of bits")),
+                      std::move(rows));
 }
 
 void zeroAll(KeyValueList& list) {

@@ -1,7 +1,7 @@
 #include "calc/railbudget.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "base/commanderror.h"
 #include "calc/bereken.h"
@@ -131,7 +131,8 @@ QString positionText(const RailBudget& budget, int position, const QLocale& loca
   const RailPosition& p = budget.positions.at(static_cast<std::size_t>(position));
   QString text;
   if (!p.reason.isEmpty()) text = p.reason + u'\n';
-  const QString what = p.type.isEmpty() ? QCoreApplication::translate("RailBudget", "empty") : p.type;
+  const QString what =
+      p.type.isEmpty() ? QCoreApplication::translate("RailBudget", "empty") : p.type;
   text += QCoreApplication::translate("RailBudget", "Position %1, %2: ").arg(position).arg(what);
   auto amps = [&](Amount a) {
     QString t = a.toString(locale);

@@ -71,11 +71,11 @@ int main(int argc, char* argv[]) {
   std::optional<QCoreApplication> reading(std::in_place, argc, argv);
   const QString code = lang.isEmpty() ? language::fromEnvironment() : lang;
   if (!language::available().contains(code)) {
-    say(stderr, QCoreApplication::translate("tavrix-cli",
-                                            "tavrix-cli: --lang %1: the languages are %2")
-                        .arg(code, language::available().join(QStringLiteral(", ")))
-                        .toLocal8Bit() +
-                    '\n');
+    say(stderr,
+        QCoreApplication::translate("tavrix-cli", "tavrix-cli: --lang %1: the languages are %2")
+                .arg(code, language::available().join(QStringLiteral(", ")))
+                .toLocal8Bit() +
+            '\n');
     return 2;
   }
   language::install(code);

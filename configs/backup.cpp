@@ -63,7 +63,8 @@ bool CopyToBackUp(Store& store, qint64 nr, const QString& name, const SysInfo& s
 }
 
 QString missingSlotMessage(int nr) {
-  return QCoreApplication::translate("configs", 
+  return QCoreApplication::translate(
+             "configs",
              "The data file has no backup location ID%1.\nThe configuration has not been saved.")
       .arg(nr);
 }

@@ -57,7 +57,9 @@ bom::OrderComparison StationDocument::compareConfigurations(CompareSide before, 
     if (side) {
       std::optional<SysInfo> saved = configs::slotStation(store_, *side);
       if (!saved)
-        throw CommandError(QCoreApplication::translate("StationDocument", "The data file has no backup location ID%1.").arg(*side));
+        throw CommandError(QCoreApplication::translate("StationDocument",
+                                                       "The data file has no backup location ID%1.")
+                               .arg(*side));
       station = std::move(*saved);
     }
     bom::OrderList list = bom::orderList(store_.catalogue(), station, none);
@@ -70,7 +72,8 @@ bom::OrderComparison StationDocument::compareConfigurations(CompareSide before, 
 
 bool StationDocument::differencePossible(const bom::OrderComparison& comparison) {
   if (!comparison.identical()) return true;
-  ui_.message(QCoreApplication::translate("StationDocument", "The two configurations hold the same articles."));
+  ui_.message(QCoreApplication::translate("StationDocument",
+                                          "The two configurations hold the same articles."));
   return false;
 }
 

@@ -22,8 +22,9 @@ void StationDocument::pushStep(StationStep* step) {
 void StationDocument::applyStep(const StationStep& step, bool backwards) {
   if (const auto& slot = step.slot()) {
     if (!store_.findSlot(slot->id))
-      throw CommandError(
-          QCoreApplication::translate("StationDocument", "The data file has no backup location ID%1.").arg(slot->id));
+      throw CommandError(QCoreApplication::translate("StationDocument",
+                                                     "The data file has no backup location ID%1.")
+                             .arg(slot->id));
     store_.storeSlotValues(backwards ? slot->before : slot->after);
     return;
   }

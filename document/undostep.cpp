@@ -1,7 +1,7 @@
 #include "document/undostep.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace steptext {
 
@@ -22,15 +22,25 @@ QString editMode(editing::EditMode mode, int s, int t) {
           .arg(std::max(std::min(s, t), 1))
           .arg(std::max(s, t));
     case EditMode::Exchange:
-      return QCoreApplication::translate("undostep", "exchange of positions %1 and %2").arg(s).arg(t);
+      return QCoreApplication::translate("undostep", "exchange of positions %1 and %2")
+          .arg(s)
+          .arg(t);
     case EditMode::CutInsertBefore:
-      return QCoreApplication::translate("undostep", "move of position %1 before position %2").arg(s).arg(t);
+      return QCoreApplication::translate("undostep", "move of position %1 before position %2")
+          .arg(s)
+          .arg(t);
     case EditMode::CutInsertAfter:
-      return QCoreApplication::translate("undostep", "move of position %1 after position %2").arg(s).arg(t);
+      return QCoreApplication::translate("undostep", "move of position %1 after position %2")
+          .arg(s)
+          .arg(t);
     case EditMode::CopyInsertBefore:
-      return QCoreApplication::translate("undostep", "copy of position %1 before position %2").arg(s).arg(t);
+      return QCoreApplication::translate("undostep", "copy of position %1 before position %2")
+          .arg(s)
+          .arg(t);
     case EditMode::CopyInsertAfter:
-      return QCoreApplication::translate("undostep", "copy of position %1 after position %2").arg(s).arg(t);
+      return QCoreApplication::translate("undostep", "copy of position %1 after position %2")
+          .arg(s)
+          .arg(t);
     case EditMode::None:
       break;
   }
@@ -41,8 +51,11 @@ QString wizard(wizards::Network network, int moduleCount) {
   const QStringList& names = wizards::networkItems();
   const int i = static_cast<int>(network);
   const QString name = i >= 0 && i < names.size() ? names[i] : QString();
-  return moduleCount == 1 ? QCoreApplication::translate("undostep", "wizard (%1, 1 module)").arg(name)
-                          : QCoreApplication::translate("undostep", "wizard (%1, %2 modules)").arg(name).arg(moduleCount);
+  return moduleCount == 1
+             ? QCoreApplication::translate("undostep", "wizard (%1, 1 module)").arg(name)
+             : QCoreApplication::translate("undostep", "wizard (%1, %2 modules)")
+                   .arg(name)
+                   .arg(moduleCount);
 }
 
 QString bulkAdd() {
@@ -54,7 +67,8 @@ QString newSystem() {
 }
 
 QString open(qint64 slot, const QString& name) {
-  return QCoreApplication::translate("undostep", "open of slot %1 \"%2\"").arg(QString::number(slot), name);
+  return QCoreApplication::translate("undostep", "open of slot %1 \"%2\"")
+      .arg(QString::number(slot), name);
 }
 
 QString save(qint64 slot) {

@@ -1,7 +1,7 @@
 #include "editing/editops.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "base/geometry.h"
 #include "store/sysinfo.h"
@@ -33,27 +33,32 @@ QString modeText(EditMode mode) {
 }
 
 QString busNodeMessage() {
-  return QCoreApplication::translate("editing", 
+  return QCoreApplication::translate(
+      "editing",
       "You can not delete a Bus Node !\nJust select a new Bus Node to replace this one.");
 }
 
 QString couplerMessage() {
-  return QCoreApplication::translate("editing", 
+  return QCoreApplication::translate(
+      "editing",
       "You can not delete a coupler!\nJust select a new field bus coupler to replace this one.");
 }
 
 QString rangeQuestion() {
-  return QCoreApplication::translate("editing", "You are about to remove a range. Do you really want to continue?");
+  return QCoreApplication::translate(
+      "editing", "You are about to remove a range. Do you really want to continue?");
 }
 
 QString singleModuleRangeMessage() {
-  return QCoreApplication::translate("editing", 
+  return QCoreApplication::translate(
+      "editing",
       "You did not select a range but just one module, please use the remove module option for "
       "this!");
 }
 
 QString stationFullMessage() {
-  return QCoreApplication::translate("editing", 
+  return QCoreApplication::translate(
+      "editing",
       "The station is full: it holds a bus node and at most 64 modules, so the module was not "
       "copied.");
 }

@@ -1,8 +1,8 @@
 #include "store/catalogue.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
-#include <QCoreApplication>
 
 #include "base/commanderror.h"
 #include "store/sqlitedb.h"
@@ -105,7 +105,9 @@ const Catalogue& Catalogue::closed() {
 }
 
 void Catalogue::requireOpen() const {
-  if (!open_) throw CommandError(QCoreApplication::translate("Store", "The data file \"Tavrix.dat\" is not open."));
+  if (!open_)
+    throw CommandError(
+        QCoreApplication::translate("Store", "The data file \"Tavrix.dat\" is not open."));
 }
 
 const Catalogue::Row* Catalogue::LookupType(const QString& t) const {

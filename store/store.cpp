@@ -8,13 +8,15 @@
 #include "store/values.h"
 
 QString Store::missingFileMessage() {
-  return QCoreApplication::translate("Store", 
+  return QCoreApplication::translate(
+      "Store",
       "The file \"Tavrix.dat\" is missing!\n"
       "Please terminated the program and copy the file to the same map as the executable.");
 }
 
 QString Store::emptyPasswordMessage() {
-  return QCoreApplication::translate("Store", 
+  return QCoreApplication::translate(
+      "Store",
       "The setting DatabasePassword is empty: the data file \"Tavrix.dat\" cannot be opened "
       "without its password.");
 }
@@ -75,7 +77,9 @@ void Store::loadLists() {
 }
 
 void Store::requireOpen() const {
-  if (!isOpen()) throw CommandError(QCoreApplication::translate("Store", "The data file \"Tavrix.dat\" is not open."));
+  if (!isOpen())
+    throw CommandError(
+        QCoreApplication::translate("Store", "The data file \"Tavrix.dat\" is not open."));
 }
 
 QString Store::workingField(const QString& name) const {
@@ -124,19 +128,22 @@ bool Store::findSlot(qint64 id) {
 QString Store::slotField(const QString& name) const {
   requireOpen();
   const int c = slots_.requireColumn(name);
-  if (currentSlot_ < 0) throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
+  if (currentSlot_ < 0)
+    throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
   return values::toText(slots_.value(currentSlot_, c));
 }
 
 void Store::storeSlot(const Pairs& pairs) {
   if (!isOpen()) return;
-  if (currentSlot_ < 0) throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
+  if (currentSlot_ < 0)
+    throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
   storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true);
 }
 
 Store::Values Store::slotValues(const QStringList& names) const {
   requireOpen();
-  if (currentSlot_ < 0) throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
+  if (currentSlot_ < 0)
+    throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
   Values values;
   for (const QString& name : names)
     values.emplace_back(name, slots_.value(currentSlot_, slots_.requireColumn(name)));
@@ -145,7 +152,8 @@ Store::Values Store::slotValues(const QStringList& names) const {
 
 void Store::storeSlotValues(const Values& values) {
   if (!isOpen()) return;
-  if (currentSlot_ < 0) throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
+  if (currentSlot_ < 0)
+    throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
   storeRow(schema::kSlotTable, slots_, currentSlot_, values, true);
 }
 

@@ -1,7 +1,7 @@
 #include "wizards/plannedstation.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "calc/berekenvoeding.h"
 #include "wizards/addchannels.h"
@@ -33,7 +33,8 @@ bool fits(const SysInfo& planned, const SysInfo& current) {
 }
 
 QString wizardTooLargeMessage(int neededModules) {
-  return QCoreApplication::translate("wizards",
+  return QCoreApplication::translate(
+             "wizards",
              "These counts need %1 modules, power modules included, but a system holds at most "
              "%2 modules.\nPlease lower the counts. The current system has not been changed.")
       .arg(neededModules)

@@ -3,8 +3,8 @@
 // included; English, with nothing loaded, is the text as written. View > Language keeps the
 // choice for the next start.
 #include <QAction>
-#include <QDialogButtonBox>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -81,14 +81,13 @@ class LanguagesUiTest : public QObject {
     QTest::addColumn<QStringList>("boxButtons");
     QTest::addColumn<QString>("cancelCaption");
     QTest::newRow("en") << u"en"_s
-                        << QStringList{u"&File"_s, u"&Edit"_s, u"&Report"_s, u"&View"_s,
-                                       u"&Help"_s}
+                        << QStringList{u"&File"_s, u"&Edit"_s, u"&Report"_s, u"&View"_s, u"&Help"_s}
                         << u"Wizard new Remote I/O sytem"_s << u"Remove a module from system"_s
                         << u"The Velta Tavrix configurator is a standalone edition."_s
                         << QStringList{u"&Yes"_s, u"&No"_s} << u"Cancel"_s;
     QTest::newRow("de") << u"de"_s
-                        << QStringList{u"&Datei"_s, u"&Bearbeiten"_s, u"Be&richt"_s,
-                                       u"&Ansicht"_s, u"&Hilfe"_s}
+                        << QStringList{u"&Datei"_s, u"&Bearbeiten"_s, u"Be&richt"_s, u"&Ansicht"_s,
+                                       u"&Hilfe"_s}
                         << u"Assistent: neues Remote-I/O-System"_s
                         << u"Ein Modul aus dem System entfernen"_s
                         << u"Der Velta Tavrix Konfigurator ist eine eigenst\u00E4ndige Ausgabe."_s
@@ -101,8 +100,8 @@ class LanguagesUiTest : public QObject {
                         << u"Le configurateur Velta Tavrix est une \u00E9dition autonome."_s
                         << QStringList{u"&Oui"_s, u"&Non"_s} << u"Annuler"_s;
     QTest::newRow("nl") << u"nl"_s
-                        << QStringList{u"&Bestand"_s, u"Be&werken"_s, u"&Rapport"_s,
-                                       u"Beel&d"_s, u"&Help"_s}
+                        << QStringList{u"&Bestand"_s, u"Be&werken"_s, u"&Rapport"_s, u"Beel&d"_s,
+                                       u"&Help"_s}
                         << u"Wizard nieuw remote-I/O-systeem"_s
                         << u"Een module uit het systeem verwijderen"_s
                         << u"De Velta Tavrix configurator is een zelfstandige editie."_s
@@ -149,7 +148,8 @@ class LanguagesUiTest : public QObject {
     f_.ui.clear();
     f_.action("Language_fr")->trigger();
     QCOMPARE(windowstate::chosenLanguage(), std::optional<QString>(u"fr"_s));
-    QCOMPARE(f_.ui.messages(), QStringList{u"The language changes at the next start of the program."_s});
+    QCOMPARE(f_.ui.messages(),
+             QStringList{u"The language changes at the next start of the program."_s});
     // This run keeps its language; the next start takes the choice.
     QCOMPARE(w.menuBar()->actions().first()->text(), u"&File"_s);
     QCOMPARE(windowstate::languageAtStart(), u"fr"_s);

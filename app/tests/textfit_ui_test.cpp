@@ -12,11 +12,11 @@
 #include "app/openbckup.h"
 #include "app/prjinfo.h"
 #include "app/savebckup.h"
+#include "app/tavrixmain.h"
 #include "app/tcompare.h"
+#include "app/textfit.h"
 #include "app/toaddnew.h"
 #include "app/wiznew.h"
-#include "app/tavrixmain.h"
-#include "app/textfit.h"
 #include "windowfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -65,8 +65,8 @@ class TextFitUiTest : public QObject {
     TTavrix& main = f_.start();
     AppWindows& w = f_.windows();
     QStringList clipped;
-    const QList<QWidget*> windows = {&main,        &w.aboutBox(),  &w.bomOpt(),
-                                     &w.wizNew(),  &w.prjInfo(),   &w.openBckUp(),
+    const QList<QWidget*> windows = {&main,          &w.aboutBox(), &w.bomOpt(),
+                                     &w.wizNew(),    &w.prjInfo(),  &w.openBckUp(),
                                      &w.saveBckUp(), &w.toAddNew(), &w.compare()};
     for (QWidget* window : windows) {
       window->show();

@@ -66,7 +66,8 @@ TEST(Language, InstallsTheProgramsAndQtsTranslationsAndEnglishLoadsNothing) {
   EXPECT_EQ(language::installed(), u"en"_s);
   EXPECT_EQ(file(), u"&File"_s);
 
-  const QMap<QString, QString> expected = {{u"de"_s, u"&Datei"_s}, {u"fr"_s, u"&Fichier"_s}, {u"nl"_s, u"&Bestand"_s}};
+  const QMap<QString, QString> expected = {
+      {u"de"_s, u"&Datei"_s}, {u"fr"_s, u"&Fichier"_s}, {u"nl"_s, u"&Bestand"_s}};
   for (auto it = expected.begin(); it != expected.end(); ++it) {
     ASSERT_TRUE(language::install(it.key())) << it.key().toStdString();
     EXPECT_EQ(language::installed(), it.key());
