@@ -56,8 +56,4 @@ QString open(qint64 slot, const QString& name) {
   return QStringLiteral("open of slot %1 \"%2\"").arg(QString::number(slot), name);
 }
 
-QString save(qint64 slot) {
-  return QStringLiteral("save into slot %1").arg(slot);
-}
-
 }  // namespace steptext
