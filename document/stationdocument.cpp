@@ -241,7 +241,17 @@ void StationDocument::commit(Draft d) {
   newStation_ = d.newStation;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
+  Q_EMIT stationChanged();
   if (before) recordStep(d.stepText, std::move(*before));
+}
+
+void StationDocument::commitNotes(SysInfo station, const QString& stepText) {
+  station::storeFull(store_, station);
+  std::optional<Shown> before;
+  if (!stepText.isNull() && station != sysInfo_) before = shown();
+  sysInfo_ = std::move(station);
+  Q_EMIT stationChanged();
+  if (before) recordStep(stepText, std::move(*before));
 }
 
 void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawing) {
@@ -297,6 +307,7 @@ void StationDocument::startRedraw(StartPreparation::Result* prepared) {
   newStation_ = false;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
+  Q_EMIT stationChanged();
   if (failure) std::rethrow_exception(failure);
   if (!ready)
     station::storeFull(store_, sysInfo_);

@@ -132,6 +132,21 @@ class StationDocument : public QObject {
   void move(int source, int target, Insert where);
   void copy(int source, int target, Insert where);
 
+  // The notes of the channels (document/notecommands.cpp): the tag and the comment typed for a
+  // channel, given as they are to be kept (their checks, such as a valid and unused tag, are
+  // the caller's). Each call is one step of the history; the picture and the panel stay as
+  // they are. A position the station lacks, or a channel its module lacks (counted from 1 to
+  // the module's channel count, moduleChannels), throws a CommandError and changes nothing.
+  // Unlike the commands above they do not show their failure themselves: run them inside
+  // runCommand, or catch it. A change that leaves every note as it was is no step.
+  void setChannelNote(int position, int channel, const ChannelNote& note);
+  // The changes applied in their order, as one step: all of them, or none when one is refused.
+  void setChannelNotes(const std::vector<ChannelNoteChange>& changes);
+  // The channels the module at the position has: the sum of its catalogue row's channel
+  // columns (DI to AO_UPN), 0 for a type the catalogue lacks. Throws for a position the station
+  // lacks.
+  int moduleChannels(int position) const;
+
   // The scissors marker at the module under x, drawn on the picture until the next redraw.
   void markModule(int x);
 
@@ -218,6 +233,9 @@ class StationDocument : public QObject {
  Q_SIGNALS:
   void pictureChanged();
   void infoPanelChanged();
+  // The station became another one (a module or a note changed, an undo, the start): a list of
+  // its modules or channels reads sysInfo() anew.
+  void stationChanged();
   // The zoom came back to 100 by itself: the slider shows 100 again.
   void zoomReset();
   // An undo or a redo begins: a pending editing on the picture ends first.
@@ -265,6 +283,9 @@ class StationDocument : public QObject {
   // changed and the draft names a step, that step is recorded in the history. A store that
   // fails throws and leaves the document, the screen, the file and the history as they were.
   void commit(Draft d);
+  // The commit of a station whose types stand as they are, only its notes changed: stored,
+  // made the document's and recorded as the step of that text (null: none), without a redraw.
+  void commitNotes(SysInfo station, const QString& stepText);
   // Runs the drawing on the draft and commits it; what fails on the way leaves the document as
   // it was, the picture as its last drawing showed it, and is thrown.
   void complete(Draft d, const std::function<void(Draft&)>& drawing);

@@ -35,6 +35,12 @@ void StationDocument::applyStep(const StationStep& step, bool backwards) {
   try {
     Q_EMIT editingInterrupted();
     const StationStep::Side& side = backwards ? step.before() : step.after();
+    // A step that changed only notes gives them back without a redraw.
+    if (side.station.entries() == sysInfo_.entries() && side.newStation == newStation_ &&
+        side.panel == panel_) {
+      commitNotes(side.station, {});
+      return;
+    }
     zoomToFull();
     complete(draft(side.newStation ? SysInfo() : side.station), [this, &side](Draft& d) {
       if (side.newStation)

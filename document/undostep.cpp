@@ -1,5 +1,6 @@
 #include "document/undostep.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace steptext {
@@ -46,6 +47,17 @@ QString wizard(wizards::Network network, int moduleCount) {
 
 QString bulkAdd() {
   return QStringLiteral("bulk add");
+}
+
+QString channelNote(int position, int channel) {
+  return QCoreApplication::translate("steptext", "tag of position %1, channel %2")
+      .arg(position)
+      .arg(channel);
+}
+
+QString channelNotes(int count) {
+  return count == 1 ? QCoreApplication::translate("steptext", "tags of 1 channel")
+                    : QCoreApplication::translate("steptext", "tags of %1 channels").arg(count);
 }
 
 QString newSystem() {

@@ -52,6 +52,8 @@ QString removeModule(int position);                         // "remove position 
 QString editMode(editing::EditMode mode, int s, int t);     // "exchange of positions 2 and 7"
 QString wizard(wizards::Network network, int moduleCount);  // "wizard (Profinet, 43 modules)"
 QString bulkAdd();                                          // "bulk add"
+QString channelNote(int position, int channel);             // "tag of position 3, channel 2"
+QString channelNotes(int count);                            // "tags of 5 channels"
 QString newSystem();                                        // "new system"
 QString open(qint64 slot, const QString& name);             // "open of slot 4 "Hall B""
 
