@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "base/commanderror.h"
+#include "store/filesinuse.h"
 #include "store/values.h"
 
 QString Store::missingFileMessage() {
@@ -35,6 +36,7 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password, i
     throw;
   }
   path_ = file;
+  filesinuse::hold(path_, filesinuse::Kind::DataFile);
   return OpenResult::Opened;
 }
 
@@ -44,6 +46,7 @@ Store::Store(Store&& other) noexcept {
 
 Store& Store::operator=(Store&& other) noexcept {
   if (this == &other) return *this;
+  if (!path_.isEmpty()) filesinuse::release(path_);
   db_ = std::move(other.db_);
   path_ = std::move(other.path_);
   catalogue_ = std::move(other.catalogue_);
@@ -65,6 +68,7 @@ void Store::Close() {
   tree_.reset();
   options_.reset();
   currentSlot_ = -1;
+  if (!path_.isEmpty()) filesinuse::release(path_);
   path_.clear();
 }
 
