@@ -30,14 +30,11 @@ QString escaped(const QString& text) {
   QString shown;
   for (const QChar c : text) {
     const char16_t u = c.unicode();
-    if (!isControlCharacter(u) && u != u'\\') {
+    if (!isControlCharacter(u)) {
       shown += c;
       continue;
     }
     switch (u) {
-      case u'\\':
-        shown += QStringLiteral("\\\\");
-        break;
       case u'\0':
         shown += QStringLiteral("\\0");
         break;

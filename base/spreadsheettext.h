@@ -16,7 +16,7 @@ bool holdsControlCharacter(const QString& text);
 QString guarded(const QString& text);
 
 // The text with every control character written as a C escape (\0, \a, \x1b, \r), for a
-// message that shows it.
+// message that shows it; everything else, a backslash of a path too, as it is.
 QString escaped(const QString& text);
 
 }  // namespace spreadsheettext

@@ -22,7 +22,7 @@ TEST(SpreadsheetText, GuardedAsText) {
 }
 
 TEST(SpreadsheetText, EscapedForMessages) {
-  EXPECT_EQ(spreadsheettext::escaped(u"a\u0000b\u0007\u001b\r\\"_s), u"a\\0b\\a\\x1b\\r\\\\"_s);
+  EXPECT_EQ(spreadsheettext::escaped(u"a\u0000b\u0007\u001b\r\\"_s), u"a\\0b\\a\\x1b\\r\\"_s);
   EXPECT_TRUE(spreadsheettext::holdsControlCharacter(u"x\u0007"_s));
   EXPECT_FALSE(spreadsheettext::holdsControlCharacter(u"x y"_s));
   EXPECT_TRUE(spreadsheettext::startsLikeFormula(u"=1"_s));
