@@ -241,17 +241,19 @@ Outcome runBatch(const Options& o, const QString& program) {
     return outcome;
   }
   const BatchFile file = readBatchFile(o.batchFile, input.readAll());
-  if (!QDir().mkpath(o.out)) {
+  if (!QDir().mkpath(absolute(o.out))) {
     outcome.exitCode = 1;
     outcome.err = QStringLiteral("Cannot make the folder \"%1\".").arg(o.out);
     return outcome;
   }
-  if (!QFileInfo(o.dataFile).isFile()) {
+  if (!QFileInfo(dataFilePath(o)).isFile()) {
     outcome.exitCode = 1;
-    outcome.err = QStringLiteral("The data file \"%1\" is missing.")
-                      .arg(QDir::toNativeSeparators(o.dataFile));
+    outcome.err = missingDataFileMessage(o);
     return outcome;
   }
+  // No summary replaces the data file or its lock, under whatever name.
+  DataFileInUse inUse;
+  inUse.hold(absolute(dataFilePath(o)));
 
   // The rows' processes, as many running as there are cores.
   std::map<int, RowResult> results;

@@ -310,6 +310,10 @@ TEST_F(CliOutputs, FindsTheDataFileAsTheProgramDoes) {
   const CliResult user = cli({u"price"_s}, start);
   EXPECT_EQ(user.exitCode, 0) << user.err.toStdString();
   EXPECT_TRUE(user.out.startsWith("The price of the system")) << user.out.toStdString();
+  const QString stations = batchFile("Hall A\tProfinet\t8\t0\t0\t0\t0\t0\t0\t0\t0\n");
+  const CliResult batch = cli({u"batch"_s, stations, u"--out"_s, u"quotes"_s}, start);
+  EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+  EXPECT_TRUE(QFile::exists(dir.filePath(u"elsewhere/quotes/001-Hall_A.pdf"_s)));
 
   // One in the current folder wins: an empty station there.
   contents.working = {QStringList()};
