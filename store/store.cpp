@@ -40,6 +40,11 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password, i
   return OpenResult::Opened;
 }
 
+// The file is no longer in use once its store is gone.
+Store::~Store() {
+  if (!path_.isEmpty()) filesinuse::release(path_);
+}
+
 Store::Store(Store&& other) noexcept {
   *this = std::move(other);
 }

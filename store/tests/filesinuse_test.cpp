@@ -62,6 +62,14 @@ TEST(FilesInUse, NoWriteReplacesTheOpenDataFileOrTheLockUnderAnyName) {
   lock.release();
   EXPECT_TRUE(writeWholeFile(dir.filePath(u"hardlink"_s), "now").isNull());
   EXPECT_TRUE(filesinuse::refusal(lockFile).isNull());
+
+  // A store that goes out of scope open, as a prepared start that is not taken, lets go too.
+  {
+    Store prepared;
+    ASSERT_EQ(prepared.Open(dir.path(), contents.password), Store::OpenResult::Opened);
+    EXPECT_FALSE(filesinuse::refusal(data).isNull());
+  }
+  EXPECT_TRUE(filesinuse::refusal(data).isNull());
 }
 
 }  // namespace
