@@ -368,7 +368,7 @@ TEST_F(CliOutputs, HelpSaysTheDefaults) {
 }
 
 // Text cells of summary.tsv never begin a formula nor hold a control character; numbers stay
-// numbers.
+// numbers. A message that quotes a name shows its control characters escaped.
 TEST_F(CliOutputs, SummaryCellsAreText) {
   const QString stations = batchFile(
       "=HYPERLINK(\"http://x\")\tProfinet\t8\t0\t0\t0\t0\t0\t0\t0\t0\n"
@@ -385,6 +385,10 @@ TEST_F(CliOutputs, SummaryCellsAreText) {
   EXPECT_EQ(summary.at(3).section(u'\t', 1, 1), u"'-2"_s);
   EXPECT_EQ(summary.at(1).section(u'\t', 0, 0), u"1"_s);
   EXPECT_EQ(summary.at(1).section(u'\t', 3, 3), u"1"_s);  // the modules, a number
+
+  const CliResult bad = cliOnData({u"price"_s, u"--station"_s, u"BN-PN,DI8\u001b[2J\u0007"_s});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err.trimmed(), u"Error: DI8\\x1b[2J\\a not found in the database."_s);
 }
 
 // The project information of a quotation, from the options and from the batch file's optional
