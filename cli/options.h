@@ -28,8 +28,8 @@ struct StationSource {
 struct Options {
   Command command = Command::Wizard;
   bool help = false;  // --help: the command's help, nothing else
-  QString dataFile = QStringLiteral("Tavrix.dat");
-  QString locale;  // empty: the user's locale
+  QString dataFile;   // --data; empty: found as the program finds it (cli/datafilepath.h)
+  QString locale;     // empty: the user's locale
   StationSource source;
   // What may change the data file.
   std::optional<int> saveSlot;
@@ -41,6 +41,11 @@ struct Options {
   QStringList optionIds;  // --option, in the order given
   QStringList specials;   // --special "QTY;ARTICLE;DESCRIPTION;PRICE", in the order given
   bool noSpecials = false;
+  // --project, --customer, --author: the project information of the report and order list;
+  // none given: the program's own.
+  std::optional<QString> project;
+  std::optional<QString> customer;
+  std::optional<QString> author;
   QString batchFile;
   // batch-row: the line of the batch file and the station's name.
   int batchLine = 0;

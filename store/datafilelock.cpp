@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLockFile>
 
+#include "store/filesinuse.h"
+
 QString DataFileLock::question(const Holder& holder) {
   const QString who = holder.appName.isEmpty() ? QStringLiteral("another program") : holder.appName;
   const QString where =
@@ -18,9 +20,17 @@ QString DataFileLock::question(const Holder& holder) {
 }
 
 DataFileLock::DataFileLock() = default;
-DataFileLock::~DataFileLock() = default;
+DataFileLock::~DataFileLock() {
+  release();
+}
 DataFileLock::DataFileLock(DataFileLock&&) noexcept = default;
-DataFileLock& DataFileLock::operator=(DataFileLock&&) noexcept = default;
+DataFileLock& DataFileLock::operator=(DataFileLock&& other) noexcept {
+  if (this != &other) {
+    release();
+    lock_ = std::move(other.lock_);
+  }
+  return *this;
+}
 
 std::optional<DataFileLock::Holder> DataFileLock::take(const QString& workDir) {
   release();
@@ -31,6 +41,7 @@ std::optional<DataFileLock::Holder> DataFileLock::take(const QString& workDir) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (lock->tryLock(0)) {
       lock_ = std::move(lock);
+      filesinuse::hold(lock_->fileName(), filesinuse::Kind::LockFile);
       return std::nullopt;
     }
     if (lock->error() != QLockFile::LockFailedError) return std::nullopt;
@@ -43,7 +54,10 @@ std::optional<DataFileLock::Holder> DataFileLock::take(const QString& workDir) {
 }
 
 void DataFileLock::release() {
-  if (lock_) lock_->unlock();
+  if (lock_) {
+    filesinuse::release(lock_->fileName());
+    lock_->unlock();
+  }
   lock_.reset();
 }
 

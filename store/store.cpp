@@ -5,6 +5,7 @@
 
 #include "base/commanderror.h"
 #include "store/notestable.h"
+#include "store/filesinuse.h"
 #include "store/values.h"
 
 QString Store::missingFileMessage() {
@@ -37,7 +38,13 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password, i
     throw;
   }
   path_ = file;
+  filesinuse::hold(path_, filesinuse::Kind::DataFile);
   return OpenResult::Opened;
+}
+
+// The file is no longer in use once its store is gone.
+Store::~Store() {
+  if (!path_.isEmpty()) filesinuse::release(path_);
 }
 
 Store::Store(Store&& other) noexcept {
@@ -46,6 +53,7 @@ Store::Store(Store&& other) noexcept {
 
 Store& Store::operator=(Store&& other) noexcept {
   if (this == &other) return *this;
+  if (!path_.isEmpty()) filesinuse::release(path_);
   db_ = std::move(other.db_);
   path_ = std::move(other.path_);
   catalogue_ = std::move(other.catalogue_);
@@ -71,6 +79,7 @@ void Store::Close() {
   notes_.clear();
   hasNotesTable_ = false;
   currentSlot_ = -1;
+  if (!path_.isEmpty()) filesinuse::release(path_);
   path_.clear();
 }
 

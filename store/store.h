@@ -47,6 +47,7 @@ class Store {
   static constexpr int kDefaultBusyTimeoutMs = SqliteDb::kBusyTimeoutMs;
 
   Store() = default;
+  ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
   // An open store moves whole, its file and its copies of the tables; the one moved from is
