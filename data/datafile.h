@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/busnodeimages.h"
 #include "store/cataloguelists.h"
 
 // Writes a fresh data file "Tavrix.dat": the catalogue, the working configuration and the ten
@@ -57,6 +58,8 @@ struct Contents {
   // The catalogue tree and the BOM option lists in tables of their own; none by default.
   std::optional<cataloguelists::Tree> tree;
   std::optional<cataloguelists::OptionLists> options;
+  // The image layout and protocol of the bus nodes, in a table of its own; none by default.
+  std::optional<busnodeimages::Rows> busNodes;
 
   static std::vector<SlotRow> defaultSlots();
 };

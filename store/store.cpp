@@ -51,6 +51,7 @@ Store& Store::operator=(Store&& other) noexcept {
   slots_ = std::move(other.slots_);
   tree_ = std::move(other.tree_);
   options_ = std::move(other.options_);
+  busNodes_ = std::move(other.busNodes_);
   currentSlot_ = other.currentSlot_;
   watch_ = other.watch_;
   other.Close();
@@ -64,6 +65,7 @@ void Store::Close() {
   slots_.clear();
   tree_.reset();
   options_.reset();
+  busNodes_.reset();
   currentSlot_ = -1;
   path_.clear();
 }
@@ -71,6 +73,7 @@ void Store::Close() {
 void Store::loadLists() {
   tree_ = cataloguelists::readTree(db_);
   options_ = cataloguelists::readOptionLists(db_);
+  busNodes_ = busnodeimages::read(db_);
 }
 
 void Store::requireOpen() const {

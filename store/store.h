@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "store/busnodeimages.h"
 #include "store/catalogue.h"
 #include "store/cataloguelists.h"
 #include "store/memtable.h"
@@ -68,6 +69,8 @@ class Store {
   // when the file holds no such table (the program then shows its fixed tree and lists).
   const std::optional<cataloguelists::Tree>& catalogueTree() const { return tree_; }
   const std::optional<cataloguelists::OptionLists>& optionLists() const { return options_; }
+  // The bus nodes' image layouts and protocols; none where the file has no such table.
+  const std::optional<busnodeimages::Rows>& busNodeImages() const { return busNodes_; }
 
   // The working configuration: the first row of SysSetup (none yet: every field reads empty).
   QString workingField(const QString& name) const;
@@ -113,6 +116,7 @@ class Store {
   MemTable slots_;
   std::optional<cataloguelists::Tree> tree_;
   std::optional<cataloguelists::OptionLists> options_;
+  std::optional<busnodeimages::Rows> busNodes_;
   int currentSlot_ = -1;
   StoreWatch* watch_ = nullptr;
 };

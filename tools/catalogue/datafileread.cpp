@@ -90,6 +90,7 @@ datafile::Contents readDataFile(const QString& path, const QString& password) {
                               values::toText(slots.value(r, naam)), configFields(slots, r)});
   contents.tree = cataloguelists::readTree(db);
   contents.options = cataloguelists::readOptionLists(db);
+  contents.busNodes = busnodeimages::read(db);
   return contents;
 }
 
