@@ -30,6 +30,7 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password, i
     working_.load(db_, schema::kWorkingTable);
     slots_.load(db_, schema::kSlotTable);
     loadLists();
+    loadNotes(false);
   } catch (...) {
     Close();
     throw;
@@ -52,6 +53,8 @@ Store& Store::operator=(Store&& other) noexcept {
   tree_ = std::move(other.tree_);
   options_ = std::move(other.options_);
   busNodes_ = std::move(other.busNodes_);
+  notes_ = std::move(other.notes_);
+  hasNotesTable_ = other.hasNotesTable_;
   currentSlot_ = other.currentSlot_;
   watch_ = other.watch_;
   other.Close();
@@ -66,6 +69,8 @@ void Store::Close() {
   tree_.reset();
   options_.reset();
   busNodes_.reset();
+  notes_.clear();
+  hasNotesTable_ = false;
   currentSlot_ = -1;
   path_.clear();
 }
@@ -74,6 +79,96 @@ void Store::loadLists() {
   tree_ = cataloguelists::readTree(db_);
   options_ = cataloguelists::readOptionLists(db_);
   busNodes_ = busnodeimages::read(db_);
+}
+
+namespace {
+
+const QString& workingConfig() {
+  static const QString name = QString::fromLatin1(schema::kWorkingTable);
+  return name;
+}
+const QString& slotConfig() {
+  static const QString name = QString::fromLatin1(schema::kSlotTable);
+  return name;
+}
+const Store::ConfigNotes& noNotes() {
+  static const Store::ConfigNotes none;
+  return none;
+}
+
+}  // namespace
+
+// Rows that cannot be a channel's note (a field outside BN to pos64, a channel below 1, an Id or
+// a number that is no whole number) are passed over: they belong to no configuration.
+void Store::loadNotes(bool slotsOnly) {
+  {
+    SqliteDb::Statement stmt(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    stmt.bind(1, QString::fromLatin1(schema::kNotesTable));
+    hasNotesTable_ = stmt.step();
+  }
+  std::map<std::pair<QString, qint64>, ConfigNotes> read;
+  if (hasNotesTable_) {
+    SqliteDb::Statement stmt(db_,
+                             "SELECT \"Config\", \"Id\", \"Position\", \"Channel\", \"Tag\", "
+                             "\"Comment\" FROM \"ChannelNotes\" ORDER BY rowid");
+    while (stmt.step()) {
+      const QString config = values::toText(stmt.value(0));
+      if (config != workingConfig() && config != slotConfig()) continue;
+      if (slotsOnly && config != slotConfig()) continue;
+      bool ok[3] = {};
+      const qint64 id = stmt.value(1).toLongLong(&ok[0]);
+      const int position = stmt.value(2).toInt(&ok[1]);
+      const int channel = stmt.value(3).toInt(&ok[2]);
+      if (!ok[0] || !ok[1] || !ok[2] || position < 0 || position >= schema::kConfigFieldCount ||
+          channel < 1)
+        continue;
+      ChannelNote note{values::toText(stmt.value(4)), values::toText(stmt.value(5))};
+      if (note.isEmpty()) continue;
+      read[{config, id}][position][channel] = std::move(note);
+    }
+  }
+  if (slotsOnly) {
+    std::erase_if(notes_, [](const auto& entry) { return entry.first.first == slotConfig(); });
+    read.merge(notes_);
+  }
+  notes_ = std::move(read);
+}
+
+bool Store::writeNotes(const NotesOf& notes) {
+  const bool adding = !hasNotesTable_;
+  if (adding) {
+    if (notes.notes.empty()) return false;
+    db_.exec(
+        "CREATE TABLE \"ChannelNotes\" (\"Config\" TEXT NOT NULL, \"Id\" INTEGER NOT NULL, "
+        "\"Position\" INTEGER NOT NULL, \"Channel\" INTEGER NOT NULL, \"Tag\" TEXT, "
+        "\"Comment\" TEXT, PRIMARY KEY (\"Config\", \"Id\", \"Position\", \"Channel\"))");
+  }
+  const QString config = QString::fromLatin1(notes.table);
+  {
+    SqliteDb::Statement remove(db_,
+                               "DELETE FROM \"ChannelNotes\" WHERE \"Config\" = ? AND \"Id\" = ?");
+    remove.bind(1, config);
+    remove.bind(2, QVariant(notes.id));
+    remove.step();
+  }
+  SqliteDb::Statement insert(
+      db_,
+      "INSERT OR REPLACE INTO \"ChannelNotes\" (\"Config\", \"Id\", "
+      "\"Position\", \"Channel\", \"Tag\", \"Comment\") VALUES (?, ?, ?, ?, ?, ?)");
+  for (const auto& [position, channels] : notes.notes) {
+    for (const auto& [channel, note] : channels) {
+      if (note.isEmpty()) continue;
+      insert.reset();
+      insert.bind(1, config);
+      insert.bind(2, QVariant(notes.id));
+      insert.bind(3, QVariant(position));
+      insert.bind(4, QVariant(channel));
+      insert.bind(5, note.tag);
+      insert.bind(6, note.comment);
+      insert.step();
+    }
+  }
+  return adding;
 }
 
 void Store::requireOpen() const {
@@ -92,6 +187,18 @@ void Store::storeWorking(const Pairs& pairs) {
   storeRow(schema::kWorkingTable, working_, working_.rowCount() > 0 ? 0 : -1, pairs, false);
 }
 
+void Store::storeWorking(const Pairs& pairs, const ConfigNotes& notes) {
+  if (!isOpen()) return;
+  const NotesOf of{schema::kWorkingTable, 0, notes};
+  storeRow(schema::kWorkingTable, working_, working_.rowCount() > 0 ? 0 : -1, pairs, false, &of);
+}
+
+const Store::ConfigNotes& Store::workingNotes() const {
+  requireOpen();
+  const auto it = notes_.find({workingConfig(), 0});
+  return it == notes_.end() ? noNotes() : it->second;
+}
+
 std::vector<Store::SlotInfo> Store::listSlots() const {
   requireOpen();
   const int idColumn = slots_.requireColumn(QStringLiteral("Id"));
@@ -107,6 +214,7 @@ void Store::reloadSlots() {
   requireOpen();
   MemTable fresh;
   fresh.load(db_, schema::kSlotTable);
+  loadNotes(true);
   slots_ = std::move(fresh);
   currentSlot_ = -1;
 }
@@ -136,6 +244,23 @@ void Store::storeSlot(const Pairs& pairs) {
   storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true);
 }
 
+qint64 Store::currentSlotId() const {
+  if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
+  return values::toInt(slots_.value(currentSlot_, slots_.requireColumn(QStringLiteral("Id"))));
+}
+
+void Store::storeSlot(const Pairs& pairs, const ConfigNotes& notes) {
+  if (!isOpen()) return;
+  const NotesOf of{schema::kSlotTable, currentSlotId(), notes};
+  storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true, &of);
+}
+
+const Store::ConfigNotes& Store::slotNotes() const {
+  requireOpen();
+  const auto it = notes_.find({slotConfig(), currentSlotId()});
+  return it == notes_.end() ? noNotes() : it->second;
+}
+
 Store::Values Store::slotValues(const QStringList& names) const {
   requireOpen();
   if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
@@ -151,14 +276,16 @@ void Store::storeSlotValues(const Values& values) {
   storeRow(schema::kSlotTable, slots_, currentSlot_, values, true);
 }
 
-void Store::storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot) {
+void Store::storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot,
+                     const NotesOf* notes) {
   Values values;
   values.reserve(pairs.size());
   for (const auto& [name, text] : pairs) values.emplace_back(name, QVariant(text));
-  storeRow(table, copy, row, values, slot);
+  storeRow(table, copy, row, values, slot, notes);
 }
 
-void Store::storeRow(const char* table, MemTable& copy, int row, const Values& pairs, bool slot) {
+void Store::storeRow(const char* table, MemTable& copy, int row, const Values& pairs, bool slot,
+                     const NotesOf* notes) {
   if (pairs.empty()) return;
   // Column names come only from the program's own list; every value is a bound parameter.
   QByteArray columns;
@@ -189,6 +316,7 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
     for (const auto& [name, value] : pairs) texts.emplace_back(name, value.toString());
     watch_->storing(table, rowId, texts);
   }
+  bool addedNotesTable = false;
   try {
     db_.transaction([&] {
       SqliteDb::Statement stmt(db_, sql.constData());
@@ -197,6 +325,7 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
       if (row >= 0) stmt.bind(k, QVariant(rowId));
       stmt.step();
       if (row < 0) rowId = db_.lastInsertRowId();
+      if (notes) addedNotesTable = writeNotes(*notes);
     });
   } catch (...) {
     if (watch_) watch_->stored(false);
@@ -206,4 +335,19 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
   // The file holds the change: bring the client-side copy up to date.
   if (row < 0) row = copy.appendRow(rowId);
   for (const auto& [name, value] : pairs) copy.setValue(row, copy.requireColumn(name), value);
+  if (notes) {
+    hasNotesTable_ = hasNotesTable_ || addedNotesTable;
+    ConfigNotes kept;
+    for (const auto& [position, channels] : notes->notes) {
+      ChannelNotes typed;
+      for (const auto& [channel, note] : channels)
+        if (!note.isEmpty()) typed.emplace(channel, note);
+      if (!typed.empty()) kept.emplace(position, std::move(typed));
+    }
+    const std::pair<QString, qint64> key{QString::fromLatin1(notes->table), notes->id};
+    if (kept.empty())
+      notes_.erase(key);
+    else
+      notes_[key] = std::move(kept);
+  }
 }
