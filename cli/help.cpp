@@ -74,6 +74,8 @@ QString overallHelp() {
       "  panel     the info panel's five lists as tab-separated text\n"
       "  slots     the ten saved configurations\n"
       "  batch     one station per row of a file: a CSV, a PDF and a PNG each, and a summary\n"
+      "  channels  the channel list: addresses, tags and comments as xlsx, CSV, PLCopen XML\n"
+      "            or Structured Text\n"
       "\n"
       "tavrix-cli COMMAND --help tells a command's options. Messages go to stderr; the exit\n"
       "code is 0 on success, 1 when the command fails, 2 for a usage error.\n");
@@ -154,12 +156,15 @@ QString commandHelp(Command command) {
                "counts in this order: DI_U DO_U DO_2A DO_REL AI_U AI_I AI_UPN AO_U AO_UPN.\n"
                "Empty lines and lines beginning with # are passed over, as is a first line\n"
                "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf and\n"
-               ".png into DIR, and summary.tsv for all of them. A line that fails is said with\n"
+               ".png and its channel list LINE-NAME-channels.csv into DIR, and summary.tsv for\n"
+               "all of them. A line that fails is said with\n"
                "its line number and the others are still made (exit code 1). Stations are\n"
                "made in parallel on the machine's cores.\n"),
            QStringLiteral("Common:\n") + common});
     case Command::BatchRow:
       return QStringLiteral("batch-row: one station of a batch (used by batch itself).\n");
+    case Command::Channels:
+      return channelsHelp(station + changes, common);
   }
   return {};
 }

@@ -11,6 +11,7 @@
 #include "base/commanderror.h"
 #include "bom/csvexport.h"
 #include "bom/listprice.h"
+#include "cli/channelscommand.h"
 #include "cli/cliuserinterface.h"
 #include "configs/backup.h"
 #include "document/stationdocument.h"
@@ -276,6 +277,10 @@ QByteArray Session::output() {
       return slotsText();
     case Command::BatchRow:
       return batchRow();
+    case Command::Channels:
+      writeChannels(*doc_, options_.channels, absolute(options_.out));
+      check();
+      return {};
     case Command::Batch:
       break;
   }
@@ -296,6 +301,7 @@ QByteArray Session::batchRow() {
   check();
   if (!ui_.printed()) throw Failure{{QStringLiteral("The report was not printed.")}};
   writePicture(stem + QStringLiteral(".png"), doc_->view().picture);
+  writeChannels(*doc_, ChannelsOptions{}, stem + QStringLiteral("-channels.csv"));
   const SysInfo& station = doc_->sysInfo();
   QStringList types(station.entries().begin(), station.entries().end());
   return QStringLiteral("%1\t%2\t%3\n")

@@ -226,6 +226,19 @@ TEST_F(ChannelListTest, ChannelsCarryKindDirectionTypeAndArticle) {
   EXPECT_EQ(d->dataType(), u"BOOL");
   EXPECT_EQ(d->modbusRegister, -1);
   EXPECT_EQ(list.find(6, 3), nullptr);
+  // Channels count over every channel column, as the notes of a module count them.
+  SysInfo mixo;
+  mixo.append(QStringLiteral("BN-PN"));
+  mixo.append(
+      Module{QStringLiteral("MIXO"), {{3, {QStringLiteral("Out_A"), QStringLiteral("a")}}}});
+  const ChannelList m = channels::channelList(store.catalogue(), channels::StationEntries::of(mixo),
+                                              {Layout::AnalogueFirst, false}, {});
+  ASSERT_EQ(m.channels.size(), 2u);
+  EXPECT_EQ(m.channels[0].channel, 3);
+  EXPECT_EQ(m.channels[0].tag, u"Out_A");
+  EXPECT_EQ(m.channels[0].comment, u"a");
+  EXPECT_EQ(m.channels[1].channel, 4);
+  EXPECT_EQ(m.channels[1].address, u"%QX0.1");
   ASSERT_EQ(list.padding.size(), 0u);
   // The per-module padding, one gap per place, shown with the module after it.
   const ChannelList per = listOf(mixed(), {Layout::PerModule, false});
