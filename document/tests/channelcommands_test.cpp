@@ -1,8 +1,8 @@
 // The channel list's commands on the document: a typed tag and a comment, each one step of the
 // history; a refused tag, with its reason, changes nothing; an import of tags one step; what is
 // typed is kept in the data file and shown after a new start.
-#include "base/commanderror.h"
 #include "document/channelcommands.h"
+#include "base/commanderror.h"
 #include "document/tests/document_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -34,7 +34,8 @@ TEST_F(ChannelCommandsTest, TagsAndCommentsAreStepsAndStayInTheFile) {
   // Refused: the reason, and nothing changes.
   for (const auto& [tag, reason] :
        {std::pair{u"2x"_s, u"The tag \"2x\" does not begin with a letter or an underscore."_s},
-        std::pair{u"START"_s, u"The tag \"START\" is the tag of position 1, channel 1 already."_s}}) {
+        std::pair{u"START"_s,
+                  u"The tag \"START\" is the tag of position 1, channel 1 already."_s}}) {
     try {
       channelcommands::setChannelTag(*doc, addresses(), 2, 1, tag);
       ADD_FAILURE() << tag.toStdString();
