@@ -66,6 +66,16 @@ TChannels::TChannels(StationDocument& doc, QWidget* parent)
   ChannelList->verticalHeader()->setDefaultSectionSize(ChannelList->fontMetrics().height() + 6);
   ChannelList->horizontalHeader()->setStretchLastSection(true);
   ChannelList->setWordWrap(false);
+  // Widths for the widest texts the columns hold, set once: measuring every row at every
+  // refresh would cost more than the list itself.
+  const QFontMetrics fm = ChannelList->fontMetrics();
+  const char* widest[] = {"Position",          "DI4_2O3___", "VT-10210___",     "Channel",
+                          "DO_REL230_",        "Output__",   "BOOL___",         "%QX65534.7___",
+                          "ABCDEFGHIJKLMNOPQ", "Comment",    "Discrete input_", "Register",
+                          "Register (1-based)"};
+  for (int c = 0; c < ChannelTable::ColumnCount; ++c)
+    ChannelList->setColumnWidth(c, fm.horizontalAdvance(QLatin1String(widest[c])) + 12);
+  ChannelList->setColumnWidth(ChannelTable::Comment, fm.horizontalAdvance(QString(24, u'x')));
 
   ExportButton = new QPushButton(tr("Export channel list..."), this);
   ExportButton->setObjectName(QStringLiteral("ExportButton"));
@@ -92,7 +102,7 @@ TChannels::TChannels(StationDocument& doc, QWidget* parent)
   layout->addLayout(top);
   layout->addWidget(ChannelList, 1);
   layout->addLayout(bottom);
-  resize(1000, 560);
+  resize(1240, 640);
 
   // Every change of the station, its notes, an undo and the start.
   connect(&doc_, &StationDocument::stationChanged, this, &TChannels::refresh);
