@@ -1,5 +1,7 @@
 #include "cli/channelscommand.h"
 
+#include <QCoreApplication>
+
 #include "base/commanderror.h"
 #include "document/channelcommands.h"
 #include "document/stationdocument.h"
@@ -14,7 +16,7 @@ void writeChannels(StationDocument& doc, const ChannelsOptions& options, const Q
         channelcommands::readTagImport(doc, settings, options.tagsFile);
     if (!import.refused.empty())
       throw CommandError(channels::refusalLines(import.refused).join(u'\n') + u'\n' +
-                         QStringLiteral("The channel list was not written."));
+                         QCoreApplication::translate("cli", "The channel list was not written."));
     channelcommands::applyTagImport(doc, import);
   }
   channels::ExportOptions exportOptions;

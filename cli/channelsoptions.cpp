@@ -1,5 +1,7 @@
 #include "cli/channelsoptions.h"
 
+#include <QCoreApplication>
+
 #include "base/numbertext.h"
 #include "channels/channellist.h"
 
@@ -12,7 +14,7 @@ ChannelsWord channelsOption(const QString& word, const std::function<bool(QStrin
     if (!value(v)) return ChannelsWord::Error;
     options.format = channels::formatOfName(v);
     if (!options.format || v.trimmed().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0) {
-      error = QStringLiteral("--format takes xlsx, csv, plcopen or st");
+      error = QCoreApplication::translate("cli", "--format takes xlsx, csv, plcopen or st");
       return ChannelsWord::Error;
     }
     return ChannelsWord::Taken;
@@ -25,7 +27,9 @@ ChannelsWord channelsOption(const QString& word, const std::function<bool(QStrin
     if (!value(v)) return ChannelsWord::Error;
     const auto n = numbertext::readInt(v);
     if (!n || *n < 0 || *n > channels::kMaxBaseByte) {
-      error = QStringLiteral("%1 takes a byte from 0 to %2").arg(word).arg(channels::kMaxBaseByte);
+      error = QCoreApplication::translate("cli", "%1 takes a byte from 0 to %2")
+                  .arg(word)
+                  .arg(channels::kMaxBaseByte);
       return ChannelsWord::Error;
     }
     (word == QLatin1String("--input-base") ? options.inputBase : options.outputBase) = *n;
@@ -34,7 +38,7 @@ ChannelsWord channelsOption(const QString& word, const std::function<bool(QStrin
   if (word == QLatin1String("--separator")) {
     if (!value(v)) return ChannelsWord::Error;
     if (v != QLatin1String(";") && v != QLatin1String(",")) {
-      error = QStringLiteral("--separator takes \";\" or \",\"");
+      error = QCoreApplication::translate("cli", "--separator takes \";\" or \",\"");
       return ChannelsWord::Error;
     }
     options.separator = v.front();
