@@ -11,17 +11,20 @@
 #include "app/toaddnew.h"
 #include "app/twire.h"
 #include "app/wiznew.h"
+#include "document/project.h"
 #include "document/stationdocument.h"
+#include "store/workdir.h"
 
 AppWindows::AppWindows(StationDocument& document, UserInterface& ui)
     : AppWindows(nullptr, &document, ui) {}
 
 AppWindows::AppWindows(UserInterface& ui)
-    : AppWindows(std::make_unique<StationDocument>(ui), nullptr, ui) {}
+    : AppWindows(std::make_unique<Project>(currentWorkDir()), nullptr, ui) {}
 
-AppWindows::AppWindows(std::unique_ptr<StationDocument> own, StationDocument* document,
+AppWindows::AppWindows(std::unique_ptr<Project> ownProject, StationDocument* document,
                        UserInterface& ui)
-    : ownDocument_(std::move(own)),
+    : ownProject_(std::move(ownProject)),
+      ownDocument_(document ? nullptr : std::make_unique<StationDocument>(*ownProject_, ui)),
       document_(document ? *document : *ownDocument_),
       tavrix_(std::make_unique<TTavrix>(document_, *this)) {
   aboutBox_ = std::make_unique<TAboutBox>();

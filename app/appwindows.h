@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class Project;
 class QDialog;
 class StationDocument;
 class TAboutBox;
@@ -25,7 +26,8 @@ class AppWindows {
  public:
   // The windows over the document of the run, which was made with the same user interface.
   AppWindows(StationDocument& document, UserInterface& ui);
-  // The windows over a document of their own, on that user interface.
+  // The windows over a document of their own, on that user interface, and its project on the
+  // current directory.
   explicit AppWindows(UserInterface& ui);
   ~AppWindows();
   AppWindows(const AppWindows&) = delete;
@@ -45,8 +47,9 @@ class AppWindows {
   TChannels& channels() { return *channels_; }
 
  private:
-  AppWindows(std::unique_ptr<StationDocument> own, StationDocument* document, UserInterface& ui);
+  AppWindows(std::unique_ptr<Project> ownProject, StationDocument* document, UserInterface& ui);
 
+  std::unique_ptr<Project> ownProject_;
   std::unique_ptr<StationDocument> ownDocument_;
   StationDocument& document_;
   std::unique_ptr<TTavrix> tavrix_;

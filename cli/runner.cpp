@@ -72,6 +72,7 @@ class Session {
   CliUserInterface ui_;
   QTemporaryDir copyDir_;
   QString workDir_;
+  std::unique_ptr<Project> project_;
   std::unique_ptr<StationDocument> doc_;
 };
 
@@ -99,12 +100,9 @@ void Session::open() {
       throw Failure{{QStringLiteral("Cannot read the data file \"%1\": %2")
                          .arg(QDir::toNativeSeparators(options_.dataFile), source.errorString())}};
   }
-  doc_ = std::make_unique<StationDocument>(ui_);
-  // The document starts in its work directory, as the program does.
-  const QString before = QDir::currentPath();
-  QDir::setCurrent(workDir_);
+  project_ = std::make_unique<Project>(workDir_);
+  doc_ = std::make_unique<StationDocument>(*project_, ui_);
   doc_->FormActivate();
-  QDir::setCurrent(before);
   check();
   if (!doc_->store().isOpen())
     throw Failure{{QStringLiteral("The data file \"%1\" could not be opened.")

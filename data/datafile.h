@@ -11,6 +11,7 @@
 
 #include "store/busnodeimages.h"
 #include "store/cataloguelists.h"
+#include "store/notestable.h"
 
 // Writes a fresh data file "Tavrix.dat": the catalogue, the working configuration and the ten
 // slots. Used by make-catalogue for the sample file and by the tests for data files of their own.
@@ -60,6 +61,9 @@ struct Contents {
   std::optional<cataloguelists::OptionLists> options;
   // The image layout and protocol of the bus nodes, in a table of its own; none by default.
   std::optional<busnodeimages::Rows> busNodes;
+  // The notes of the configurations' channels, in a table of their own; none (and no table) by
+  // default, as in a file of an older program.
+  std::vector<notestable::Row> notes;
 
   static std::vector<SlotRow> defaultSlots();
 };

@@ -23,7 +23,6 @@
 #include "picture/zoom.h"
 #include "store/schema.h"
 #include "store/station.h"
-#include "store/workdir.h"
 #include "wizards/plannedstation.h"
 
 using editing::EditMode;
@@ -62,17 +61,23 @@ QString powerModulesPastTheLimitMessage(int modules) {
 
 }  // namespace
 
-StationDocument::StationDocument(UserInterface& ui, AppSettings settings, QObject* parent)
+StationDocument::StationDocument(Project& project, UserInterface& ui, QObject* parent)
     : QObject(parent),
+      project_(project),
       ui_(ui),
-      settings_(std::move(settings)),
-      catalogueTree_(catalogus::groups()) {
+      settings_(project.settings()),
+      store_(project.store()) {
   undoStack_.setUndoLimit(kUndoLimit);
   connect(&undoStack_, &QUndoStack::indexChanged, this, &StationDocument::historyMoved);
 }
 
 StationDocument::~StationDocument() {
-  store_.Close();
+  project_.close();
+}
+
+const QString& StationDocument::workDir() const {
+  static const QString none;
+  return started_ ? project_.workDir() : none;
 }
 
 void StationDocument::runCommand(const std::function<void()>& command) {
@@ -99,29 +104,23 @@ void StationDocument::FormCreate() {
 void StationDocument::FormActivate() {
   if (started_) return;
   started_ = true;
-  workDir_ = currentWorkDir();
   // The lock taken, the file opened and the station drawn and stored while the windows were
-  // built, where the program had that prepared.
-  std::optional<StartPreparation::Result> prepared =
-      StartPreparation::take(workDir_, settings_.databasePassword, busyTimeoutMs_);
-  // Another program has the file open: the start asks, and reads afresh what it wrote.
-  if (prepared && prepared->othersHeld) prepared.reset();
+  // built, where the program had that prepared; else the lock asked for here (another program
+  // holding it, the user is asked whether to open the file all the same).
+  std::optional<StartPreparation::Result> prepared = project_.takePreparation();
   runCommand([this, &prepared] {
-    if (prepared) {
-      lock_ = std::move(prepared->lock);
-    } else if (!lockDataFile()) {
+    if (!prepared && !project_.lock([this](const DataFileLock::Holder& holder) {
+          return ui_.confirm(DataFileLock::question(holder));
+        })) {
       Q_EMIT quitRequested();
       return;
     }
-    if (openDataFile(prepared) == Store::OpenResult::FileMissing) {
-      ui_.message(missingFileMessage_);
+    if (project_.open(prepared) == Store::OpenResult::FileMissing) {
+      ui_.message(project_.missingFileMessage());
       return;
     }
     // A file with a tree or option lists of its own shows them instead of the fixed ones.
-    if (const auto& tree = store_.catalogueTree()) {
-      catalogueTree_ = *tree;
-      Q_EMIT catalogueTreeChanged();
-    }
+    if (project_.takeCatalogueTree()) Q_EMIT catalogueTreeChanged();
     if (const auto& lists = store_.optionLists()) bomSelection_.setLists(*lists);
     try {
       pictureComposed_ = false;
@@ -146,25 +145,7 @@ void StationDocument::FormActivate() {
     if (!disclaimerAccepted_) Q_EMIT closeSoonRequested();
   });
   // Without an open data file there is nothing to hold.
-  if (!store_.isOpen()) lock_.release();
-}
-
-// A second program on the same data file would overwrite the first one's slots and station,
-// neither of them told: the second asks first. A file that is not there needs no lock; its
-// message follows.
-bool StationDocument::lockDataFile() {
-  if (!QFileInfo(QDir(workDir_).filePath(Store::dataFileName())).isFile()) return true;
-  const std::optional<DataFileLock::Holder> holder = lock_.take(workDir_);
-  return !holder || ui_.confirm(DataFileLock::question(*holder));
-}
-
-// The data file of the work directory, opened by the start: the one prepared, with what its
-// open met, else opened here.
-Store::OpenResult StationDocument::openDataFile(std::optional<StartPreparation::Result>& prepared) {
-  if (!prepared) return store_.Open(workDir_, settings_.databasePassword, busyTimeoutMs_);
-  if (prepared->openFailure) std::rethrow_exception(prepared->openFailure);
-  store_ = std::move(prepared->store);
-  return prepared->opened;
+  project_.releaseLockIfClosed();
 }
 
 // Every way out stores the station and closes the data file. All 65 fields are written, so the
@@ -173,8 +154,7 @@ Store::OpenResult StationDocument::openDataFile(std::optional<StartPreparation::
 // station as of the last redraw.
 void StationDocument::FormClose() {
   runCommand([this] { station::storeFull(store_, sysInfo_); });
-  store_.Close();
-  lock_.release();
+  project_.close();
 }
 
 // ---------------------------------------------------------------------------------------------

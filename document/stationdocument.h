@@ -13,6 +13,7 @@
 #include "bom/selection.h"
 #include "calc/infopanel.h"
 #include "configs/backup.h"
+#include "document/project.h"
 #include "document/startpreparation.h"
 #include "editing/editops.h"
 #include "picture/compose.h"
@@ -26,12 +27,13 @@
 class StationStep;
 class UserInterface;
 
-// The station document: the one owner of the program's state (the data file, the station
-// sequence, the station picture and its zoom, the info panel and the settings) and of every
-// command that changes it. It holds no widgets: what changed is told through the signals below,
-// and everything that waits for a person goes through the UserInterface it is given. The clicks
-// on the picture and the pending editing mode are the editing tool's (document/editingtool.h),
-// which calls the operations below with positions.
+// The station document: the editor of one station of a Project (document/project.h, the data
+// file, its catalogue and slots, the work directory and the settings), the owner of the
+// station sequence, the station picture and its zoom, the info panel and the history, and of
+// every command that changes them. It holds no widgets: what changed is told through the signals
+// below, and everything that waits for a person goes through the UserInterface it is given. The
+// clicks on the picture and the pending editing mode are the editing tool's
+// (document/editingtool.h), which calls the operations below with positions.
 //
 // Every command runs inside runCommand, the one place where a failure (a CommandError) ends a
 // command and its text is shown in an error box. A command that changes the station works the
@@ -46,10 +48,13 @@ class StationDocument : public QObject {
   // Where a moved or copied module goes: before or after its target.
   enum class Insert { Before, After };
 
-  explicit StationDocument(UserInterface& ui, AppSettings settings = AppSettings::load(),
-                           QObject* parent = nullptr);
+  // The document on the project, which it opens at the start and closes at the close (and when
+  // it goes); the project outlives it.
+  StationDocument(Project& project, UserInterface& ui, QObject* parent = nullptr);
   ~StationDocument() override;
 
+  Project& project() { return project_; }
+  const Project& project() const { return project_; }
   const Store& store() const { return store_; }
   const Catalogue& catalogue() const { return store_.catalogue(); }
   const SysInfo& sysInfo() const { return sysInfo_; }
@@ -58,19 +63,20 @@ class StationDocument : public QObject {
   const AppSettings& settings() const { return settings_; }
   // How long the store, opened by the start sequence, waits for another program's lock on the
   // data file; set before the start.
-  void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+  void setBusyTimeout(int ms) { project_.setBusyTimeout(ms); }
   // Told of every store into the data file (the kill test's log); the program sets none.
-  void setStoreWatch(Store::StoreWatch* watch) { store_.setStoreWatch(watch); }
+  void setStoreWatch(Store::StoreWatch* watch) { project_.setStoreWatch(watch); }
   UserInterface& ui() { return ui_; }
   int zoomPercent() const { return zoomPercent_; }
   bool disclaimerAccepted() const { return disclaimerAccepted_; }
   bool started() const { return started_; }
-  const QString& workDir() const { return workDir_; }
+  // The project's work directory once the start began; empty before.
+  const QString& workDir() const;
   // The catalogue tree shown: the fixed one, or the data file's own once the start opened it.
-  const cataloguelists::Tree& catalogueTree() const { return catalogueTree_; }
+  const cataloguelists::Tree& catalogueTree() const { return project_.catalogueTree(); }
   // What the start says when the work directory holds no data file; the store's message unless
   // the program says where else it looked.
-  void setMissingFileMessage(const QString& text) { missingFileMessage_ = text; }
+  void setMissingFileMessage(const QString& text) { project_.setMissingFileMessage(text); }
   // The bitmap of the wiring window: null until the first diagram, then painted over.
   const QImage& wiringBitmap() const { return wiringBitmap_; }
 
@@ -299,10 +305,6 @@ class StationDocument : public QObject {
   // A mode's change of the station: the pure edit on a copy, its message, the placement of
   // power modules when it applied, and one step named after the mode.
   void completeMode(editing::EditMode mode, int source, int target);
-  // The lock beside the data file; false when another program holds it and the user chose not
-  // to open the file all the same.
-  bool lockDataFile();
-  Store::OpenResult openDataFile(std::optional<StartPreparation::Result>& prepared);
   // Opens a web page; an address that is not http, https or mailto fails the command.
   void openWebAddress(const QString& address);
   // New's drawing, for New and the wizard: the empty station drawn into the draft, the picture
@@ -327,11 +329,10 @@ class StationDocument : public QObject {
   void applyStep(const StationStep& step, bool backwards);
   void historyMoved();
 
+  Project& project_;
   UserInterface& ui_;
-  AppSettings settings_;
-  DataFileLock lock_;
-  int busyTimeoutMs_ = Store::kDefaultBusyTimeoutMs;
-  Store store_;
+  const AppSettings& settings_;
+  Store& store_;
   SysInfo sysInfo_;
   StationView view_;
   // The picture is the zoom source's top-left at the picture's size, apart from the scissors
@@ -344,12 +345,9 @@ class StationDocument : public QObject {
   int zoomPercent_ = 100;
   bool disclaimerAccepted_ = false;
   bool started_ = false;
-  QString workDir_;
-  QString missingFileMessage_ = Store::missingFileMessage();
   // What the BOM options and the project information dialogs hold for the run.
   bom::Selection bomSelection_ = bom::Selection::defaults();
   bom::ProjectInfo projectInfo_;
-  cataloguelists::Tree catalogueTree_;
   QUndoStack undoStack_;
   // While the history is put back after a failed step, the steps it passes apply nothing.
   bool replayingHistory_ = false;

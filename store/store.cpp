@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "base/commanderror.h"
+#include "store/notestable.h"
 #include "store/values.h"
 
 QString Store::missingFileMessage() {
@@ -98,39 +99,19 @@ const Store::ConfigNotes& noNotes() {
 
 }  // namespace
 
-// Rows that cannot be a channel's note (a field outside BN to pos64, a channel below 1, an Id or
-// a number that is no whole number) are passed over: they belong to no configuration.
 void Store::loadNotes(bool slotsOnly) {
-  {
-    SqliteDb::Statement stmt(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-    stmt.bind(1, QString::fromLatin1(schema::kNotesTable));
-    hasNotesTable_ = stmt.step();
-  }
+  const bool table = notestable::exists(db_);
   std::map<std::pair<QString, qint64>, ConfigNotes> read;
-  if (hasNotesTable_) {
-    SqliteDb::Statement stmt(db_,
-                             "SELECT \"Config\", \"Id\", \"Position\", \"Channel\", \"Tag\", "
-                             "\"Comment\" FROM \"ChannelNotes\" ORDER BY rowid");
-    while (stmt.step()) {
-      const QString config = values::toText(stmt.value(0));
-      if (config != workingConfig() && config != slotConfig()) continue;
-      if (slotsOnly && config != slotConfig()) continue;
-      bool ok[3] = {};
-      const qint64 id = stmt.value(1).toLongLong(&ok[0]);
-      const int position = stmt.value(2).toInt(&ok[1]);
-      const int channel = stmt.value(3).toInt(&ok[2]);
-      if (!ok[0] || !ok[1] || !ok[2] || position < 0 || position >= schema::kConfigFieldCount ||
-          channel < 1)
-        continue;
-      ChannelNote note{values::toText(stmt.value(4)), values::toText(stmt.value(5))};
-      if (note.isEmpty()) continue;
-      read[{config, id}][position][channel] = std::move(note);
-    }
+  for (notestable::Row& row : notestable::read(db_)) {
+    if (slotsOnly && row.config != slotConfig()) continue;
+    read[{row.config, row.id}][row.position][row.channel] = {std::move(row.tag),
+                                                             std::move(row.comment)};
   }
   if (slotsOnly) {
     std::erase_if(notes_, [](const auto& entry) { return entry.first.first == slotConfig(); });
     read.merge(notes_);
   }
+  hasNotesTable_ = table;
   notes_ = std::move(read);
 }
 
@@ -138,36 +119,15 @@ bool Store::writeNotes(const NotesOf& notes) {
   const bool adding = !hasNotesTable_;
   if (adding) {
     if (notes.notes.empty()) return false;
-    db_.exec(
-        "CREATE TABLE \"ChannelNotes\" (\"Config\" TEXT NOT NULL, \"Id\" INTEGER NOT NULL, "
-        "\"Position\" INTEGER NOT NULL, \"Channel\" INTEGER NOT NULL, \"Tag\" TEXT, "
-        "\"Comment\" TEXT, PRIMARY KEY (\"Config\", \"Id\", \"Position\", \"Channel\"))");
+    notestable::create(db_);
   }
   const QString config = QString::fromLatin1(notes.table);
-  {
-    SqliteDb::Statement remove(db_,
-                               "DELETE FROM \"ChannelNotes\" WHERE \"Config\" = ? AND \"Id\" = ?");
-    remove.bind(1, config);
-    remove.bind(2, QVariant(notes.id));
-    remove.step();
-  }
-  SqliteDb::Statement insert(
-      db_,
-      "INSERT OR REPLACE INTO \"ChannelNotes\" (\"Config\", \"Id\", "
-      "\"Position\", \"Channel\", \"Tag\", \"Comment\") VALUES (?, ?, ?, ?, ?, ?)");
-  for (const auto& [position, channels] : notes.notes) {
-    for (const auto& [channel, note] : channels) {
-      if (note.isEmpty()) continue;
-      insert.reset();
-      insert.bind(1, config);
-      insert.bind(2, QVariant(notes.id));
-      insert.bind(3, QVariant(position));
-      insert.bind(4, QVariant(channel));
-      insert.bind(5, note.tag);
-      insert.bind(6, note.comment);
-      insert.step();
-    }
-  }
+  notestable::removeConfig(db_, config, notes.id);
+  std::vector<notestable::Row> rows;
+  for (const auto& [position, channels] : notes.notes)
+    for (const auto& [channel, note] : channels)
+      rows.push_back({config, notes.id, position, channel, note.tag, note.comment});
+  notestable::insert(db_, rows);
   return adding;
 }
 

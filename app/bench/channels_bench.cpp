@@ -18,6 +18,7 @@
 #include "base/mallocarenas.h"
 #include "data/datafile.h"
 #include "data/samplefolder.h"
+#include "document/project.h"
 #include "document/stationdocument.h"
 #include "store/store.h"
 #include "testsupport/benchreport.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
 
   ScriptedUserInterface ui;
   ui.setDefaultAnswer(true);
-  StationDocument doc(ui);
+  Project project(dir.path());
+  StationDocument doc(project, ui);
   doc.FormActivate();
   if (doc.sysInfo().count() != 65) fail("the station is not there");
 

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoView>
 
 #include "app/tests/testcatalogue.h"
 #include "app/tests/windowfixture.h"
@@ -146,6 +147,30 @@ class UndoUiTest : public QObject {
     undo()->trigger();
     redo()->trigger();
     expectShowing(last, {});
+  }
+
+  // A QUndoView on the document's history drives the document: the row chosen is the station
+  // shown, and the Edit menu follows.
+  void anUndoViewDrivesTheDocument() {
+    TTavrix& w = start();
+    w.document().addFromCatalogue(u"DI8"_s);
+    w.document().addFromCatalogue(u"DO8"_s);
+    QUndoView view(&w.document().undoStack());
+    view.show();
+    QCOMPARE(view.model()->rowCount(), 3);  // the empty state and the two steps
+    const auto choose = [&view](int row) {
+      view.selectionModel()->setCurrentIndex(view.model()->index(row, 0),
+                                             QItemSelectionModel::ClearAndSelect);
+    };
+    choose(0);
+    QCOMPARE(station(), kStation);
+    expectShowing({}, u"add DI8"_s);
+    choose(2);
+    QCOMPARE(station(), (kStation + QStringList{u"DI8"_s, u"DO8"_s}));
+    choose(1);
+    QCOMPARE(station(), (kStation + QStringList{u"DI8"_s}));
+    expectShowing(u"add DI8"_s, u"add DO8"_s);
+    QVERIFY(f_.ui.errors().isEmpty());
   }
 
   // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z; a click on the buttons does the same.

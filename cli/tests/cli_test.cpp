@@ -69,6 +69,7 @@ class CliTest : public ::testing::Test {
   struct Program {
     QTemporaryDir dir;
     ScriptedUserInterface ui;
+    std::unique_ptr<Project> project;
     std::unique_ptr<StationDocument> doc;
   };
   std::unique_ptr<Program> program(const std::function<void(Program&)>& build) {
@@ -76,7 +77,8 @@ class CliTest : public ::testing::Test {
     EXPECT_TRUE(QFile::copy(dataFile(), p->dir.filePath(Store::dataFileName())));
     const QString before = QDir::currentPath();
     QDir::setCurrent(p->dir.path());
-    p->doc = std::make_unique<StationDocument>(p->ui);
+    p->project = std::make_unique<Project>(p->dir.path());
+    p->doc = std::make_unique<StationDocument>(*p->project, p->ui);
     p->doc->FormActivate();
     if (build) build(*p);
     QDir::setCurrent(before);
