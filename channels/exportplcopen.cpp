@@ -57,7 +57,7 @@ QByteArray plcopenBytes(const ChannelList& list, const QDateTime& created) {
   xml.writeEmptyElement(QStringLiteral("fileHeader"));
   xml.writeAttribute(QStringLiteral("companyName"), QStringLiteral("Velta"));
   xml.writeAttribute(QStringLiteral("productName"), QStringLiteral("Tavrix Configurator"));
-  xml.writeAttribute(QStringLiteral("productVersion"), QStringLiteral("0.1"));
+  xml.writeAttribute(QStringLiteral("productVersion"), QStringLiteral(TAVRIX_VERSION));
   xml.writeAttribute(QStringLiteral("creationDateTime"),
                      created.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
   xml.writeAttribute(QStringLiteral("contentDescription"),
