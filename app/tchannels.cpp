@@ -22,6 +22,8 @@
 TChannels::TChannels(StationDocument& doc, QWidget* parent)
     : QWidget(parent, Qt::Window), doc_(doc) {
   setObjectName(QStringLiteral("TChannels"));
+  // The run ends with the main window, whether this window is open or not.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(tr("Channels"));
   model_ = new ChannelTable(doc_, this);
   proxy_ = new QSortFilterProxyModel(this);

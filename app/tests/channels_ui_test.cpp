@@ -168,7 +168,9 @@ class ChannelsUiTest : public QObject {
   }
 
   void theMenuEntries() {
-    start({u"BN-PN"_s});
+    TChannels& w = start({u"BN-PN"_s});
+    // An open channels window does not keep the run going after the main window.
+    QVERIFY(!w.testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(f_.action("Channels1"));
     QCOMPARE(f_.action("ExportChannelList1")->text(), u"Export channel list..."_s);
     QCOMPARE(f_.action("ImportTags1")->text(), u"Import tags..."_s);
