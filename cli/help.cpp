@@ -157,9 +157,9 @@ QString commandHelp(Command command) {
                "Empty lines and lines beginning with # are passed over, as is a first line\n"
                "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf and\n"
                ".png and its channel list LINE-NAME-channels.csv into DIR, and summary.tsv for\n"
-               "all of them. A line that fails is said with\n"
-               "its line number and the others are still made (exit code 1). Stations are\n"
-               "made in parallel on the machine's cores.\n"),
+               "all of them. A line that fails is said with its line number and the others\n"
+               "are still made (exit code 1). Stations are made in parallel on the machine's\n"
+               "cores.\n"),
            QStringLiteral("Common:\n") + common});
     case Command::BatchRow:
       return QStringLiteral("batch-row: one station of a batch (used by batch itself).\n");
