@@ -25,24 +25,26 @@ void ChannelTable::refresh(const channels::AddressSettings& settings) {
     // the panel's calculation says why.
     list_ = channels::ChannelList{};
   }
-  // The padding before the module it precedes, in the order of the rail.
-  std::size_t p = 0;
+  // Each gap of padding just before the channel that follows it in the image of its direction
+  // (the per-module layout places the channels of each direction in rail order).
+  std::size_t next[2] = {0, 0};
+  auto padsOf = [this](channels::Direction d) {
+    std::vector<const channels::Padding*> pads;
+    for (const channels::Padding& p : list_.padding)
+      if (p.direction == d) pads.push_back(&p);
+    return pads;
+  };
+  const std::vector<const channels::Padding*> pads[2] = {padsOf(channels::Direction::Input),
+                                                         padsOf(channels::Direction::Output)};
   for (const channels::Channel& c : list_.channels) {
-    while (p < list_.padding.size() && list_.padding[p].direction == c.direction &&
-           list_.padding[p].position <= c.position &&
-           list_.padding[p].bitOffset + list_.padding[p].bits <= c.bitOffset) {
-      rows_.push_back({nullptr, &list_.padding[p]});
-      ++p;
-    }
+    const int d = c.direction == channels::Direction::Input ? 0 : 1;
+    const auto& mine = pads[d];
+    while (next[d] < mine.size() && mine[next[d]]->bitOffset + mine[next[d]]->bits <= c.bitOffset)
+      rows_.push_back({nullptr, mine[next[d]++]});
     rows_.push_back({&c, nullptr});
-    // Padding of the other direction waits for its own channels.
-    while (p < list_.padding.size() && list_.padding[p].direction != c.direction &&
-           list_.padding[p].position <= c.position) {
-      rows_.push_back({nullptr, &list_.padding[p]});
-      ++p;
-    }
   }
-  for (; p < list_.padding.size(); ++p) rows_.push_back({nullptr, &list_.padding[p]});
+  for (int d = 0; d < 2; ++d)
+    while (next[d] < pads[d].size()) rows_.push_back({nullptr, pads[d][next[d]++]});
   endResetModel();
 }
 

@@ -84,6 +84,21 @@ class ChannelsUiTest : public QObject {
     QCOMPARE(row(w, 0).at(ChannelTable::Address), u"%IX100.0"_s);
   }
 
+  // Each gap shows just before the module after it, whichever direction comes first on the rail.
+  void paddingRowsBeforeTheirModules() {
+    TChannels& w = start({u"BN-PN"_s, u"DO2"_s, u"DO4"_s, u"DI2"_s, u"AI2_U"_s});
+    QStringList shown;
+    for (int r = 0; r < rows(w)->rowCount(); ++r) {
+      const QStringList cells = row(w, r);
+      shown << cells.at(ChannelTable::Position) + u' ' +
+                   (cells.at(ChannelTable::Kind) == u"Padding" ? u"pad"_s
+                                                               : cells.at(ChannelTable::Address));
+    }
+    QCOMPARE(shown, (QStringList{u"1 %QX0.0"_s, u"1 %QX0.1"_s, u"2 pad"_s, u"2 %QX1.0"_s,
+                                 u"2 %QX1.1"_s, u"2 %QX1.2"_s, u"2 %QX1.3"_s, u"3 %IX0.0"_s,
+                                 u"3 %IX0.1"_s, u"4 pad"_s, u"4 %IW2"_s, u"4 %IW4"_s}));
+  }
+
   void modbusColumnsAndTheFilter() {
     TChannels& w = start({u"BN-MB"_s, u"DI8"_s, u"AI4_U"_s});
     QCOMPARE(rows(w)->columnCount(), int(ChannelTable::ColumnCount));
