@@ -36,7 +36,11 @@ AppWindows::AppWindows(std::unique_ptr<Project> ownProject, StationDocument* doc
   saveBckUp_ = std::make_unique<TSaveBckUp>();
   toAddNew_ = std::make_unique<TToAddNew>();
   compare_ = std::make_unique<TCompare>(document_);
-  channels_ = std::make_unique<TChannels>(document_);
+}
+
+TChannels& AppWindows::channels() {
+  if (!channels_) channels_ = std::make_unique<TChannels>(document_);
+  return *channels_;
 }
 
 AppWindows::~AppWindows() {

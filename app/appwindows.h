@@ -44,7 +44,8 @@ class AppWindows {
   TSaveBckUp& saveBckUp() { return *saveBckUp_; }
   TToAddNew& toAddNew() { return *toAddNew_; }
   TCompare& compare() { return *compare_; }
-  TChannels& channels() { return *channels_; }
+  // Made at its first use: a run that never shows the channel list pays nothing for it.
+  TChannels& channels();
 
  private:
   AppWindows(std::unique_ptr<Project> ownProject, StationDocument* document, UserInterface& ui);
