@@ -74,11 +74,11 @@ QString ChannelTable::text(const Row& row, int column) const {
         return input ? tr("Input") : tr("Output");
       case Address: {
         const int base = input ? settings_.inputBase : settings_.outputBase;
-        return tr("%1 bits from %2%3.%4")
-            .arg(p->bits)
+        return tr("%1%2.%3, %4 bits")
             .arg(input ? QStringLiteral("%I") : QStringLiteral("%Q"))
             .arg(base + p->bitOffset / 8)
-            .arg(p->bitOffset % 8);
+            .arg(p->bitOffset % 8)
+            .arg(p->bits);
       }
       default:
         return {};

@@ -71,10 +71,10 @@ TChannels::TChannels(StationDocument& doc, QWidget* parent)
   // Widths for the widest texts the columns hold, set once: measuring every row at every
   // refresh would cost more than the list itself.
   const QFontMetrics fm = ChannelList->fontMetrics();
-  const char* widest[] = {"Position",          "DI4_2O3___", "VT-10210___",     "Channel",
-                          "DO_REL230_",        "Output__",   "BOOL___",         "%QX65534.7___",
-                          "ABCDEFGHIJKLMNOPQ", "Comment",    "Discrete input_", "Register",
-                          "Register (1-based)"};
+  const char* widest[] = {
+      "Position",        "DI4_2O3___", "VT-10210___",        "Channel",           "DO_REL230_",
+      "Output__",        "BOOL___",    "%Q65534.0, 16 bits", "ABCDEFGHIJKLMNOPQ", "Comment",
+      "Discrete input_", "Register",   "Register (1-based)"};
   for (int c = 0; c < ChannelTable::ColumnCount; ++c)
     ChannelList->setColumnWidth(c, fm.horizontalAdvance(QLatin1String(widest[c])) + 12);
   ChannelList->setColumnWidth(ChannelTable::Comment, fm.horizontalAdvance(QString(24, u'x')));

@@ -72,7 +72,7 @@ class ChannelsUiTest : public QObject {
     QCOMPARE(row(w, 0), (QStringList{u"1"_s, u"DI2"_s, u"VT-10201"_s, u"1"_s, u"DI"_s, u"Input"_s,
                                      u"BOOL"_s, u"%IX0.0"_s, u"DI_1_1"_s, QString()}));
     QCOMPARE(row(w, 2).at(ChannelTable::Kind), u"Padding"_s);
-    QCOMPARE(row(w, 2).at(ChannelTable::Address), u"14 bits from %I0.2"_s);
+    QCOMPARE(row(w, 2).at(ChannelTable::Address), u"%I0.2, 14 bits"_s);
     QCOMPARE(row(w, 3).at(ChannelTable::Address), u"%IW2"_s);
     QCOMPARE(w.totalsText(),
              u"Inputs: 34 bits used, 14 bits padding, 6 bytes. Outputs: 4 bits used, 0 bits "
