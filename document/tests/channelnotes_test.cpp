@@ -91,13 +91,21 @@ TEST_F(ChannelNotesTest, ANoteIsOneStepAndComesBackFromTheFile) {
   expectNoErrors();
 }
 
-// A note is no picture change: nothing is drawn for it, also not for its undo.
+// A note is no picture change: nothing is drawn for it, also not for its undo; a list of the
+// channels hears of each change, as of every other change of the station.
 TEST_F(ChannelNotesTest, ANoteRedrawsNothing) {
+  int changes = 0;
+  QObject::connect(doc.get(), &StationDocument::stationChanged, [&changes] { ++changes; });
   doc->setChannelNote(1, 3, note(u"Door"_s));
   doc->undo();
   doc->redo();
   EXPECT_EQ(count(u"picture"_s), 0);
   EXPECT_EQ(count(u"panel"_s), 0);
+  EXPECT_EQ(changes, 3);
+  doc->addFromCatalogue(u"DI8"_s);
+  EXPECT_EQ(changes, 4);
+  EXPECT_THROW(doc->setChannelNote(1, 9, note(u"Nine"_s)), CommandError);
+  EXPECT_EQ(changes, 4);
 }
 
 // A position or a channel the station lacks is refused whole, the rest of the batch with it.
