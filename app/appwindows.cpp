@@ -9,6 +9,7 @@
 #include "app/qtuserinterface.h"
 #include "app/savebckup.h"
 #include "app/tavrixmain.h"
+#include "app/tchannels.h"
 #include "app/tcompare.h"
 #include "app/toaddnew.h"
 #include "app/twire.h"
@@ -46,8 +47,14 @@ AppWindows::AppWindows(std::unique_ptr<Project> ownProject, StationDocument* doc
         [w = tavrix_.get()](const QString& text) { w->statusBar()->showMessage(text); });
 }
 
+TChannels& AppWindows::channels() {
+  if (!channels_) channels_ = std::make_unique<TChannels>(document_);
+  return *channels_;
+}
+
 AppWindows::~AppWindows() {
   if (statusUi_) statusUi_->setStatusLine({});
+  channels_.reset();
   compare_.reset();
   toAddNew_.reset();
   saveBckUp_.reset();

@@ -15,6 +15,7 @@ class TPrjInfo;
 class TTavrix;
 class TWire;
 class TCompare;
+class TChannels;
 class UserInterface;
 class QtUserInterface;
 
@@ -44,6 +45,8 @@ class AppWindows {
   TSaveBckUp& saveBckUp() { return *saveBckUp_; }
   TToAddNew& toAddNew() { return *toAddNew_; }
   TCompare& compare() { return *compare_; }
+  // Made at its first use: a run that never shows the channel list pays nothing for it.
+  TChannels& channels();
 
  private:
   AppWindows(std::unique_ptr<Project> ownProject, StationDocument* document, UserInterface& ui);
@@ -62,4 +65,5 @@ class AppWindows {
   std::unique_ptr<TToAddNew> toAddNew_;
   std::unique_ptr<TCompare> compare_;
   QtUserInterface* statusUi_ = nullptr;
+  std::unique_ptr<TChannels> channels_;
 };

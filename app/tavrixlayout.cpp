@@ -182,11 +182,15 @@ void TTavrix::buildMenus() {
   addCommand(Print, "ProjectInformation1", tr("Project &information..."), this,
              &TTavrix::ProjectNameClick);
   addCommand(Print, "ListPrice1", tr("&List price"), this, &TTavrix::ToolButton11Click);
+  addCommand(Print, "ExportChannelList1", tr("Export channel list..."), this,
+             &TTavrix::ExportChannelList1Click);
+  addCommand(Print, "ImportTags1", tr("Import tags..."), this, &TTavrix::ImportTags1Click);
 
   View1 = bar->addMenu(tr("&View"));
   View1->setObjectName(QStringLiteral("View1"));
   View1->addAction(BudgetAlongTheRail1);
   View1->addAction(PositionNumbers1);
+  addCommand(View1, "Channels1", tr("Channels"), this, &TTavrix::Channels1Click);
 
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

@@ -102,6 +102,11 @@ class TTavrix : public QMainWindow {
   void ToolButton11Click();  // the list price
   // Report > "Export order list...": the options, then the file dialog.
   void ExportOrderList1Click();
+  // The channel list (app/tavrixchannels.cpp): View > "Channels", Report > "Export channel
+  // list..." and "Import tags...".
+  void Channels1Click();
+  void ExportChannelList1Click();
+  void ImportTags1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -86,6 +86,8 @@ QString overallHelp() {
       "  panel     the info panel's five lists as tab-separated text\n"
       "  slots     the ten saved configurations\n"
       "  batch     one station per row of a file: a CSV, a PDF and a PNG each, and a summary\n"
+      "  channels  the channel list: addresses, tags and comments as xlsx, CSV, PLCopen XML\n"
+      "            or Structured Text\n"
       "\n"
       "tavrix-cli COMMAND --help tells a command's options. Messages go to stderr; the exit\n"
       "code is 0 on success, 1 when the command fails, 2 for a usage error.\n");
@@ -168,9 +170,10 @@ QString commandHelp(Command command) {
                "counts in this order: DI_U DO_U DO_2A DO_REL AI_U AI_I AI_UPN AO_U AO_UPN.\n"
                "Empty lines and lines beginning with # are passed over, as is a first line\n"
                "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf and\n"
-               ".png into DIR, and summary.tsv for all of them. A line that fails is said with\n"
-               "its line number and the others are still made (exit code 1). Stations are\n"
-               "made in parallel on the machine's cores.\n"
+               ".png and its channel list LINE-NAME-channels.csv into DIR, and summary.tsv for\n"
+               "all of them. A line that fails is said with its line number and the others\n"
+               "are still made (exit code 1). Stations are made in parallel on the machine's\n"
+               "cores.\n"
                "\n"
                "The first line, beginning with \"name\", may name optional columns after the\n"
                "counts, in any order: project, customer, author (the project information),\n"
@@ -182,6 +185,8 @@ QString commandHelp(Command command) {
            selection, project, QStringLiteral("Common:\n") + common});
     case Command::BatchRow:
       return QStringLiteral("batch-row: one station of a batch (used by batch itself).\n");
+    case Command::Channels:
+      return channelsHelp(station + changes, common);
   }
   return {};
 }

@@ -17,7 +17,7 @@ struct CommandWord {
   Command command;
   const char* word;
 };
-constexpr std::array<CommandWord, 10> kCommands = {{
+constexpr std::array<CommandWord, 11> kCommands = {{
     {Command::Wizard, "wizard"},
     {Command::Bom, "bom"},
     {Command::Report, "report"},
@@ -28,6 +28,7 @@ constexpr std::array<CommandWord, 10> kCommands = {{
     {Command::Slots, "slots"},
     {Command::Batch, "batch"},
     {Command::BatchRow, "batch-row"},
+    {Command::Channels, "channels"},
 }};
 
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
@@ -78,6 +79,7 @@ enum Group : unsigned {
   kPdf = 1u << 4,
   kPng = 1u << 5,
   kRow = 1u << 6,
+  kChannels = 1u << 7,
 };
 
 unsigned groupsOf(Command c) {
@@ -101,6 +103,8 @@ unsigned groupsOf(Command c) {
       return kSelection | kProject | kOut;
     case Command::BatchRow:
       return kStation | kSelection | kProject | kOut | kRow;
+    case Command::Channels:
+      return kStation | kOut | kChannels;
   }
   return 0;
 }
@@ -133,6 +137,11 @@ constexpr OptionWord kOptionWords[] = {
     {"zoom", "P", kPng},
     {"line", "N", kRow},
     {"row-name", "TEXT", kRow},
+    {"format", "FORMAT", kChannels},
+    {"tags", "FILE", kChannels},
+    {"input-base", "N", kChannels},
+    {"output-base", "N", kChannels},
+    {"separator", "SEP", kChannels},
 };
 
 QString countName(const wizards::CountField& field) {
@@ -297,7 +306,20 @@ Parsed parse(const QStringList& args) {
     if (given("line")) o.batchLine = wholeNumber(last("line"), 1, 1 << 30).value_or(0);
     o.batchName = last("row-name");
   }
-  const QStringList positional = parser.positionalArguments();
+  if (groups & kChannels)
+    for (const char* name : {"format", "tags", "input-base", "output-base", "separator"}) {
+      if (!given(name)) continue;
+      const QString value = last(name);
+      const auto take = [&value](QString& into) {
+        into = value;
+        return true;
+      };
+      QString error;
+      if (channelsOption(QStringLiteral("--") + QString::fromLatin1(name), take, o.channels,
+                         error) == ChannelsWord::Error)
+        return fail(error);
+    }
+  QStringList positional = parser.positionalArguments();
   if (o.help) return result;
   if (sourcesGiven > 1)
     return fail(QStringLiteral("give the station as --slot, --station or the counts, not two"));
@@ -307,6 +329,22 @@ Parsed parse(const QStringList& args) {
     o.batchFile = positional.first();
     if (o.out.isEmpty()) return fail(QStringLiteral("batch needs --out DIR"));
     return result;
+  }
+  if (o.command == Command::Channels && positional.size() == 1) {
+    // channels STATION: a slot number, or the types separated by commas.
+    if (sourcesGiven > 0 || countsGiven || networkGiven)
+      return fail(QStringLiteral("give the station as --slot, --station or the counts, not two"));
+    const QString s = positional.takeFirst();
+    if (const std::optional<int> nr = wholeNumber(s, 1, 10)) {
+      o.source.kind = StationSource::Kind::Slot;
+      o.source.slot = *nr;
+    } else {
+      o.source.kind = StationSource::Kind::Types;
+      o.source.types.clear();
+      for (const QString& t : s.split(QLatin1Char(','))) o.source.types << t.trimmed();
+      if (o.source.types.contains(QString()))
+        return fail(QStringLiteral("the station takes types separated by commas, none empty"));
+    }
   }
   if (!positional.isEmpty())
     return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
@@ -334,6 +372,8 @@ Parsed parse(const QStringList& args) {
     return fail(QStringLiteral("report needs --pdf FILE"));
   if (o.command == Command::Picture && o.out.isEmpty())
     return fail(QStringLiteral("picture needs --png FILE"));
+  if (o.command == Command::Channels && o.out.isEmpty())
+    return fail(QStringLiteral("channels needs --out FILE (.xlsx, .csv, .xml or .st)"));
   if (o.command == Command::BatchRow && o.out.isEmpty())
     return fail(QStringLiteral("batch-row needs --out DIR"));
   return result;

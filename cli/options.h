@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "cli/channelsoptions.h"
 #include "wizards/channelcounts.h"
 #include "wizards/network.h"
 
@@ -12,7 +13,19 @@
 // slot's row, the types) is checked when the command runs.
 namespace cli {
 
-enum class Command { Wizard, Bom, Report, Order, Picture, Price, Panel, Slots, Batch, BatchRow };
+enum class Command {
+  Wizard,
+  Bom,
+  Report,
+  Order,
+  Picture,
+  Price,
+  Panel,
+  Slots,
+  Batch,
+  BatchRow,
+  Channels
+};
 
 // Where the station of a command comes from.
 struct StationSource {
@@ -50,6 +63,8 @@ struct Options {
   // batch-row: the line of the batch file and the station's name.
   int batchLine = 0;
   QString batchName;
+  // channels: the format, the tags file and the base bytes.
+  ChannelsOptions channels;
 
   bool changesDataFile() const { return saveSlot.has_value() || store; }
 };

@@ -17,6 +17,7 @@
 #include "base/commanderror.h"
 #include "bom/csvexport.h"
 #include "bom/listprice.h"
+#include "cli/channelscommand.h"
 #include "cli/cliuserinterface.h"
 #include "cli/datafilepath.h"
 #include "configs/backup.h"
@@ -314,6 +315,10 @@ QByteArray Session::output() {
       return slotsText();
     case Command::BatchRow:
       return batchRow();
+    case Command::Channels:
+      writeChannels(*doc_, options_.channels, absolute(options_.out));
+      check();
+      return {};
     case Command::Batch:
       break;
   }
@@ -342,6 +347,9 @@ QByteArray Session::batchRow() {
     const QString pngPath = stem + QStringLiteral(".png");
     writePicture(pngPath, doc_->view().picture);
     made << pngPath;
+    const QString channelsPath = stem + QStringLiteral("-channels.csv");
+    writeChannels(*doc_, ChannelsOptions{}, channelsPath);
+    made << channelsPath;
   } catch (...) {
     for (const QString& path : made) QFile::remove(path);
     throw;

@@ -61,6 +61,7 @@ Store& Store::operator=(Store&& other) noexcept {
   slots_ = std::move(other.slots_);
   tree_ = std::move(other.tree_);
   options_ = std::move(other.options_);
+  busNodes_ = std::move(other.busNodes_);
   notes_ = std::move(other.notes_);
   hasNotesTable_ = other.hasNotesTable_;
   currentSlot_ = other.currentSlot_;
@@ -76,6 +77,7 @@ void Store::Close() {
   slots_.clear();
   tree_.reset();
   options_.reset();
+  busNodes_.reset();
   notes_.clear();
   hasNotesTable_ = false;
   currentSlot_ = -1;
@@ -86,6 +88,7 @@ void Store::Close() {
 void Store::loadLists() {
   tree_ = cataloguelists::readTree(db_);
   options_ = cataloguelists::readOptionLists(db_);
+  busNodes_ = busnodeimages::read(db_);
 }
 
 namespace {

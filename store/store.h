@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "store/busnodeimages.h"
 #include "store/catalogue.h"
 #include "store/cataloguelists.h"
 #include "store/memtable.h"
@@ -75,6 +76,8 @@ class Store {
   // when the file holds no such table (the program then shows its fixed tree and lists).
   const std::optional<cataloguelists::Tree>& catalogueTree() const { return tree_; }
   const std::optional<cataloguelists::OptionLists>& optionLists() const { return options_; }
+  // The bus nodes' image layouts and protocols; none where the file has no such table.
+  const std::optional<busnodeimages::Rows>& busNodeImages() const { return busNodes_; }
 
   // The notes of one configuration's channels, by its field: 0 for BN, 1 to 64 for pos1 to
   // pos64. A field without notes has no entry.
@@ -149,6 +152,7 @@ class Store {
   MemTable slots_;
   std::optional<cataloguelists::Tree> tree_;
   std::optional<cataloguelists::OptionLists> options_;
+  std::optional<busnodeimages::Rows> busNodes_;
   // The notes by configuration: its table's name and its Id (0 for the working configuration).
   std::map<std::pair<QString, qint64>, ConfigNotes> notes_;
   bool hasNotesTable_ = false;

@@ -91,6 +91,7 @@ datafile::Contents readDataFile(const QString& path, const QString& password) {
                               values::toText(slots.value(r, naam)), configFields(slots, r)});
   contents.tree = cataloguelists::readTree(db);
   contents.options = cataloguelists::readOptionLists(db);
+  contents.busNodes = busnodeimages::read(db);
   contents.notes = notestable::read(db);
   return contents;
 }

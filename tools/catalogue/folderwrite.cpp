@@ -10,6 +10,7 @@
 #include "store/schema.h"
 #include "store/wholefile.h"
 #include "store/workdir.h"
+#include "tools/catalogue/busnodefile.h"
 #include "tools/catalogue/folderread.h"
 #include "tools/catalogue/tsvfile.h"
 
@@ -150,6 +151,12 @@ void writeInto(const datafile::Contents& contents, const QDir& dir) {
         options += tsvLine({QString::number(l + 1), text});
       }
     writeFile(dir.filePath(QLatin1String(kOptionsFile)), options);
+  }
+  if (contents.busNodes) {
+    for (const busnodeimages::Row& r : *contents.busNodes)
+      for (const QString& cell : {r.type, r.layout, r.protocol})
+        checkCell(cell, QStringLiteral("The bus node row \"%1\"").arg(r.type));
+    writeFile(dir.filePath(QLatin1String(kBusNodeFile)), busNodeFileBytes(*contents.busNodes));
   }
 }
 
