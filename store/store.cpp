@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "base/commanderror.h"
-#include "store/notestable.h"
 #include "store/filesinuse.h"
+#include "store/notestable.h"
 #include "store/values.h"
 
 QString Store::missingFileMessage() {
