@@ -74,6 +74,8 @@ QString overallHelp() {
       "  panel     the info panel's five lists as tab-separated text\n"
       "  slots     the ten saved configurations\n"
       "  batch     one station per row of a file: a CSV, a PDF and a PNG each, and a summary\n"
+      "  drawing   the station on its mounting rail to scale, as a DXF or an SVG file\n"
+      "  markers   the markers of the modules and their channels for the label printer (CSV)\n"
       "\n"
       "tavrix-cli COMMAND --help tells a command's options. Messages go to stderr; the exit\n"
       "code is 0 on success, 1 when the command fails, 2 for a usage error.\n");
@@ -153,11 +155,28 @@ QString commandHelp(Command command) {
                "Reads one station a line, tab-separated: a name, the network, then the nine\n"
                "counts in this order: DI_U DO_U DO_2A DO_REL AI_U AI_I AI_UPN AO_U AO_UPN.\n"
                "Empty lines and lines beginning with # are passed over, as is a first line\n"
-               "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf and\n"
-               ".png into DIR, and summary.tsv for all of them. A line that fails is said with\n"
-               "its line number and the others are still made (exit code 1). Stations are\n"
-               "made in parallel on the machine's cores.\n"),
+               "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf, .png,\n"
+               ".dxf and -markers.csv into DIR, and summary.tsv for all of them. A line that\n"
+               "fails is said with its line number and the others are still made (exit code\n"
+               "1). Stations are made in parallel on the machine's cores.\n"),
            QStringLiteral("Common:\n") + common});
+    case Command::Drawing:
+      return join({QStringLiteral("usage: tavrix-cli drawing [STATION] --out FILE.dxf|FILE.svg\n"
+                                  "\n"
+                                  "Writes the station on its mounting rail, in millimetres at 1:1,"
+                                  " as the\n"
+                                  "Report menu's \"Export rail drawing...\" does: a DXF file "
+                                  "(release 12) or,\n"
+                                  "for a name ending in .svg, an SVG file.\n"),
+                   station, changes, QStringLiteral("Common:\n") + common});
+    case Command::Markers:
+      return join({QStringLiteral("usage: tavrix-cli markers [STATION] --out FILE.csv "
+                                  "[--modules-only]\n"
+                                  "\n"
+                                  "Writes the markers file as the Report menu's \"Export "
+                                  "markers...\" does: one\n"
+                                  "row per module and, unless --modules-only, one per channel.\n"),
+                   station, changes, QStringLiteral("Common:\n") + common});
     case Command::BatchRow:
       return QStringLiteral("batch-row: one station of a batch (used by batch itself).\n");
   }

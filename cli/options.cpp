@@ -12,7 +12,7 @@ struct CommandWord {
   Command command;
   const char* word;
 };
-constexpr std::array<CommandWord, 10> kCommands = {{
+constexpr std::array<CommandWord, 12> kCommands = {{
     {Command::Wizard, "wizard"},
     {Command::Bom, "bom"},
     {Command::Report, "report"},
@@ -23,12 +23,14 @@ constexpr std::array<CommandWord, 10> kCommands = {{
     {Command::Slots, "slots"},
     {Command::Batch, "batch"},
     {Command::BatchRow, "batch-row"},
+    {Command::Drawing, "drawing"},
+    {Command::Markers, "markers"},
 }};
 
 bool takesStation(Command c) {
   return c == Command::Wizard || c == Command::Bom || c == Command::Report || c == Command::Order ||
          c == Command::Picture || c == Command::Price || c == Command::Panel ||
-         c == Command::BatchRow;
+         c == Command::BatchRow || c == Command::Drawing || c == Command::Markers;
 }
 
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
@@ -231,11 +233,17 @@ Parsed parse(const QStringList& args) {
     }
     const bool outFile = o.command == Command::Bom || o.command == Command::Order ||
                          o.command == Command::Panel || o.command == Command::Batch ||
-                         o.command == Command::BatchRow;
+                         o.command == Command::BatchRow || o.command == Command::Drawing ||
+                         o.command == Command::Markers;
     if ((outFile && word == QLatin1String("--out")) ||
         (o.command == Command::Report && word == QLatin1String("--pdf")) ||
         (o.command == Command::Picture && word == QLatin1String("--png"))) {
       if (!needValue(o.out)) return result;
+      continue;
+    }
+    if (o.command == Command::Markers && word == QLatin1String("--modules-only")) {
+      if (!flag()) return result;
+      o.modulesOnly = true;
       continue;
     }
     if (o.command == Command::Picture && word == QLatin1String("--zoom")) {
@@ -295,6 +303,12 @@ Parsed parse(const QStringList& args) {
     return fail(QStringLiteral("report needs --pdf FILE"));
   if (o.command == Command::Picture && o.out.isEmpty())
     return fail(QStringLiteral("picture needs --png FILE"));
+  if (o.command == Command::Drawing &&
+      !(o.out.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive) ||
+        o.out.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)))
+    return fail(QStringLiteral("drawing needs --out FILE.dxf or --out FILE.svg"));
+  if (o.command == Command::Markers && o.out.isEmpty())
+    return fail(QStringLiteral("markers needs --out FILE.csv"));
   if (o.command == Command::BatchRow && o.out.isEmpty())
     return fail(QStringLiteral("batch-row needs --out DIR"));
   return result;

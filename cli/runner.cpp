@@ -272,6 +272,16 @@ QByteArray Session::output() {
       writeWhole(absolute(options_.out), text);
       return {};
     }
+    case Command::Drawing:
+      doc_->exportRailDrawing(absolute(options_.out));
+      check();
+      return {};
+    case Command::Markers:
+      doc_->exportMarkers(absolute(options_.out), options_.modulesOnly
+                                                      ? panel::MarkerRows::ModulesOnly
+                                                      : panel::MarkerRows::ModulesAndChannels);
+      check();
+      return {};
     case Command::Slots:
       return slotsText();
     case Command::BatchRow:
@@ -282,8 +292,9 @@ QByteArray Session::output() {
   return {};
 }
 
-// One row of a batch: the wizard's station, then its CSV, PDF and PNG in DIR; on standard
-// output the module count, the list price and the types for the summary.
+// One row of a batch: the wizard's station, then its CSV, PDF, PNG, rail drawing (DXF) and
+// markers in DIR; on standard output the module count, the list price and the types for the
+// summary.
 QByteArray Session::batchRow() {
   const QDir dir(absolute(options_.out));
   const QString stem = dir.filePath(batchFileStem(options_.batchLine, options_.batchName));
@@ -296,6 +307,10 @@ QByteArray Session::batchRow() {
   check();
   if (!ui_.printed()) throw Failure{{QStringLiteral("The report was not printed.")}};
   writePicture(stem + QStringLiteral(".png"), doc_->view().picture);
+  // The panel builder's files: the rail drawing and the markers of modules and channels.
+  doc_->exportRailDrawing(stem + QStringLiteral(".dxf"));
+  doc_->exportMarkers(stem + QStringLiteral("-markers.csv"), panel::MarkerRows::ModulesAndChannels);
+  check();
   const SysInfo& station = doc_->sysInfo();
   QStringList types(station.entries().begin(), station.entries().end());
   return QStringLiteral("%1\t%2\t%3\n")
