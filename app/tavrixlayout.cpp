@@ -164,6 +164,9 @@ void TTavrix::buildMenus() {
              &TTavrix::GenerateBOMinaCSVfile1Click);
   addCommand(Print, "ExportOrderList1", tr("Export order list..."), this,
              &TTavrix::ExportOrderList1Click);
+  addCommand(Print, "ExportRailDrawing1", tr("Export rail drawing..."), this,
+             &TTavrix::ExportRailDrawing1Click);
+  addCommand(Print, "ExportMarkers1", tr("Export markers..."), this, &TTavrix::ExportMarkers1Click);
 
   View1 = bar->addMenu(tr("&View"));
   View1->setObjectName(QStringLiteral("View1"));
