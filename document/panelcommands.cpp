@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "channels/channellist.h"
 #include "document/stationdocument.h"
 #include "document/userinterface.h"
 #include "document/wholefile.h"
@@ -33,8 +34,20 @@ std::optional<panel::RailLayout> StationDocument::railLayoutShown() {
   return layout;
 }
 
-std::vector<panel::ChannelMarker> StationDocument::channelMarkers() const {
-  return {};
+// The channel list of the station as it stands, with the bus node's image layout from the data
+// file and the default address settings: every channel's tag and address.
+std::vector<panel::ChannelMarker> StationDocument::channelMarkers() {
+  const std::vector<QString>& types = sysInfo_.entries();
+  const Catalogue& catalogue = store_.catalogue();
+  const channels::BusNodeImage image = channels::busNodeImage(
+      catalogue, types.empty() ? QString() : types.front(), store_.readBusNodeImages());
+  const channels::ChannelList list = channels::channelList(
+      catalogue, channels::StationEntries::ofTypes(types), image, channels::AddressSettings());
+  std::vector<panel::ChannelMarker> markers;
+  markers.reserve(list.channels.size());
+  for (const channels::Channel& c : list.channels)
+    markers.push_back({c.position, c.channel, c.tag, c.address});
+  return markers;
 }
 
 bool StationDocument::exportRailDrawing(const QString& path) {
@@ -56,8 +69,10 @@ bool StationDocument::exportMarkers(const QString& path, panel::MarkerRows rows)
   runCommand([&] {
     const std::optional<panel::RailLayout> layout = railLayoutShown();
     if (!layout) return;
-    writeWhole(withSuffix(path, QStringLiteral("csv")),
-               panel::markersCsv(*layout, channelMarkers(), rows));
+    const std::vector<panel::ChannelMarker> channels = rows == panel::MarkerRows::ModulesAndChannels
+                                                           ? channelMarkers()
+                                                           : std::vector<panel::ChannelMarker>();
+    writeWhole(withSuffix(path, QStringLiteral("csv")), panel::markersCsv(*layout, channels, rows));
     written = true;
   });
   return written;

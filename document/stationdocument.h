@@ -298,7 +298,7 @@ class StationDocument : public QObject {
   // The station on its rail; a refusal is said and answers none.
   std::optional<panel::RailLayout> railLayoutShown();
   // The channels' tags and addresses for the markers.
-  std::vector<panel::ChannelMarker> channelMarkers() const;
+  std::vector<panel::ChannelMarker> channelMarkers();
   // What the report prints of the station, read now: document/bomcommands.cpp.
   bom::ReportInput reportInput();
 

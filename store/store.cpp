@@ -73,6 +73,11 @@ void Store::loadLists() {
   options_ = cataloguelists::readOptionLists(db_);
 }
 
+std::optional<busnodeimages::Rows> Store::readBusNodeImages() {
+  requireOpen();
+  return busnodeimages::read(db_);
+}
+
 void Store::requireOpen() const {
   if (!isOpen()) throw CommandError(QStringLiteral("The data file \"Tavrix.dat\" is not open."));
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "store/busnodeimages.h"
 #include "store/catalogue.h"
 #include "store/cataloguelists.h"
 #include "store/memtable.h"
@@ -68,6 +69,9 @@ class Store {
   // when the file holds no such table (the program then shows its fixed tree and lists).
   const std::optional<cataloguelists::Tree>& catalogueTree() const { return tree_; }
   const std::optional<cataloguelists::OptionLists>& optionLists() const { return options_; }
+  // The bus node table beside the catalogue (store/busnodeimages.h), read from the file now; none
+  // when the file holds no such table. A table that lacks a column throws its CommandError.
+  std::optional<busnodeimages::Rows> readBusNodeImages();
 
   // The working configuration: the first row of SysSetup (none yet: every field reads empty).
   QString workingField(const QString& name) const;

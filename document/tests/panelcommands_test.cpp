@@ -72,6 +72,39 @@ TEST_F(PanelCommands, TheDrawingAndTheMarkersWritten) {
             (QStringList{u"0:BN-PN"_s, u"1:DO8"_s, u"2:DI8"_s}));
 }
 
+// The channel rows are the channel list's: each channel's default tag from its module's place
+// and its address, following the module when it moves.
+TEST_F(PanelCommands, TheChannelRowsFollowTheirModule) {
+  startSample({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
+  const QString path = dir.filePath(u"markers.csv"_s);
+  auto channelRows = [&] {
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(contentsOf(path)).split(u"\r\n"_s))
+      if (line.startsWith(u"channel,"_s)) {
+        const QStringList f = line.split(u',');
+        out << f[1] + u':' + f[2] + u':' + f[3] + u':' + f[7] + u':' + f[8];
+      }
+    return out;
+  };
+  ASSERT_TRUE(doc->exportMarkers(path, panel::MarkerRows::ModulesAndChannels));
+  QStringList rows = channelRows();
+  ASSERT_EQ(rows.size(), 16) << rows.join(u'\n').toStdString();
+  EXPECT_EQ(rows[0], u"1:1:DI8:DI_1_1:%IX0.0"_s);
+  EXPECT_EQ(rows[7], u"1:8:DI8:DI_1_8:%IX0.7"_s);
+  EXPECT_EQ(rows[8], u"2:1:DO8:DO_2_1:%QX0.0"_s);
+
+  doc->move(2, 1, StationDocument::Insert::Before);
+  ASSERT_TRUE(doc->exportMarkers(path, panel::MarkerRows::ModulesAndChannels));
+  rows = channelRows();
+  ASSERT_EQ(rows.size(), 16);
+  EXPECT_EQ(rows[0], u"1:1:DO8:DO_1_1:%QX0.0"_s);
+  EXPECT_EQ(rows[8], u"2:1:DI8:DI_2_1:%IX0.0"_s);
+
+  // Modules only: no channel row.
+  ASSERT_TRUE(doc->exportMarkers(path, panel::MarkerRows::ModulesOnly));
+  EXPECT_TRUE(channelRows().isEmpty());
+}
+
 TEST_F(PanelCommands, AnEmptyStationIsSaidAndNothingWritten) {
   startSample({u"BN-PN"_s, u"DI8"_s});
   doc->newSystem();
