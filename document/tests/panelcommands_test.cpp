@@ -10,6 +10,8 @@
 #include "document/tests/document_fixture.h"
 #include "panel/raildrawing.h"
 #include "panel/railfiles.h"
+#include "store/busnodeimages.h"
+#include "store/sqlitedb.h"
 #include "testsupport/fulldisk.h"
 
 namespace {
@@ -103,6 +105,31 @@ TEST_F(PanelCommands, TheChannelRowsFollowTheirModule) {
   // Modules only: no channel row.
   ASSERT_TRUE(doc->exportMarkers(path, panel::MarkerRows::ModulesOnly));
   EXPECT_TRUE(channelRows().isEmpty());
+}
+
+// The addresses follow the image layout the data file gives the bus node: analogue first
+// without a row, per module with one.
+TEST_F(PanelCommands, TheAddressesByTheBusNodesLayout) {
+  startSample({u"BN-PN"_s, u"DI8"_s, u"AI4_U"_s, u"DI8"_s});
+  const QString path = dir.filePath(u"markers.csv"_s);
+  auto addresses = [&] {
+    EXPECT_TRUE(doc->exportMarkers(path, panel::MarkerRows::ModulesAndChannels));
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(contentsOf(path)).split(u"\r\n"_s))
+      if (line.startsWith(u"channel,"_s) && line.section(u',', 2, 2) == u"1")
+        out << line.section(u',', 1, 1) + u':' + line.section(u',', 8, 8);
+    return out;
+  };
+  EXPECT_EQ(addresses(), (QStringList{u"1:%IX8.0"_s, u"2:%IW0"_s, u"3:%IX9.0"_s}));
+  {
+    SqliteDb db;
+    db.open(dataFile(), password);
+    db.transaction([&] {
+      busnodeimages::write(db, {{u"BN-PN"_s, u"per module"_s, u"PROFINET"_s}});
+    });
+  }
+  EXPECT_EQ(addresses(), (QStringList{u"1:%IX0.0"_s, u"2:%IW2"_s, u"3:%IX10.0"_s}));
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
 }
 
 TEST_F(PanelCommands, AnEmptyStationIsSaidAndNothingWritten) {
