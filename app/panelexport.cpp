@@ -1,5 +1,5 @@
-// Report > "Export rail drawing..." and "Export markers...": the file dialog, then the
-// document's export.
+// Report > "Export rail drawing..." and "Export markers...": a station that cannot be drawn
+// is said first; else the file dialog, then the document's export.
 #include "app/panelexport.h"
 
 #include <QCoreApplication>
@@ -40,11 +40,13 @@ std::optional<MarkersChoice> askMarkersFile(QWidget* over, const QString& propos
 }
 
 void TTavrix::ExportRailDrawing1Click() {
+  if (!doc_->panelFilesPossible()) return;
   if (const auto path = askRailDrawingFile(this, doc_->proposedRailDrawingFile()))
     doc_->exportRailDrawing(*path);
 }
 
 void TTavrix::ExportMarkers1Click() {
+  if (!doc_->panelFilesPossible()) return;
   if (const auto choice = askMarkersFile(this, doc_->proposedMarkersFile()))
     doc_->exportMarkers(choice->path, choice->rows);
 }

@@ -98,8 +98,9 @@ class TTavrix : public QMainWindow {
   void ToolButton11Click();  // the list price
   // Report > "Export order list...": the options, then the file dialog.
   void ExportOrderList1Click();
-  // Report > "Export rail drawing..." and "Export markers...": the file dialog, then the
-  // export (app/panelexport.cpp).
+  // Report > "Export rail drawing..." and "Export markers...": refused before the file dialog
+  // for a station that cannot be drawn; the file dialog, then the export
+  // (app/panelexport.cpp).
   void ExportRailDrawing1Click();
   void ExportMarkers1Click();
 

@@ -50,6 +50,12 @@ std::vector<panel::ChannelMarker> StationDocument::channelMarkers() {
   return markers;
 }
 
+bool StationDocument::panelFilesPossible() {
+  bool possible = false;
+  runCommand([this, &possible] { possible = railLayoutShown().has_value(); });
+  return possible;
+}
+
 bool StationDocument::exportRailDrawing(const QString& path) {
   bool written = false;
   runCommand([&] {

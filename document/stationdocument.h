@@ -216,6 +216,8 @@ class StationDocument : public QObject {
   // directory.
   QString proposedRailDrawingFile() const;
   QString proposedMarkersFile() const;
+  // Whether the station can be drawn on its rail (and so have markers); when not, why is said.
+  bool panelFilesPossible();
   // Report > "Export rail drawing...": the station on its rail, to scale, into the file at path,
   // whole: an SVG file for a ".svg" name, else a DXF file (".dxf" added to a name without a
   // suffix). A station that cannot be drawn is said and nothing is written. True when written.

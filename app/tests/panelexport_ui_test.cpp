@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "app/tests/modaldialog.h"
 #include "app/tests/testcatalogue.h"
@@ -97,6 +98,28 @@ class PanelExportUiTest : public QObject {
     const QString text = QString::fromUtf8(contentsOf(inDir(u"m.csv"_s)));
     QVERIFY(text.contains(u"\r\nmodule,1,,DI8,"_s));
     QVERIFY(!text.contains(u"\r\nchannel,"_s));
+  }
+
+  // An empty station: said before any file dialog, nothing written.
+  void anEmptyStationIsRefusedBeforeTheDialog() {
+    startWith({});
+    // A file dialog shown all the same is cancelled and counted.
+    int dialogs = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&dialogs] {
+      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        ++dialogs;
+        d->reject();
+      }
+    });
+    watch.start(10);
+    f_.action("ExportRailDrawing1")->trigger();
+    f_.action("ExportMarkers1")->trigger();
+    watch.stop();
+    const QString refusal = u"There is no data, please create a valid configuration!"_s;
+    QCOMPARE(f_.ui.messages(), (QStringList{refusal, refusal}));
+    QCOMPARE(dialogs, 0);
+    QVERIFY(QDir(f_.dir()).entryList({u"x*"_s}, QDir::Files).isEmpty());
   }
 
   void aCancelledDialogWritesNothing() {

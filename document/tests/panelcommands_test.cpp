@@ -48,6 +48,7 @@ class PanelCommands : public DocumentTest {
 
 TEST_F(PanelCommands, TheDrawingAndTheMarkersWritten) {
   startSample({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
+  EXPECT_TRUE(doc->panelFilesPossible());
   EXPECT_EQ(doc->proposedRailDrawingFile(), dir.filePath(u"Tavrix-rail.dxf"_s));
   EXPECT_EQ(doc->proposedMarkersFile(), dir.filePath(u"Tavrix-markers.csv"_s));
 
@@ -136,10 +137,11 @@ TEST_F(PanelCommands, AnEmptyStationIsSaidAndNothingWritten) {
   startSample({u"BN-PN"_s, u"DI8"_s});
   doc->newSystem();
   clear();
+  EXPECT_FALSE(doc->panelFilesPossible());
   EXPECT_FALSE(doc->exportRailDrawing(dir.filePath(u"rail.dxf"_s)));
   EXPECT_FALSE(doc->exportMarkers(dir.filePath(u"m.csv"_s), panel::MarkerRows::ModulesOnly));
   const QString refusal = u"There is no data, please create a valid configuration!"_s;
-  EXPECT_EQ(ui.messages(), (QStringList{refusal, refusal}));
+  EXPECT_EQ(ui.messages(), (QStringList{refusal, refusal, refusal}));
   EXPECT_TRUE(ui.errors().isEmpty());
   EXPECT_FALSE(QFile::exists(dir.filePath(u"rail.dxf"_s)));
   EXPECT_FALSE(QFile::exists(dir.filePath(u"m.csv"_s)));
