@@ -1,4 +1,5 @@
 // The help texts of tavrix-cli.
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "cli/options.h"
@@ -161,22 +162,24 @@ QString commandHelp(Command command) {
                "1). Stations are made in parallel on the machine's cores.\n"),
            QStringLiteral("Common:\n") + common});
     case Command::Drawing:
-      return join({QStringLiteral("usage: tavrix-cli drawing [STATION] --out FILE.dxf|FILE.svg\n"
-                                  "\n"
-                                  "Writes the station on its mounting rail, in millimetres at 1:1,"
-                                  " as the\n"
-                                  "Report menu's \"Export rail drawing...\" does: a DXF file "
-                                  "(release 12) or,\n"
-                                  "for a name ending in .svg, an SVG file.\n"),
-                   station, changes, QStringLiteral("Common:\n") + common});
+      return join(
+          {QCoreApplication::translate(
+               "cli",
+               "usage: tavrix-cli drawing [STATION] --out FILE.dxf|FILE.svg\n"
+               "\n"
+               "Writes the station on its mounting rail, in millimetres at 1:1, as the\n"
+               "Report menu's \"Export rail drawing...\" does: a DXF file (release 12) or,\n"
+               "for a name ending in .svg, an SVG file.\n"),
+           station, changes, QStringLiteral("Common:\n") + common});
     case Command::Markers:
-      return join({QStringLiteral("usage: tavrix-cli markers [STATION] --out FILE.csv "
-                                  "[--modules-only]\n"
-                                  "\n"
-                                  "Writes the markers file as the Report menu's \"Export "
-                                  "markers...\" does: one\n"
-                                  "row per module and, unless --modules-only, one per channel.\n"),
-                   station, changes, QStringLiteral("Common:\n") + common});
+      return join(
+          {QCoreApplication::translate(
+               "cli",
+               "usage: tavrix-cli markers [STATION] --out FILE.csv [--modules-only]\n"
+               "\n"
+               "Writes the markers file as the Report menu's \"Export markers...\" does: one\n"
+               "row per module and, unless --modules-only, one per channel.\n"),
+           station, changes, QStringLiteral("Common:\n") + common});
     case Command::BatchRow:
       return QStringLiteral("batch-row: one station of a batch (used by batch itself).\n");
   }

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "base/numbertext.h"
@@ -306,9 +307,10 @@ Parsed parse(const QStringList& args) {
   if (o.command == Command::Drawing &&
       !(o.out.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive) ||
         o.out.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)))
-    return fail(QStringLiteral("drawing needs --out FILE.dxf or --out FILE.svg"));
+    return fail(
+        QCoreApplication::translate("cli", "drawing needs --out FILE.dxf or --out FILE.svg"));
   if (o.command == Command::Markers && o.out.isEmpty())
-    return fail(QStringLiteral("markers needs --out FILE.csv"));
+    return fail(QCoreApplication::translate("cli", "markers needs --out FILE.csv"));
   if (o.command == Command::BatchRow && o.out.isEmpty())
     return fail(QStringLiteral("batch-row needs --out DIR"));
   return result;
