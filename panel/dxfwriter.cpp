@@ -6,16 +6,20 @@ namespace panel::dxf {
 
 QByteArray textValue(QStringView value) {
   QByteArray out;
-  out.reserve(value.size());
   for (const char32_t c : value.toUcs4()) {
+    QByteArray piece;
     if (c < 0x20 || c == 0x7f)
-      out += ' ';
+      piece = " ";
     else if (c < 0x7f)
-      out += static_cast<char>(c);
+      piece = QByteArray(1, static_cast<char>(c));
     else if (const QByteArray b = bom::toWindows1252(QString::fromUcs4(&c, 1)); b != "?")
-      out += b;
+      piece = b;
     else
-      out += "\\U+" + QByteArray::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, '0');
+      piece =
+          "\\U+" + QByteArray::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, '0');
+    // Whole characters only, up to the longest text the release reads.
+    if (out.size() + piece.size() > kMaxTextBytes) break;
+    out += piece;
   }
   return out;
 }

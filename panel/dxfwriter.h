@@ -33,7 +33,11 @@ class Writer {
   QByteArray bytes_;
 };
 
-// The text as a DXF text value: control characters blank, beyond Windows-1252 "\U+XXXX".
+// The longest text value that release 12 reads.
+inline constexpr qsizetype kMaxTextBytes = 255;
+
+// The text as a DXF text value: control characters blank, beyond Windows-1252 "\U+XXXX", cut
+// after the last whole character that fits kMaxTextBytes.
 QByteArray textValue(QStringView value);
 
 }  // namespace panel::dxf

@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "panel/dxfwriter.h"
 #include "panel/raildrawing.h"
 #include "panel/railfiles.h"
 #include "panel/tests/panel_fixture.h"
@@ -43,6 +44,7 @@ TEST_F(RailDrawingTest, EveryModuleAtItsPlaceInTheDxfAndTheSvg) {
     const QJsonObject dxf = read(panel::railDxf(drawing), "dxf");
     ASSERT_FALSE(dxf.isEmpty());
     EXPECT_EQ(dxf[u"errors"_s].toArray(), QJsonArray());
+    EXPECT_EQ(dxf[u"fixes"_s].toArray(), QJsonArray());
     EXPECT_EQ(dxf[u"version"_s].toString(), u"AC1009"_s);
     EXPECT_EQ(dxf[u"insunits"_s].toInt(), 4);
     EXPECT_EQ(dxf[u"layers"_s].toArray(), QJsonArray({u"0"_s, u"DIMENSIONS"_s, u"Defpoints"_s,
@@ -209,6 +211,8 @@ class HostileTexts : public PanelTest {
       data.catalogue.back().velnr = u"VT-1\r\n  0\r\nEOF"_s;
       data.catalogue.push_back(testdata::row(u"<b>&amp;"_s, 102, u"63907"_s, u"Markup"_s));
       data.catalogue.back().velnr = u"Ω-µ"_s;
+      data.catalogue.push_back(testdata::row(u"LONG"_s, 102, u"63907"_s, u"Long"_s));
+      data.catalogue.back().velnr = QString(10000, u'x');
     };
   }
 };
@@ -228,6 +232,15 @@ TEST_F(HostileTexts, NeverBreakTheDxfOrTheSvg) {
   EXPECT_EQ(texts[7], u"<b>&amp;"_s);
   EXPECT_TRUE(texts[8].endsWith(u"-µ"_s)) << texts[8].toStdString();
   EXPECT_EQ(dxf[u"outlines"_s].toArray().size(), 3 + 4);
+
+  // A text longer than the release reads is cut; a character beyond the code page is never cut
+  // half-way.
+  const panel::RailDrawing longer = panel::railDrawing(layoutOf(stationOf({"BN-PN", "LONG"})));
+  const QJsonObject longDxf = read(panel::railDxf(longer), "dxf");
+  EXPECT_EQ(longDxf[u"errors"_s].toArray(), QJsonArray());
+  EXPECT_EQ(longDxf[u"texts"_s].toArray()[5][u"text"_s].toString(), QString(255, u'x'));
+  EXPECT_EQ(panel::dxf::textValue(QString(126, u'x') + QString(20, QChar(0x3a9))),
+            QByteArray(126, 'x') + QByteArray("\\U+03A9").repeated(18));
 
   const QJsonObject svg = read(panel::railSvg(drawing), "svg");
   QStringList svgTexts;

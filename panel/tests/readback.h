@@ -20,6 +20,7 @@ if kind == "dxf":
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     out["errors"] = [str(e.message) for e in auditor.errors]
+    out["fixes"] = [str(f.message) for f in auditor.fixes]
     out["version"] = doc.dxfversion
     out["insunits"] = doc.header.get("$INSUNITS", None)
     out["layers"] = sorted(l.dxf.name for l in doc.layers)
