@@ -34,15 +34,24 @@ std::optional<panel::RailLayout> StationDocument::railLayoutShown() {
   return layout;
 }
 
-// The channel list of the station as it stands, with the bus node's image layout from the data
-// file and the default address settings: every channel's tag and address.
+// The channel list of the station as it stands, with the tags typed for its channels, the bus
+// node's image layout from the data file and the default address settings: every channel's tag
+// and address.
 std::vector<panel::ChannelMarker> StationDocument::channelMarkers() {
   const std::vector<QString>& types = sysInfo_.entries();
   const Catalogue& catalogue = store_.catalogue();
   const channels::BusNodeImage image = channels::busNodeImage(
       catalogue, types.empty() ? QString() : types.front(), store_.readBusNodeImages());
-  const channels::ChannelList list = channels::channelList(
-      catalogue, channels::StationEntries::ofTypes(types), image, channels::AddressSettings());
+  // Each module with the tags and comments typed for its channels.
+  channels::StationEntries station;
+  for (int i = 0; i < sysInfo_.count(); ++i) {
+    channels::ModuleEntry entry{sysInfo_.get(i), {}};
+    for (const auto& [channel, note] : sysInfo_.notes(i))
+      entry.texts.push_back({channel, note.tag, note.comment});
+    station.entries.push_back(std::move(entry));
+  }
+  const channels::ChannelList list =
+      channels::channelList(catalogue, station, image, channels::AddressSettings());
   std::vector<panel::ChannelMarker> markers;
   markers.reserve(list.channels.size());
   for (const channels::Channel& c : list.channels)

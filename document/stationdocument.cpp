@@ -68,6 +68,7 @@ StationDocument::StationDocument(UserInterface& ui, AppSettings settings, QObjec
       settings_(std::move(settings)),
       catalogueTree_(catalogus::groups()) {
   undoStack_.setUndoLimit(kUndoLimit);
+  connect(&undoStack_, &QUndoStack::indexChanged, this, &StationDocument::historyMoved);
 }
 
 StationDocument::~StationDocument() {
@@ -187,10 +188,11 @@ void StationDocument::zoomToFull() {
   Q_EMIT pictureChanged();
 }
 
-StationDocument::Draft StationDocument::draft(SysInfo station) {
+StationDocument::Draft StationDocument::draft(SysInfo station, QString stepText) {
   view_.spare = QImage();  // before the draft's bitmaps are made
   marks::clear(view_, marks::Picture::Cleared);
   Draft d{std::move(station), view_, panel_};
+  d.stepText = std::move(stepText);
   const QImage& source = view_.zoomSource;
   const QSize size = view_.picture.size();
   if (!pictureComposed_ || source.isNull() || size.width() > source.width() ||
@@ -230,6 +232,8 @@ void StationDocument::draw(Draft& d) {
 
 void StationDocument::commit(Draft d) {
   station::storeFull(store_, d.station);
+  std::optional<Shown> before;
+  if (!d.stepText.isNull() && d.station != sysInfo_) before = shown();
   sysInfo_ = std::move(d.station);
   view_ = std::move(d.view);
   panel_ = std::move(d.panel);
@@ -237,6 +241,17 @@ void StationDocument::commit(Draft d) {
   newStation_ = d.newStation;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
+  Q_EMIT stationChanged();
+  if (before) recordStep(d.stepText, std::move(*before));
+}
+
+void StationDocument::commitNotes(SysInfo station, const QString& stepText) {
+  station::storeFull(store_, station);
+  std::optional<Shown> before;
+  if (!stepText.isNull() && station != sysInfo_) before = shown();
+  sysInfo_ = std::move(station);
+  Q_EMIT stationChanged();
+  if (before) recordStep(stepText, std::move(*before));
 }
 
 void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawing) {
@@ -253,9 +268,10 @@ void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawi
 
 // The working configuration holds the bus node and 64 modules: a change whose power modules
 // would make the station longer is refused whole, rather than stored cut short.
-void StationDocument::changeStation(SysInfo station, bool placePowerModules) {
+void StationDocument::changeStation(SysInfo station, const QString& stepText,
+                                    bool placePowerModules) {
   zoomToFull();
-  complete(draft(std::move(station)), [this, placePowerModules](Draft& d) {
+  complete(draft(std::move(station), stepText), [this, placePowerModules](Draft& d) {
     if (placePowerModules) {
       BerekenVoeding(store_.catalogue(), d.station);
       if (!wizards::fits(d.station, sysInfo_))
@@ -266,7 +282,7 @@ void StationDocument::changeStation(SysInfo station, bool placePowerModules) {
 }
 
 void StationDocument::ReImage() {
-  changeStation(sysInfo_);
+  changeStation(sysInfo_, {});
 }
 
 // There is no earlier station to go back to: the station is the one the file holds, and what
@@ -291,6 +307,7 @@ void StationDocument::startRedraw(StartPreparation::Result* prepared) {
   newStation_ = false;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
+  Q_EMIT stationChanged();
   if (failure) std::rethrow_exception(failure);
   if (!ready)
     station::storeFull(store_, sysInfo_);
@@ -331,7 +348,6 @@ void StationDocument::addFromCatalogue(const QString& nodeText) {
   if (nodeText.isEmpty()) return;
   runCommand([this, &nodeText] {
     zoomToFull();
-    const Shown before = shown();
     SysInfo next = sysInfo_;
     const catalogus::AddResult result = catalogus::addNode(store_.catalogue(), next, nodeText);
     if (result == catalogus::AddResult::NotFound) return;
@@ -340,8 +356,7 @@ void StationDocument::addFromCatalogue(const QString& nodeText) {
         store_.catalogue().LookupType(FilterType(nodeText))->text(schema::Field::Type);
     if (result == catalogus::AddResult::NoBusNode) Q_EMIT busNodeGroupRequested();
     if (const QString text = catalogus::message(result); !text.isEmpty()) ui_.message(text);
-    changeStation(std::move(next), true);
-    recordStep(steptext::add(added), before);
+    changeStation(std::move(next), steptext::add(added), true);
   });
 }
 
@@ -354,23 +369,20 @@ void StationDocument::removePosition(int position) {
       ui_.message(editing::busNodeMessage());
       return;
     }
-    const Shown before = shown();
     SysInfo next = sysInfo_;
     next.remove(position);
-    changeStation(std::move(next));  // no power module placement after a single removal
-    recordStep(steptext::removeModule(position), before);
+    // No power module placement after a single removal.
+    changeStation(std::move(next), steptext::removeModule(position));
   });
 }
 
 void StationDocument::removeRange(int from, int to, bool confirmed) {
   runCommand([this, from, to, confirmed] {
-    const Shown before = shown();
     SysInfo next = sysInfo_;
     editing::EditResult result;
     if (confirmed) result = editing::removeRange(next, from, to);
     if (!result.message.isEmpty()) ui_.message(result.message);
-    changeStation(std::move(next), true);
-    recordStep(steptext::editMode(EditMode::RemoveRange, from, to), before);
+    changeStation(std::move(next), steptext::editMode(EditMode::RemoveRange, from, to), true);
   });
 }
 
@@ -395,12 +407,10 @@ void StationDocument::copy(int source, int target, Insert where) {
 // What is not applied (no module at the source, or a copy into a full station) is redrawn
 // without the placement.
 void StationDocument::completeMode(EditMode mode, int source, int target) {
-  const Shown before = shown();
   SysInfo next = sysInfo_;
   const editing::EditResult result = editing::completeMode(next, mode, source, target);
   if (!result.message.isEmpty()) ui_.message(result.message);
-  changeStation(std::move(next), result.applied);
-  recordStep(steptext::editMode(mode, source, target), before);
+  changeStation(std::move(next), steptext::editMode(mode, source, target), result.applied);
 }
 
 void StationDocument::markModule(int x) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -74,14 +75,18 @@ class StationDocument : public QObject {
   // The bitmap of the wiring window: null until the first diagram, then painted over.
   const QImage& wiringBitmap() const { return wiringBitmap_; }
 
-  // The history of the run: every completed command that changed the station, and every Save
-  // into a slot, is one step (at most kUndoLimit, the oldest going first).
+  // The history of the run: every completed command that changed the station is one step (at
+  // most kUndoLimit, the oldest going first), recorded by commit with the command's text. A
+  // Save into a slot is no step, and no undo or redo writes a slot.
   static constexpr int kUndoLimit = 200;
   const QUndoStack& undoStack() const { return undoStack_; }
+  // The stack itself, for a QUndoView or a caller that moves it (undo(), redo(), setIndex()):
+  // every step it passes applies its station as undo() below does.
+  QUndoStack& undoStack() { return undoStack_; }
   // Edit > Undo and Redo: a pending editing mode ends first (editingInterrupted), then the
   // step's earlier (or later) station is drawn, stored and shown as any command's, without a
-  // placement of power modules; a Save's slot gets its earlier (or later) row back. What fails
-  // leaves the document and the history as they were.
+  // placement of power modules. What fails is shown and leaves the document and the history as
+  // they were.
   void undo();
   void redo();
 
@@ -127,6 +132,21 @@ class StationDocument : public QObject {
   // full station is refused with its message.
   void move(int source, int target, Insert where);
   void copy(int source, int target, Insert where);
+
+  // The notes of the channels (document/notecommands.cpp): the tag and the comment typed for a
+  // channel, given as they are to be kept (their checks, such as a valid and unused tag, are
+  // the caller's). Each call is one step of the history; the picture and the panel stay as
+  // they are. A position the station lacks, or a channel its module lacks (counted from 1 to
+  // the module's channel count, moduleChannels), throws a CommandError and changes nothing.
+  // Unlike the commands above they do not show their failure themselves: run them inside
+  // runCommand, or catch it. A change that leaves every note as it was is no step.
+  void setChannelNote(int position, int channel, const ChannelNote& note);
+  // The changes applied in their order, as one step: all of them, or none when one is refused.
+  void setChannelNotes(const std::vector<ChannelNoteChange>& changes);
+  // The channels the module at the position has: the sum of its catalogue row's channel
+  // columns (DI to AO_UPN), 0 for a type the catalogue lacks. Throws for a position the station
+  // lacks.
+  int moduleChannels(int position) const;
 
   // The scissors marker at the module under x, drawn on the picture until the next redraw.
   void markModule(int x);
@@ -230,6 +250,9 @@ class StationDocument : public QObject {
  Q_SIGNALS:
   void pictureChanged();
   void infoPanelChanged();
+  // The station became another one (a module or a note changed, an undo, the start): a list of
+  // its modules or channels reads sysInfo() anew.
+  void stationChanged();
   // The zoom came back to 100 by itself: the slider shows 100 again.
   void zoomReset();
   // An undo or a redo begins: a pending editing on the picture ends first.
@@ -258,11 +281,14 @@ class StationDocument : public QObject {
     InfoPanel panel;
     bool composed = false;    // the picture is the zoom source's top-left (see pictureComposed_)
     bool newStation = false;  // drawn by New: the picture cut and the panel zeroed
+    // The text of the step the commit records when the station changes; null for none (the
+    // redraw, an undo or a redo).
+    QString stepText = QString();
   };
   // The station given over the current picture and panel, not drawn yet. A picture that the
   // zoom source can give again goes to the draft, whose drawing reuses its memory, and the
   // document shows the zoom source's view of it meanwhile (without the scissors markers).
-  Draft draft(SysInfo station);
+  Draft draft(SysInfo station, QString stepText = {});
   // After a failed command, the picture the draft kept packed is shown again as it was.
   void unpackShown();
   // Composes the draft's picture and runs Bereken into its panel. Throws what fails; the
@@ -270,15 +296,19 @@ class StationDocument : public QObject {
   void draw(Draft& d);
   // The one place where a command's station becomes the document's: the draft's station is
   // stored into the working configuration, and only when that succeeds do the station, the
-  // picture and the panel become the draft's, and the windows are told. A store that fails
-  // throws and leaves the document, the screen and the file as they were.
+  // picture and the panel become the draft's, and the windows are told. When the station
+  // changed and the draft names a step, that step is recorded in the history. A store that
+  // fails throws and leaves the document, the screen, the file and the history as they were.
   void commit(Draft d);
+  // The commit of a station whose types stand as they are, only its notes changed: stored,
+  // made the document's and recorded as the step of that text (null: none), without a redraw.
+  void commitNotes(SysInfo station, const QString& stepText);
   // Runs the drawing on the draft and commits it; what fails on the way leaves the document as
   // it was, the picture as its last drawing showed it, and is thrown.
   void complete(Draft d, const std::function<void(Draft&)>& drawing);
   // The common case: the zoom back to 100, the power modules placed (BerekenVoeding) when
-  // asked, the station drawn aside, committed.
-  void changeStation(SysInfo station, bool placePowerModules = false);
+  // asked, the station drawn aside, committed as the step of that text (null: none).
+  void changeStation(SysInfo station, const QString& stepText, bool placePowerModules = false);
   // The start's redraw of the station loaded from the file: drawn, shown and stored here, or
   // shown as it was drawn, calculated and stored beforehand.
   void startRedraw(StartPreparation::Result* prepared);
@@ -304,17 +334,19 @@ class StationDocument : public QObject {
   // What the report prints of the station, read now: document/bomcommands.cpp.
   bom::ReportInput reportInput();
 
-  // The history: the station as shown now, a step recorded after a command that changed it
-  // from before (none when it did not), and a step applied in one direction.
+  // The history (document/undocommands.cpp): the station as shown, the step commit records
+  // from the station shown before it to the one shown now, a step applied in one direction by
+  // the step's own undo() or redo(), and the history put back after a step that failed.
+  friend class StationStep;
   struct Shown {
     SysInfo station;
     bool newStation = false;
     InfoPanel panel;
   };
   Shown shown() const { return {sysInfo_, newStation_, panel_}; }
-  void recordStep(const QString& text, const Shown& before);
-  void pushStep(StationStep* step);
+  void recordStep(const QString& text, Shown before);
   void applyStep(const StationStep& step, bool backwards);
+  void historyMoved();
 
   UserInterface& ui_;
   AppSettings settings_;
@@ -340,4 +372,10 @@ class StationDocument : public QObject {
   bom::ProjectInfo projectInfo_;
   cataloguelists::Tree catalogueTree_;
   QUndoStack undoStack_;
+  // While the history is put back after a failed step, the steps it passes apply nothing.
+  bool replayingHistory_ = false;
+  // The failure of a step applied in this move of the history, and the index of the history at
+  // which the document then stands.
+  std::exception_ptr stepFailure_;
+  int failedIndex_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "document/undostep.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace steptext {
@@ -48,16 +49,23 @@ QString bulkAdd() {
   return QStringLiteral("bulk add");
 }
 
+QString channelNote(int position, int channel) {
+  return QCoreApplication::translate("steptext", "tag of position %1, channel %2")
+      .arg(position)
+      .arg(channel);
+}
+
+QString channelNotes(int count) {
+  return count == 1 ? QCoreApplication::translate("steptext", "tags of 1 channel")
+                    : QCoreApplication::translate("steptext", "tags of %1 channels").arg(count);
+}
+
 QString newSystem() {
   return QStringLiteral("new system");
 }
 
 QString open(qint64 slot, const QString& name) {
   return QStringLiteral("open of slot %1 \"%2\"").arg(QString::number(slot), name);
-}
-
-QString save(qint64 slot) {
-  return QStringLiteral("save into slot %1").arg(slot);
 }
 
 }  // namespace steptext

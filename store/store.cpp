@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "base/commanderror.h"
+#include "store/notestable.h"
 #include "store/values.h"
 
 QString Store::missingFileMessage() {
@@ -30,6 +31,7 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password, i
     working_.load(db_, schema::kWorkingTable);
     slots_.load(db_, schema::kSlotTable);
     loadLists();
+    loadNotes(false);
   } catch (...) {
     Close();
     throw;
@@ -51,6 +53,8 @@ Store& Store::operator=(Store&& other) noexcept {
   slots_ = std::move(other.slots_);
   tree_ = std::move(other.tree_);
   options_ = std::move(other.options_);
+  notes_ = std::move(other.notes_);
+  hasNotesTable_ = other.hasNotesTable_;
   currentSlot_ = other.currentSlot_;
   watch_ = other.watch_;
   other.Close();
@@ -64,6 +68,8 @@ void Store::Close() {
   slots_.clear();
   tree_.reset();
   options_.reset();
+  notes_.clear();
+  hasNotesTable_ = false;
   currentSlot_ = -1;
   path_.clear();
 }
@@ -76,6 +82,55 @@ void Store::loadLists() {
 std::optional<busnodeimages::Rows> Store::readBusNodeImages() {
   requireOpen();
   return busnodeimages::read(db_);
+}
+
+namespace {
+
+const QString& workingConfig() {
+  static const QString name = QString::fromLatin1(schema::kWorkingTable);
+  return name;
+}
+const QString& slotConfig() {
+  static const QString name = QString::fromLatin1(schema::kSlotTable);
+  return name;
+}
+const Store::ConfigNotes& noNotes() {
+  static const Store::ConfigNotes none;
+  return none;
+}
+
+}  // namespace
+
+void Store::loadNotes(bool slotsOnly) {
+  const bool table = notestable::exists(db_);
+  std::map<std::pair<QString, qint64>, ConfigNotes> read;
+  for (notestable::Row& row : notestable::read(db_)) {
+    if (slotsOnly && row.config != slotConfig()) continue;
+    read[{row.config, row.id}][row.position][row.channel] = {std::move(row.tag),
+                                                             std::move(row.comment)};
+  }
+  if (slotsOnly) {
+    std::erase_if(notes_, [](const auto& entry) { return entry.first.first == slotConfig(); });
+    read.merge(notes_);
+  }
+  hasNotesTable_ = table;
+  notes_ = std::move(read);
+}
+
+bool Store::writeNotes(const NotesOf& notes) {
+  const bool adding = !hasNotesTable_;
+  if (adding) {
+    if (notes.notes.empty()) return false;
+    notestable::create(db_);
+  }
+  const QString config = QString::fromLatin1(notes.table);
+  notestable::removeConfig(db_, config, notes.id);
+  std::vector<notestable::Row> rows;
+  for (const auto& [position, channels] : notes.notes)
+    for (const auto& [channel, note] : channels)
+      rows.push_back({config, notes.id, position, channel, note.tag, note.comment});
+  notestable::insert(db_, rows);
+  return adding;
 }
 
 void Store::requireOpen() const {
@@ -94,6 +149,18 @@ void Store::storeWorking(const Pairs& pairs) {
   storeRow(schema::kWorkingTable, working_, working_.rowCount() > 0 ? 0 : -1, pairs, false);
 }
 
+void Store::storeWorking(const Pairs& pairs, const ConfigNotes& notes) {
+  if (!isOpen()) return;
+  const NotesOf of{schema::kWorkingTable, 0, notes};
+  storeRow(schema::kWorkingTable, working_, working_.rowCount() > 0 ? 0 : -1, pairs, false, &of);
+}
+
+const Store::ConfigNotes& Store::workingNotes() const {
+  requireOpen();
+  const auto it = notes_.find({workingConfig(), 0});
+  return it == notes_.end() ? noNotes() : it->second;
+}
+
 std::vector<Store::SlotInfo> Store::listSlots() const {
   requireOpen();
   const int idColumn = slots_.requireColumn(QStringLiteral("Id"));
@@ -109,6 +176,7 @@ void Store::reloadSlots() {
   requireOpen();
   MemTable fresh;
   fresh.load(db_, schema::kSlotTable);
+  loadNotes(true);
   slots_ = std::move(fresh);
   currentSlot_ = -1;
 }
@@ -138,6 +206,23 @@ void Store::storeSlot(const Pairs& pairs) {
   storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true);
 }
 
+qint64 Store::currentSlotId() const {
+  if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
+  return values::toInt(slots_.value(currentSlot_, slots_.requireColumn(QStringLiteral("Id"))));
+}
+
+void Store::storeSlot(const Pairs& pairs, const ConfigNotes& notes) {
+  if (!isOpen()) return;
+  const NotesOf of{schema::kSlotTable, currentSlotId(), notes};
+  storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true, &of);
+}
+
+const Store::ConfigNotes& Store::slotNotes() const {
+  requireOpen();
+  const auto it = notes_.find({slotConfig(), currentSlotId()});
+  return it == notes_.end() ? noNotes() : it->second;
+}
+
 Store::Values Store::slotValues(const QStringList& names) const {
   requireOpen();
   if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
@@ -153,14 +238,16 @@ void Store::storeSlotValues(const Values& values) {
   storeRow(schema::kSlotTable, slots_, currentSlot_, values, true);
 }
 
-void Store::storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot) {
+void Store::storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot,
+                     const NotesOf* notes) {
   Values values;
   values.reserve(pairs.size());
   for (const auto& [name, text] : pairs) values.emplace_back(name, QVariant(text));
-  storeRow(table, copy, row, values, slot);
+  storeRow(table, copy, row, values, slot, notes);
 }
 
-void Store::storeRow(const char* table, MemTable& copy, int row, const Values& pairs, bool slot) {
+void Store::storeRow(const char* table, MemTable& copy, int row, const Values& pairs, bool slot,
+                     const NotesOf* notes) {
   if (pairs.empty()) return;
   // Column names come only from the program's own list; every value is a bound parameter.
   QByteArray columns;
@@ -191,6 +278,7 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
     for (const auto& [name, value] : pairs) texts.emplace_back(name, value.toString());
     watch_->storing(table, rowId, texts);
   }
+  bool addedNotesTable = false;
   try {
     db_.transaction([&] {
       SqliteDb::Statement stmt(db_, sql.constData());
@@ -199,6 +287,7 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
       if (row >= 0) stmt.bind(k, QVariant(rowId));
       stmt.step();
       if (row < 0) rowId = db_.lastInsertRowId();
+      if (notes) addedNotesTable = writeNotes(*notes);
     });
   } catch (...) {
     if (watch_) watch_->stored(false);
@@ -208,4 +297,19 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
   // The file holds the change: bring the client-side copy up to date.
   if (row < 0) row = copy.appendRow(rowId);
   for (const auto& [name, value] : pairs) copy.setValue(row, copy.requireColumn(name), value);
+  if (notes) {
+    hasNotesTable_ = hasNotesTable_ || addedNotesTable;
+    ConfigNotes kept;
+    for (const auto& [position, channels] : notes->notes) {
+      ChannelNotes typed;
+      for (const auto& [channel, note] : channels)
+        if (!note.isEmpty()) typed.emplace(channel, note);
+      if (!typed.empty()) kept.emplace(position, std::move(typed));
+    }
+    const std::pair<QString, qint64> key{QString::fromLatin1(notes->table), notes->id};
+    if (kept.empty())
+      notes_.erase(key);
+    else
+      notes_[key] = std::move(kept);
+  }
 }

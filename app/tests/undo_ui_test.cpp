@@ -126,10 +126,6 @@ class UndoUiTest : public QObject {
         {[](StationDocument& d, ScriptedUserInterface&) { d.newSystem(); }, u"new system"_s},
         {[](StationDocument& d, ScriptedUserInterface&) { d.openSlot(4); },
          u"open of slot 4 \"Hall B\""_s},
-        {[](StationDocument& d, ScriptedUserInterface&) {
-           d.saveIntoSlot(configs::saveInto(d.slotNames(), 3));
-         },
-         u"save into slot 3"_s},
     };
     TTavrix& w = start();
     QString last;
@@ -143,6 +139,13 @@ class UndoUiTest : public QObject {
       expectShowing(step.text, {});
       last = step.text;
     }
+    // A Save into a slot is no step: the entries and the buttons stay as they were.
+    w.document().saveIntoSlot(configs::saveInto(w.document().slotNames(), 3));
+    QVERIFY2(f_.ui.errors().isEmpty(), qPrintable(f_.ui.errors().join(u'\n')));
+    expectShowing(last, {});
+    undo()->trigger();
+    redo()->trigger();
+    expectShowing(last, {});
   }
 
   // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z; a click on the buttons does the same.

@@ -103,6 +103,24 @@ TEST_F(PanelCommands, TheChannelRowsFollowTheirModule) {
   EXPECT_EQ(rows[0], u"1:1:DO8:DO_1_1:%QX0.0"_s);
   EXPECT_EQ(rows[8], u"2:1:DI8:DI_2_1:%IX0.0"_s);
 
+  // A typed tag is the marker of its channel and travels with its module; undone, the default
+  // is back.
+  doc->setChannelNote(2, 3, {u"Door_closed"_s, u"left door"_s});
+  ASSERT_TRUE(doc->exportMarkers(path, panel::MarkerRows::ModulesAndChannels));
+  rows = channelRows();
+  EXPECT_EQ(rows[10], u"2:3:DI8:Door_closed:%IX0.2"_s);
+  doc->move(2, 1, StationDocument::Insert::Before);
+  ASSERT_TRUE(doc->exportMarkers(path, panel::MarkerRows::ModulesAndChannels));
+  rows = channelRows();
+  EXPECT_EQ(rows[2], u"1:3:DI8:Door_closed:%IX0.2"_s);
+  EXPECT_EQ(rows[8], u"2:1:DO8:DO_2_1:%QX0.0"_s);
+  doc->undo();
+  doc->undo();
+  ASSERT_TRUE(doc->exportMarkers(path, panel::MarkerRows::ModulesAndChannels));
+  rows = channelRows();
+  EXPECT_EQ(rows[10], u"2:3:DI8:DI_2_3:%IX0.2"_s);
+  EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+
   // Modules only: no channel row.
   ASSERT_TRUE(doc->exportMarkers(path, panel::MarkerRows::ModulesOnly));
   EXPECT_TRUE(channelRows().isEmpty());
