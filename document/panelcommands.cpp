@@ -1,6 +1,9 @@
 // The panel builder's files: the rail drawing and the markers. Neither changes the station.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include "base/commanderror.h"
 
 #include "channels/channellist.h"
 #include "document/stationdocument.h"
@@ -15,7 +18,27 @@ QString withSuffix(const QString& path, const QString& suffix) {
   return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
 }
 
+// The same file, by its path made whole and its links followed where it exists.
+bool sameFile(const QString& a, const QString& b) {
+  const QFileInfo fa(a), fb(b);
+  const QString pa = fa.exists() ? fa.canonicalFilePath() : fa.absoluteFilePath();
+  const QString pb = fb.exists() ? fb.canonicalFilePath() : fb.absoluteFilePath();
+  return pa == pb;
+}
+
 }  // namespace
+
+// The data file in use and its lock are never written over by an export.
+void StationDocument::refuseDataFileAsOutput(const QString& path) const {
+  if (store_.path().isEmpty()) return;
+  const QString lock =
+      QFileInfo(store_.path()).absoluteDir().filePath(DataFileLock::lockFileName());
+  if (sameFile(path, store_.path()) || sameFile(path, lock))
+    throw CommandError(
+        QCoreApplication::translate(
+            "StationDocument", "Cannot create file \"%1\". It is the data file in use or its lock.")
+            .arg(QDir::toNativeSeparators(path)));
+}
 
 QString StationDocument::proposedRailDrawingFile() const {
   return QDir(workDir_).filePath(QStringLiteral("Tavrix-rail.dxf"));
@@ -72,6 +95,7 @@ bool StationDocument::exportRailDrawing(const QString& path) {
     if (!layout) return;
     const panel::RailDrawing drawing = panel::railDrawing(*layout);
     const QString file = withSuffix(path, QStringLiteral("dxf"));
+    refuseDataFileAsOutput(file);
     const bool svg = QFileInfo(file).suffix().compare(u"svg", Qt::CaseInsensitive) == 0;
     writeWhole(file, svg ? panel::railSvg(drawing) : panel::railDxf(drawing));
     written = true;
@@ -87,7 +111,9 @@ bool StationDocument::exportMarkers(const QString& path, panel::MarkerRows rows)
     const std::vector<panel::ChannelMarker> channels = rows == panel::MarkerRows::ModulesAndChannels
                                                            ? channelMarkers()
                                                            : std::vector<panel::ChannelMarker>();
-    writeWhole(withSuffix(path, QStringLiteral("csv")), panel::markersCsv(*layout, channels, rows));
+    const QString file = withSuffix(path, QStringLiteral("csv"));
+    refuseDataFileAsOutput(file);
+    writeWhole(file, panel::markersCsv(*layout, channels, rows));
     written = true;
   });
   return written;

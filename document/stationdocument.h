@@ -331,6 +331,8 @@ class StationDocument : public QObject {
   std::optional<panel::RailLayout> railLayoutShown();
   // The channels' tags and addresses for the markers.
   std::vector<panel::ChannelMarker> channelMarkers();
+  // Throws a CommandError when path names the data file in use or its lock.
+  void refuseDataFileAsOutput(const QString& path) const;
   // What the report prints of the station, read now: document/bomcommands.cpp.
   bom::ReportInput reportInput();
 

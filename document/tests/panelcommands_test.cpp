@@ -165,6 +165,27 @@ TEST_F(PanelCommands, AnEmptyStationIsSaidAndNothingWritten) {
   EXPECT_FALSE(QFile::exists(dir.filePath(u"m.csv"_s)));
 }
 
+// The data file in use and its lock are never written over, by any name that reaches them.
+TEST_F(PanelCommands, NeitherTheDataFileNorItsLockIsWrittenOver) {
+  startSample({u"BN-PN"_s, u"DI8"_s});
+  const QByteArray data = contentsOf(dataFile());
+  const QString lock = dir.filePath(u"Tavrix.dat.lock"_s);
+  const QByteArray locked = contentsOf(lock);
+  ASSERT_TRUE(QFile::link(dataFile(), dir.filePath(u"link.csv"_s)));
+  const QString sub = dir.filePath(u"sub"_s);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(u"sub"_s));
+  EXPECT_FALSE(doc->exportRailDrawing(dataFile()));
+  EXPECT_FALSE(doc->exportRailDrawing(sub + u"/../Tavrix.dat.lock"_s));
+  EXPECT_FALSE(doc->exportMarkers(dir.filePath(u"link.csv"_s), panel::MarkerRows::ModulesOnly));
+  ASSERT_EQ(ui.errors().size(), 3);
+  for (const QString& e : ui.errors())
+    EXPECT_TRUE(e.endsWith(u"It is the data file in use or its lock."_s)) << e.toStdString();
+  EXPECT_EQ(contentsOf(dataFile()), data);
+  EXPECT_EQ(contentsOf(lock), locked);
+  // Another file of the folder is written.
+  EXPECT_TRUE(doc->exportRailDrawing(dir.filePath(u"Tavrix.dxf"_s)));
+}
+
 TEST_F(PanelCommands, AFullDiskIsSaidAndTheEarlierFilesKept) {
   startSample({u"BN-PN"_s, u"DI8"_s});
   const QString rail = dir.filePath(u"rail.dxf"_s);
