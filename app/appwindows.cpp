@@ -6,6 +6,7 @@
 #include "app/prjinfo.h"
 #include "app/savebckup.h"
 #include "app/tavrixmain.h"
+#include "app/tchannels.h"
 #include "app/tcompare.h"
 #include "app/toaddnew.h"
 #include "app/twire.h"
@@ -32,9 +33,11 @@ AppWindows::AppWindows(std::unique_ptr<StationDocument> own, StationDocument* do
   saveBckUp_ = std::make_unique<TSaveBckUp>();
   toAddNew_ = std::make_unique<TToAddNew>();
   compare_ = std::make_unique<TCompare>(document_);
+  channels_ = std::make_unique<TChannels>(document_);
 }
 
 AppWindows::~AppWindows() {
+  channels_.reset();
   compare_.reset();
   toAddNew_.reset();
   saveBckUp_.reset();

@@ -14,6 +14,7 @@ class TPrjInfo;
 class TTavrix;
 class TWire;
 class TCompare;
+class TChannels;
 class UserInterface;
 
 // The windows of one run, created once at start in their fixed order: the main window first
@@ -41,6 +42,7 @@ class AppWindows {
   TSaveBckUp& saveBckUp() { return *saveBckUp_; }
   TToAddNew& toAddNew() { return *toAddNew_; }
   TCompare& compare() { return *compare_; }
+  TChannels& channels() { return *channels_; }
 
  private:
   AppWindows(std::unique_ptr<StationDocument> own, StationDocument* document, UserInterface& ui);
@@ -57,4 +59,5 @@ class AppWindows {
   std::unique_ptr<TSaveBckUp> saveBckUp_;
   std::unique_ptr<TToAddNew> toAddNew_;
   std::unique_ptr<TCompare> compare_;
+  std::unique_ptr<TChannels> channels_;
 };

@@ -167,10 +167,15 @@ void TTavrix::buildMenus() {
   addCommand(Print, "ExportRailDrawing1", tr("Export rail drawing..."), this,
              &TTavrix::ExportRailDrawing1Click);
   addCommand(Print, "ExportMarkers1", tr("Export markers..."), this, &TTavrix::ExportMarkers1Click);
+  Print->addSeparator();
+  addCommand(Print, "ExportChannelList1", tr("Export channel list..."), this,
+             &TTavrix::ExportChannelList1Click);
+  addCommand(Print, "ImportTags1", tr("Import tags..."), this, &TTavrix::ImportTags1Click);
 
   View1 = bar->addMenu(tr("&View"));
   View1->setObjectName(QStringLiteral("View1"));
   View1->addAction(BudgetAlongTheRail1);
+  addCommand(View1, "Channels1", tr("Channels"), this, &TTavrix::Channels1Click);
 
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

@@ -103,6 +103,11 @@ class TTavrix : public QMainWindow {
   // (app/panelexport.cpp).
   void ExportRailDrawing1Click();
   void ExportMarkers1Click();
+  // The channel list (app/tavrixchannels.cpp): View > "Channels", Report > "Export channel
+  // list..." and "Import tags...".
+  void Channels1Click();
+  void ExportChannelList1Click();
+  void ImportTags1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -8,6 +8,7 @@
 #include "calc/levnr.h"
 #include "channels/tags.h"
 #include "store/catalogue.h"
+#include "store/sysinfo.h"
 
 using schema::Field;
 
@@ -74,13 +75,19 @@ void addModuleChannels(const Catalogue::Row& row, int position, const QString& t
   if (cls != supplier::SliceClass::Input && cls != supplier::SliceClass::Output) return;
   const bool input = cls == supplier::SliceClass::Input;
   const QString article = row.text(Field::Velnr);
+  // Channels count from 1 over every channel column of the row, in column order, as the notes
+  // of a module number them; a module lists those of its direction.
   int channel = 0;
-  auto add = [&](Field f) {
+  auto add = [&](Field f, bool listed) {
     const qint64 count = row.integer(f);
     if (count <= 0) return;
     if (count > kMaxModuleChannels || channel + count > kMaxModuleChannels)
       throw CommandError(
           tr("The module %1 has more than %2 channels.").arg(type).arg(kMaxModuleChannels));
+    if (!listed) {
+      channel += static_cast<int>(count);
+      return;
+    }
     for (qint64 k = 0; k < count; ++k) {
       Channel c;
       c.position = position;
@@ -94,10 +101,8 @@ void addModuleChannels(const Catalogue::Row& row, int position, const QString& t
       out.push_back(std::move(c));
     }
   };
-  if (input)
-    for (Field f : kInputFields) add(f);
-  else
-    for (Field f : kOutputFields) add(f);
+  for (Field f : kInputFields) add(f, input);
+  for (Field f : kOutputFields) add(f, !input);
 }
 
 void placeAnalogueFirst(std::vector<Channel*>& channels) {
@@ -197,6 +202,17 @@ const ChannelText* ModuleEntry::textOf(int channel) const {
 StationEntries StationEntries::ofTypes(const std::vector<QString>& types) {
   StationEntries s;
   for (const QString& t : types) s.entries.push_back({t, {}});
+  return s;
+}
+
+StationEntries StationEntries::of(const SysInfo& station) {
+  StationEntries s;
+  for (int i = 0; i < station.count(); ++i) {
+    ModuleEntry e{station.get(i), {}};
+    for (const auto& [channel, note] : station.notes(i))
+      e.texts.push_back({channel, note.tag, note.comment});
+    s.entries.push_back(std::move(e));
+  }
   return s;
 }
 

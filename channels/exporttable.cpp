@@ -1,4 +1,5 @@
 // The columns of the channel list, the CSV file, and the choice of format.
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "base/commanderror.h"
@@ -107,7 +108,8 @@ QString csvField(const QString& text, QChar separator) {
 
 QByteArray csvBytes(const ChannelList& list, QChar separator) {
   if (separator != u';' && separator != u',')
-    throw CommandError(QStringLiteral("The CSV separator must be \";\" or \",\"."));
+    throw CommandError(QCoreApplication::translate("channels::Export",
+                                                   "The CSV separator must be \";\" or \",\"."));
   auto line = [&](const QStringList& cells) {
     QStringList fields;
     for (const QString& c : cells) fields << csvField(c, separator);

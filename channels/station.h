@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+class SysInfo;
+
 // What the channel list is made from, as plain values: the station's entries in rail order
 // (position 0 the bus node, 1 to 64 the modules), each its module type and the tags and
 // comments typed for its channels. A channel without a text of its own shows its default tag
@@ -33,6 +35,8 @@ struct StationEntries {
 
   // A station of types alone, without typed texts.
   static StationEntries ofTypes(const std::vector<QString>& types);
+  // The station's modules with the notes typed for their channels.
+  static StationEntries of(const SysInfo& station);
 };
 
 }  // namespace channels

@@ -40,6 +40,10 @@ int wholeOf(const QString& cell) {
   return -1;
 }
 
+QString lineBreaksAsFeeds(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 }  // namespace
 
 std::vector<SourceRow> csvRows(const QByteArray& bytes) {
@@ -174,7 +178,9 @@ TagImport matchTags(const ChannelList& list, const std::vector<SourceRow>& rows)
       }
     }
     named.insert(c);
-    const QString newComment = comment < 0 ? c->comment : cellOf(r, comment);
+    QString newComment = comment < 0 ? c->comment : cellOf(r, comment);
+    // A workbook keeps a line break as a line feed: the comment it shows is the same.
+    if (lineBreaksAsFeeds(newComment) == lineBreaksAsFeeds(c->comment)) newComment = c->comment;
     if (newTyped == typedOf.value(c) && newComment == c->comment) continue;
     if (typedOf.contains(c)) typed.remove(tags::key(typedOf.value(c)));
     typedOf.remove(c);

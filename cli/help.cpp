@@ -75,6 +75,8 @@ QString overallHelp() {
       "  panel     the info panel's five lists as tab-separated text\n"
       "  slots     the ten saved configurations\n"
       "  batch     one station per row of a file: a CSV, a PDF and a PNG each, and a summary\n"
+      "  channels  the channel list: addresses, tags and comments as xlsx, CSV, PLCopen XML\n"
+      "            or Structured Text\n"
       "  drawing   the station on its mounting rail to scale, as a DXF or an SVG file\n"
       "  markers   the markers of the modules and their channels for the label printer (CSV)\n"
       "\n"
@@ -156,8 +158,9 @@ QString commandHelp(Command command) {
                "Reads one station a line, tab-separated: a name, the network, then the nine\n"
                "counts in this order: DI_U DO_U DO_2A DO_REL AI_U AI_I AI_UPN AO_U AO_UPN.\n"
                "Empty lines and lines beginning with # are passed over, as is a first line\n"
-               "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf, .png,\n"
-               ".dxf and -markers.csv into DIR, and summary.tsv for all of them. A line that\n"
+               "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf,\n"
+               ".png and .dxf, its channel list LINE-NAME-channels.csv and its markers\n"
+               "LINE-NAME-markers.csv into DIR, and summary.tsv for all of them. A line that\n"
                "fails is said with its line number and the others are still made (exit code\n"
                "1). Stations are made in parallel on the machine's cores.\n"),
            QStringLiteral("Common:\n") + common});
@@ -182,6 +185,8 @@ QString commandHelp(Command command) {
            station, changes, QStringLiteral("Common:\n") + common});
     case Command::BatchRow:
       return QStringLiteral("batch-row: one station of a batch (used by batch itself).\n");
+    case Command::Channels:
+      return channelsHelp(station + changes, common);
   }
   return {};
 }

@@ -13,7 +13,7 @@ struct CommandWord {
   Command command;
   const char* word;
 };
-constexpr std::array<CommandWord, 12> kCommands = {{
+constexpr std::array<CommandWord, 13> kCommands = {{
     {Command::Wizard, "wizard"},
     {Command::Bom, "bom"},
     {Command::Report, "report"},
@@ -24,6 +24,7 @@ constexpr std::array<CommandWord, 12> kCommands = {{
     {Command::Slots, "slots"},
     {Command::Batch, "batch"},
     {Command::BatchRow, "batch-row"},
+    {Command::Channels, "channels"},
     {Command::Drawing, "drawing"},
     {Command::Markers, "markers"},
 }};
@@ -31,7 +32,8 @@ constexpr std::array<CommandWord, 12> kCommands = {{
 bool takesStation(Command c) {
   return c == Command::Wizard || c == Command::Bom || c == Command::Report || c == Command::Order ||
          c == Command::Picture || c == Command::Price || c == Command::Panel ||
-         c == Command::BatchRow || c == Command::Drawing || c == Command::Markers;
+         c == Command::BatchRow || c == Command::Channels || c == Command::Drawing ||
+         c == Command::Markers;
 }
 
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
@@ -234,8 +236,8 @@ Parsed parse(const QStringList& args) {
     }
     const bool outFile = o.command == Command::Bom || o.command == Command::Order ||
                          o.command == Command::Panel || o.command == Command::Batch ||
-                         o.command == Command::BatchRow || o.command == Command::Drawing ||
-                         o.command == Command::Markers;
+                         o.command == Command::BatchRow || o.command == Command::Channels ||
+                         o.command == Command::Drawing || o.command == Command::Markers;
     if ((outFile && word == QLatin1String("--out")) ||
         (o.command == Command::Report && word == QLatin1String("--pdf")) ||
         (o.command == Command::Picture && word == QLatin1String("--png"))) {
@@ -264,6 +266,11 @@ Parsed parse(const QStringList& args) {
       if (!needValue(o.batchName)) return result;
       continue;
     }
+    if (o.command == Command::Channels) {
+      const ChannelsWord w = channelsOption(word, needValue, o.channels, result.error);
+      if (w == ChannelsWord::Error) return result;
+      if (w == ChannelsWord::Taken) continue;
+    }
     if (word.startsWith(QLatin1Char('-')) && word != QLatin1String("-"))
       return fail(QStringLiteral("%1 is not an option of %2").arg(word, commandName(o.command)));
     positional << args.at(i);
@@ -277,6 +284,22 @@ Parsed parse(const QStringList& args) {
     o.batchFile = positional.first();
     if (o.out.isEmpty()) return fail(QStringLiteral("batch needs --out DIR"));
     return result;
+  }
+  if (o.command == Command::Channels && positional.size() == 1) {
+    // channels STATION: a slot number, or the types separated by commas.
+    if (sourcesGiven > 0 || countsGiven || networkGiven)
+      return fail(QStringLiteral("give the station as --slot, --station or the counts, not two"));
+    const QString s = positional.takeFirst();
+    if (const std::optional<int> nr = wholeNumber(s, 1, 10)) {
+      o.source.kind = StationSource::Kind::Slot;
+      o.source.slot = *nr;
+    } else {
+      o.source.kind = StationSource::Kind::Types;
+      o.source.types.clear();
+      for (const QString& t : s.split(QLatin1Char(','))) o.source.types << t.trimmed();
+      if (o.source.types.contains(QString()))
+        return fail(QStringLiteral("the station takes types separated by commas, none empty"));
+    }
   }
   if (!positional.isEmpty())
     return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
@@ -304,6 +327,8 @@ Parsed parse(const QStringList& args) {
     return fail(QStringLiteral("report needs --pdf FILE"));
   if (o.command == Command::Picture && o.out.isEmpty())
     return fail(QStringLiteral("picture needs --png FILE"));
+  if (o.command == Command::Channels && o.out.isEmpty())
+    return fail(QStringLiteral("channels needs --out FILE (.xlsx, .csv, .xml or .st)"));
   if (o.command == Command::Drawing &&
       !(o.out.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive) ||
         o.out.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)))

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "cli/channelsoptions.h"
 #include "wizards/channelcounts.h"
 #include "wizards/network.h"
 
@@ -23,6 +24,7 @@ enum class Command {
   Slots,
   Batch,
   BatchRow,
+  Channels,
   // The panel builder's files: the rail drawing (DXF or SVG) and the markers CSV.
   Drawing,
   Markers
@@ -61,6 +63,8 @@ struct Options {
   // batch-row: the line of the batch file and the station's name.
   int batchLine = 0;
   QString batchName;
+  // channels: the format, the tags file and the base bytes.
+  ChannelsOptions channels;
 
   bool changesDataFile() const { return saveSlot.has_value() || store; }
 };

@@ -11,6 +11,7 @@
 #include "base/commanderror.h"
 #include "bom/csvexport.h"
 #include "bom/listprice.h"
+#include "cli/channelscommand.h"
 #include "cli/cliuserinterface.h"
 #include "configs/backup.h"
 #include "document/stationdocument.h"
@@ -286,6 +287,10 @@ QByteArray Session::output() {
       return slotsText();
     case Command::BatchRow:
       return batchRow();
+    case Command::Channels:
+      writeChannels(*doc_, options_.channels, absolute(options_.out));
+      check();
+      return {};
     case Command::Batch:
       break;
   }
@@ -307,6 +312,7 @@ QByteArray Session::batchRow() {
   check();
   if (!ui_.printed()) throw Failure{{QStringLiteral("The report was not printed.")}};
   writePicture(stem + QStringLiteral(".png"), doc_->view().picture);
+  writeChannels(*doc_, ChannelsOptions{}, stem + QStringLiteral("-channels.csv"));
   // The panel builder's files: the rail drawing and the markers of modules and channels.
   doc_->exportRailDrawing(stem + QStringLiteral(".dxf"));
   doc_->exportMarkers(stem + QStringLiteral("-markers.csv"), panel::MarkerRows::ModulesAndChannels);

@@ -227,6 +227,7 @@ void write(const QString& path, const Contents& contents) {
         notestable::create(db);
         notestable::insert(db, contents.notes);
       }
+      if (contents.busNodes) busnodeimages::write(db, *contents.busNodes);
     });
   }
   QFile::remove(path);

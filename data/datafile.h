@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/busnodeimages.h"
 #include "store/cataloguelists.h"
 #include "store/notestable.h"
 
@@ -61,6 +62,8 @@ struct Contents {
   // The notes of the configurations' channels, in a table of their own; none (and no table) by
   // default, as in a file of an older program.
   std::vector<notestable::Row> notes;
+  // The image layout and protocol of the bus nodes, in a table of its own; none by default.
+  std::optional<busnodeimages::Rows> busNodes;
 
   static std::vector<SlotRow> defaultSlots();
 };

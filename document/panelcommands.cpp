@@ -6,6 +6,7 @@
 #include "base/commanderror.h"
 
 #include "channels/channellist.h"
+#include "document/channelcommands.h"
 #include "document/stationdocument.h"
 #include "document/userinterface.h"
 #include "document/wholefile.h"
@@ -57,24 +58,12 @@ std::optional<panel::RailLayout> StationDocument::railLayoutShown() {
   return layout;
 }
 
-// The channel list of the station as it stands, with the tags typed for its channels, the bus
-// node's image layout from the data file and the default address settings: every channel's tag
-// and address.
+// The channel list of the station as it stands, as the channel list window shows it with its
+// base bytes at 0: the tags typed for the channels or their defaults, and the addresses in the
+// layout of the bus node.
 std::vector<panel::ChannelMarker> StationDocument::channelMarkers() {
-  const std::vector<QString>& types = sysInfo_.entries();
-  const Catalogue& catalogue = store_.catalogue();
-  const channels::BusNodeImage image = channels::busNodeImage(
-      catalogue, types.empty() ? QString() : types.front(), store_.readBusNodeImages());
-  // Each module with the tags and comments typed for its channels.
-  channels::StationEntries station;
-  for (int i = 0; i < sysInfo_.count(); ++i) {
-    channels::ModuleEntry entry{sysInfo_.get(i), {}};
-    for (const auto& [channel, note] : sysInfo_.notes(i))
-      entry.texts.push_back({channel, note.tag, note.comment});
-    station.entries.push_back(std::move(entry));
-  }
   const channels::ChannelList list =
-      channels::channelList(catalogue, station, image, channels::AddressSettings());
+      channelcommands::channelList(*this, channelcommands::addressSettings(settings_, 0, 0));
   std::vector<panel::ChannelMarker> markers;
   markers.reserve(list.channels.size());
   for (const channels::Channel& c : list.channels)

@@ -53,6 +53,7 @@ Store& Store::operator=(Store&& other) noexcept {
   slots_ = std::move(other.slots_);
   tree_ = std::move(other.tree_);
   options_ = std::move(other.options_);
+  busNodes_ = std::move(other.busNodes_);
   notes_ = std::move(other.notes_);
   hasNotesTable_ = other.hasNotesTable_;
   currentSlot_ = other.currentSlot_;
@@ -68,6 +69,7 @@ void Store::Close() {
   slots_.clear();
   tree_.reset();
   options_.reset();
+  busNodes_.reset();
   notes_.clear();
   hasNotesTable_ = false;
   currentSlot_ = -1;
@@ -77,11 +79,7 @@ void Store::Close() {
 void Store::loadLists() {
   tree_ = cataloguelists::readTree(db_);
   options_ = cataloguelists::readOptionLists(db_);
-}
-
-std::optional<busnodeimages::Rows> Store::readBusNodeImages() {
-  requireOpen();
-  return busnodeimages::read(db_);
+  busNodes_ = busnodeimages::read(db_);
 }
 
 namespace {

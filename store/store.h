@@ -75,9 +75,8 @@ class Store {
   // when the file holds no such table (the program then shows its fixed tree and lists).
   const std::optional<cataloguelists::Tree>& catalogueTree() const { return tree_; }
   const std::optional<cataloguelists::OptionLists>& optionLists() const { return options_; }
-  // The bus node table beside the catalogue (store/busnodeimages.h), read from the file now; none
-  // when the file holds no such table. A table that lacks a column throws its CommandError.
-  std::optional<busnodeimages::Rows> readBusNodeImages();
+  // The bus nodes' image layouts and protocols; none where the file has no such table.
+  const std::optional<busnodeimages::Rows>& busNodeImages() const { return busNodes_; }
 
   // The notes of one configuration's channels, by its field: 0 for BN, 1 to 64 for pos1 to
   // pos64. A field without notes has no entry.
@@ -152,6 +151,7 @@ class Store {
   MemTable slots_;
   std::optional<cataloguelists::Tree> tree_;
   std::optional<cataloguelists::OptionLists> options_;
+  std::optional<busnodeimages::Rows> busNodes_;
   // The notes by configuration: its table's name and its Id (0 for the working configuration).
   std::map<std::pair<QString, qint64>, ConfigNotes> notes_;
   bool hasNotesTable_ = false;

@@ -6,6 +6,7 @@
 #include "channels/channellist.h"
 #include "channels/tests/channelstation.h"
 #include "data/sample.h"
+#include "data/samplefolder.h"
 #include "store/sysinfo.h"
 
 using channels::AddressSettings;
@@ -225,6 +226,19 @@ TEST_F(ChannelListTest, ChannelsCarryKindDirectionTypeAndArticle) {
   EXPECT_EQ(d->dataType(), u"BOOL");
   EXPECT_EQ(d->modbusRegister, -1);
   EXPECT_EQ(list.find(6, 3), nullptr);
+  // Channels count over every channel column, as the notes of a module count them.
+  SysInfo mixo;
+  mixo.append(QStringLiteral("BN-PN"));
+  mixo.append(
+      Module{QStringLiteral("MIXO"), {{3, {QStringLiteral("Out_A"), QStringLiteral("a")}}}});
+  const ChannelList m = channels::channelList(store.catalogue(), channels::StationEntries::of(mixo),
+                                              {Layout::AnalogueFirst, false}, {});
+  ASSERT_EQ(m.channels.size(), 2u);
+  EXPECT_EQ(m.channels[0].channel, 3);
+  EXPECT_EQ(m.channels[0].tag, u"Out_A");
+  EXPECT_EQ(m.channels[0].comment, u"a");
+  EXPECT_EQ(m.channels[1].channel, 4);
+  EXPECT_EQ(m.channels[1].address, u"%QX0.1");
   ASSERT_EQ(list.padding.size(), 0u);
   // The per-module padding, one gap per place, shown with the module after it.
   const ChannelList per = listOf(mixed(), {Layout::PerModule, false});
@@ -344,6 +358,45 @@ TEST(ChannelListSample, UsedBitsEqualThePanelsForEveryModule) {
   EXPECT_GT(list.usedInputBits, 0);
   EXPECT_EQ(QString::number(list.usedInputBits), panel.INFlist.value(infokey::PiiUsed));
   EXPECT_EQ(QString::number(list.usedOutputBits), panel.INFlist.value(infokey::PioUsed));
+}
+
+}  // namespace
+
+namespace {
+
+// The layouts the catalogue's bus node table gives: the sample's PROFINET node per module, its
+// Modbus TCP node analogue first with registers, every other node analogue first; a node
+// without a row, a file without the table and a layout word the program does not know, analogue
+// first.
+TEST(BusNodeImage, FromTheCatalogueTable) {
+  QTemporaryDir dir;
+  datafile::Contents contents = sample::folderContents();
+  contents.busNodes->push_back({QStringLiteral("BN-CN"), QStringLiteral("zigzag"), {}});
+  datafile::write(dir.filePath(Store::dataFileName()), contents);
+  Store store;
+  ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
+  ASSERT_TRUE(store.busNodeImages().has_value());
+  const auto image = [&](const char* type) {
+    return channels::busNodeImage(store.catalogue(), QString::fromLatin1(type),
+                                  store.busNodeImages());
+  };
+  EXPECT_EQ(image("BN-PN"), (BusNodeImage{Layout::PerModule, false}));
+  EXPECT_EQ(image("BN-MB"), (BusNodeImage{Layout::AnalogueFirst, true}));
+  for (const char* t : {"BN-DP", "BN-CN", "BN-DN", "BN-EC", "NOSUCH", ""})
+    EXPECT_EQ(image(t), (BusNodeImage{Layout::AnalogueFirst, false})) << t;
+  // The lookup's row: "BN-P" finds BN-PN.
+  EXPECT_EQ(image("BN-P"), (BusNodeImage{Layout::PerModule, false}));
+  EXPECT_EQ(channels::busNodeImage(store.catalogue(), QStringLiteral("BN-PN"), std::nullopt),
+            (BusNodeImage{Layout::AnalogueFirst, false}));
+  EXPECT_EQ(channels::layoutOfName(QStringLiteral(" Per Module ")), Layout::PerModule);
+  EXPECT_EQ(channels::layoutOfName(QStringLiteral("analogue-first")), std::nullopt);
+
+  // A file without the table opens as before and has none.
+  QTemporaryDir old;
+  datafile::write(old.filePath(Store::dataFileName()), sample::contents());
+  Store oldStore;
+  ASSERT_EQ(oldStore.Open(old.path(), contents.password), Store::OpenResult::Opened);
+  EXPECT_FALSE(oldStore.busNodeImages().has_value());
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ inline datafile::Contents contents() {
   c.catalogue.push_back(module("AO2_U", "63958", Field::AO_U, 2));
   c.catalogue.push_back(module("AO4_UPN", "63990", Field::AO_UPN, 4));
   c.catalogue.push_back(module("PM", "63757", Field::DI, 0));
+  // An output module with input columns too: its outputs are channels 3 and 4.
+  c.catalogue.push_back(module("MIXO", "63948", Field::DI, 2));
+  c.catalogue.back().channels[11] = 2;  // DO
   // Channels on a module that is no input or output module count nowhere, as on the panel.
   c.catalogue.push_back(module("PD", "63800", Field::DI, 4));
   return c;

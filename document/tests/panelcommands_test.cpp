@@ -11,7 +11,6 @@
 #include "panel/raildrawing.h"
 #include "panel/railfiles.h"
 #include "store/busnodeimages.h"
-#include "store/sqlitedb.h"
 #include "testsupport/fulldisk.h"
 
 namespace {
@@ -140,13 +139,9 @@ TEST_F(PanelCommands, TheAddressesByTheBusNodesLayout) {
     return out;
   };
   EXPECT_EQ(addresses(), (QStringList{u"1:%IX8.0"_s, u"2:%IW0"_s, u"3:%IX9.0"_s}));
-  {
-    SqliteDb db;
-    db.open(dataFile(), password);
-    db.transaction([&] {
-      busnodeimages::write(db, {{u"BN-PN"_s, u"per module"_s, u"PROFINET"_s}});
-    });
-  }
+  startSample({u"BN-PN"_s, u"DI8"_s, u"AI4_U"_s, u"DI8"_s}, [](datafile::Contents& c) {
+    c.busNodes = busnodeimages::Rows{{u"BN-PN"_s, u"per module"_s, u"PROFINET"_s}};
+  });
   EXPECT_EQ(addresses(), (QStringList{u"1:%IX0.0"_s, u"2:%IW2"_s, u"3:%IX10.0"_s}));
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
 }

@@ -133,6 +133,7 @@ bool build(const QString& folder, const QString& outPath, datafile::Contents bas
   base.catalogue = std::move(read.contents.catalogue);
   base.tree = std::move(read.contents.tree);
   base.options = std::move(read.contents.options);
+  base.busNodes = std::move(read.contents.busNodes);
   try {
     writeWhole(outPath, base);
   } catch (const CommandError& e) {

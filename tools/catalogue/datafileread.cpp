@@ -92,6 +92,7 @@ datafile::Contents readDataFile(const QString& path, const QString& password) {
   contents.tree = cataloguelists::readTree(db);
   contents.options = cataloguelists::readOptionLists(db);
   contents.notes = notestable::read(db);
+  contents.busNodes = busnodeimages::read(db);
   return contents;
 }
 

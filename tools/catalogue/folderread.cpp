@@ -16,6 +16,7 @@
 #include "editing/catalogus.h"
 #include "picture/decode.h"
 #include "store/schema.h"
+#include "tools/catalogue/busnodefile.h"
 #include "tools/catalogue/tsvfile.h"
 
 namespace cataloguetool {
@@ -96,6 +97,7 @@ class Reader {
     checkNamedTypes();
     readTree();
     readOptions();
+    result_.contents.busNodes = readBusNodeFile(folder_, rows(), catalogueRead_, problems());
     return std::move(result_);
   }
 
@@ -536,7 +538,8 @@ FolderRead readFolder(const QString& folder) {
 }
 
 QStringList folderFileOrder() {
-  return {QLatin1String(kCatalogueFile), QLatin1String(kTreeFile), QLatin1String(kOptionsFile)};
+  return {QLatin1String(kCatalogueFile), QLatin1String(kTreeFile), QLatin1String(kOptionsFile),
+          QLatin1String(kBusNodeFile)};
 }
 
 }  // namespace cataloguetool

@@ -8,6 +8,7 @@
 
 #include "base/commanderror.h"
 #include "store/schema.h"
+#include "tools/catalogue/busnodefile.h"
 #include "tools/catalogue/folderread.h"
 #include "tools/catalogue/tsvfile.h"
 
@@ -147,6 +148,12 @@ void writeInto(const datafile::Contents& contents, const QDir& dir) {
         options += tsvLine({QString::number(l + 1), text});
       }
     writeFile(dir.filePath(QLatin1String(kOptionsFile)), options);
+  }
+  if (contents.busNodes) {
+    for (const busnodeimages::Row& r : *contents.busNodes)
+      for (const QString& cell : {r.type, r.layout, r.protocol})
+        checkCell(cell, QStringLiteral("The bus node row \"%1\"").arg(r.type));
+    writeFile(dir.filePath(QLatin1String(kBusNodeFile)), busNodeFileBytes(*contents.busNodes));
   }
 }
 
