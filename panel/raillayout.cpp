@@ -1,5 +1,7 @@
 #include "panel/raillayout.h"
 
+#include <algorithm>
+
 #include "base/geometry.h"
 #include "bom/csvexport.h"
 #include "calc/levnr.h"
@@ -9,7 +11,7 @@ namespace panel {
 RailLayout railLayout(const Catalogue& catalogue, const std::vector<QString>& types) {
   RailLayout layout;
   const int n = static_cast<int>(types.size());
-  if (n == 0) {
+  if (std::all_of(types.begin(), types.end(), [](const QString& t) { return t.isEmpty(); })) {
     layout.refusal = bom::kNoDataMessage.toString();
     return layout;
   }
@@ -21,6 +23,13 @@ RailLayout railLayout(const Catalogue& catalogue, const std::vector<QString>& ty
   Amount x = layout.stationX;
   for (int i = 0; i < n; ++i) {
     const QString& type = types[static_cast<std::size_t>(i)];
+    const Amount width = i == 0 ? stationlength::kBusNodeWidth : stationlength::kModuleWidth;
+    // An empty entry keeps its place on the rail, as the station's length counts it, and shows
+    // nothing.
+    if (type.isEmpty()) {
+      x += width;
+      continue;
+    }
     const Catalogue::Row* row = catalogue.LookupType(type);
     if (!row) {
       layout.modules.clear();
@@ -34,7 +43,7 @@ RailLayout railLayout(const Catalogue& catalogue, const std::vector<QString>& ty
     m.deviceTag = QStringLiteral("A%1").arg(i);
     m.marker = m.deviceTag + QLatin1Char(' ') + type;
     m.x = x;
-    m.width = i == 0 ? stationlength::kBusNodeWidth : stationlength::kModuleWidth;
+    m.width = width;
     if (i > 0) {
       const supplier::SliceClass kind =
           supplier::classOf(supplier::toNumber(row->text(schema::Field::Levnr)));

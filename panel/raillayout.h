@@ -48,9 +48,9 @@ struct RailLayout {
   Amount stationLength;               // the info panel's "System_Length"
   Amount endPlateX;
   Amount cutLength;
-  // Not empty: why the station cannot be drawn (an empty station, more than a bus node and 64
-  // modules, an entry the catalogue lacks), in the bill of material's words; nothing else is
-  // then filled in.
+  // Not empty: why the station cannot be drawn (a station without a type, more than a bus node
+  // and 64 modules, an entry the catalogue lacks), in the bill of material's words; nothing
+  // else is then filled in. An empty entry among others keeps its place and is not drawn.
   QString refusal;
 };
 

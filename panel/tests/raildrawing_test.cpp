@@ -187,7 +187,8 @@ TEST_F(RailDrawingTest, WhatCannotBeDrawnIsRefused) {
       {"an empty station", {}, u"There is no data, please create a valid configuration!"_s},
       {"a type the catalogue lacks", stationOf({"BN-PN", "DI8", "XX9"}),
        u"Error: XX9 not found in the database."_s},
-      {"an empty entry", stationOf({"BN-PN", ""}), u"Error:  not found in the database."_s},
+      {"empty entries only", stationOf({"", ""}),
+       u"There is no data, please create a valid configuration!"_s},
       {"66 entries", tooLong, u"You are outsite the limits of the system!"_s},
   };
   for (const Case& c : cases) {
@@ -196,6 +197,13 @@ TEST_F(RailDrawingTest, WhatCannotBeDrawnIsRefused) {
     EXPECT_EQ(layout.refusal, c.refusal);
     EXPECT_TRUE(layout.modules.empty());
   }
+  // An empty entry keeps its place and shows nothing.
+  const panel::RailLayout gap = layoutOf(stationOf({"BN-PN", "", "DI8"}));
+  ASSERT_TRUE(gap.refusal.isEmpty());
+  ASSERT_EQ(gap.modules.size(), 2u);
+  EXPECT_EQ(gap.modules[1].position, 2);
+  EXPECT_EQ(gap.modules[1].x.toString(QLocale::c()), u"71.5"_s);  // 10 + 48.5 + 13
+  EXPECT_EQ(gap.cutLength.toString(QLocale::c()), u"100.5"_s);    // 48.5 + 2 x 13 + 6 + 2 x 10
   std::vector<QString> full(65, u"DI8"_s);
   full.front() = u"BN-PN"_s;
   EXPECT_TRUE(layoutOf(full).refusal.isEmpty());
