@@ -178,6 +178,9 @@ void TTavrix::buildMenus() {
              &TTavrix::GenerateBOMinaCSVfile1Click);
   addCommand(Print, "ExportOrderList1", tr("Export order list..."), this,
              &TTavrix::ExportOrderList1Click);
+  addCommand(Print, "ExportRailDrawing1", tr("Export rail drawing..."), this,
+             &TTavrix::ExportRailDrawing1Click);
+  addCommand(Print, "ExportMarkers1", tr("Export markers..."), this, &TTavrix::ExportMarkers1Click);
   Print->addSeparator();
   addCommand(Print, "ProjectInformation1", tr("Project &information..."), this,
              &TTavrix::ProjectNameClick);

@@ -88,6 +88,8 @@ QString overallHelp() {
       "  batch     one station per row of a file: a CSV, a PDF and a PNG each, and a summary\n"
       "  channels  the channel list: addresses, tags and comments as xlsx, CSV, PLCopen XML\n"
       "            or Structured Text\n"
+      "  drawing   the station on its mounting rail to scale, as a DXF or an SVG file\n"
+      "  markers   the markers of the modules and their channels for the label printer (CSV)\n"
       "\n"
       "tavrix-cli COMMAND --help tells a command's options. Messages go to stderr; the exit\n"
       "code is 0 on success, 1 when the command fails, 2 for a usage error.\n");
@@ -169,11 +171,11 @@ QString commandHelp(Command command) {
                "Reads one station a line, tab-separated: a name, the network, then the nine\n"
                "counts in this order: DI_U DO_U DO_2A DO_REL AI_U AI_I AI_UPN AO_U AO_UPN.\n"
                "Empty lines and lines beginning with # are passed over, as is a first line\n"
-               "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf and\n"
-               ".png and its channel list LINE-NAME-channels.csv into DIR, and summary.tsv for\n"
-               "all of them. A line that fails is said with its line number and the others\n"
-               "are still made (exit code 1). Stations are made in parallel on the machine's\n"
-               "cores.\n"
+               "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf,\n"
+               ".png and .dxf, its channel list LINE-NAME-channels.csv and its markers\n"
+               "LINE-NAME-markers.csv into DIR, and summary.tsv for all of them. A line that\n"
+               "fails is said with its line number and the others are still made (exit code\n"
+               "1). Stations are made in parallel on the machine's cores.\n"
                "\n"
                "The first line, beginning with \"name\", may name optional columns after the\n"
                "counts, in any order: project, customer, author (the project information),\n"
@@ -183,6 +185,25 @@ QString commandHelp(Command command) {
                "is written whole, and a row that fails leaves none: summary.tsv lists the\n"
                "stations made, their total, then each line that failed and why.\n"),
            selection, project, QStringLiteral("Common:\n") + common});
+    case Command::Drawing:
+      return join(
+          {QCoreApplication::translate(
+               "cli",
+               "usage: tavrix-cli drawing [STATION] --out FILE.dxf|FILE.svg\n"
+               "\n"
+               "Writes the station on its mounting rail, in millimetres at 1:1, as the\n"
+               "Report menu's \"Export rail drawing...\" does: a DXF file (release 12) or,\n"
+               "for a name ending in .svg, an SVG file.\n"),
+           station, changes, QStringLiteral("Common:\n") + common});
+    case Command::Markers:
+      return join(
+          {QCoreApplication::translate(
+               "cli",
+               "usage: tavrix-cli markers [STATION] --out FILE.csv [--modules-only]\n"
+               "\n"
+               "Writes the markers file as the Report menu's \"Export markers...\" does: one\n"
+               "row per module and, unless --modules-only, one per channel.\n"),
+           station, changes, QStringLiteral("Common:\n") + common});
     case Command::BatchRow:
       return QStringLiteral("batch-row: one station of a batch (used by batch itself).\n");
     case Command::Channels:

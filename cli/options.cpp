@@ -17,7 +17,7 @@ struct CommandWord {
   Command command;
   const char* word;
 };
-constexpr std::array<CommandWord, 11> kCommands = {{
+constexpr std::array<CommandWord, 13> kCommands = {{
     {Command::Wizard, "wizard"},
     {Command::Bom, "bom"},
     {Command::Report, "report"},
@@ -29,6 +29,8 @@ constexpr std::array<CommandWord, 11> kCommands = {{
     {Command::Batch, "batch"},
     {Command::BatchRow, "batch-row"},
     {Command::Channels, "channels"},
+    {Command::Drawing, "drawing"},
+    {Command::Markers, "markers"},
 }};
 
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
@@ -80,6 +82,7 @@ enum Group : unsigned {
   kPng = 1u << 5,
   kRow = 1u << 6,
   kChannels = 1u << 7,
+  kMarkers = 1u << 8,
 };
 
 unsigned groupsOf(Command c) {
@@ -105,6 +108,10 @@ unsigned groupsOf(Command c) {
       return kStation | kSelection | kProject | kOut | kRow;
     case Command::Channels:
       return kStation | kOut | kChannels;
+    case Command::Drawing:
+      return kStation | kOut;
+    case Command::Markers:
+      return kStation | kOut | kMarkers;
   }
   return 0;
 }
@@ -142,6 +149,7 @@ constexpr OptionWord kOptionWords[] = {
     {"input-base", "N", kChannels},
     {"output-base", "N", kChannels},
     {"separator", "SEP", kChannels},
+    {"modules-only", nullptr, kMarkers},
 };
 
 QString countName(const wizards::CountField& field) {
@@ -306,6 +314,7 @@ Parsed parse(const QStringList& args) {
     if (given("line")) o.batchLine = wholeNumber(last("line"), 1, 1 << 30).value_or(0);
     o.batchName = last("row-name");
   }
+  if (groups & kMarkers) o.modulesOnly = given("modules-only");
   if (groups & kChannels)
     for (const char* name : {"format", "tags", "input-base", "output-base", "separator"}) {
       if (!given(name)) continue;
@@ -374,6 +383,13 @@ Parsed parse(const QStringList& args) {
     return fail(QStringLiteral("picture needs --png FILE"));
   if (o.command == Command::Channels && o.out.isEmpty())
     return fail(QStringLiteral("channels needs --out FILE (.xlsx, .csv, .xml or .st)"));
+  if (o.command == Command::Drawing &&
+      !(o.out.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive) ||
+        o.out.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)))
+    return fail(
+        QCoreApplication::translate("cli", "drawing needs --out FILE.dxf or --out FILE.svg"));
+  if (o.command == Command::Markers && o.out.isEmpty())
+    return fail(QCoreApplication::translate("cli", "markers needs --out FILE.csv"));
   if (o.command == Command::BatchRow && o.out.isEmpty())
     return fail(QStringLiteral("batch-row needs --out DIR"));
   return result;

@@ -24,7 +24,10 @@ enum class Command {
   Slots,
   Batch,
   BatchRow,
-  Channels
+  Channels,
+  // The panel builder's files: the rail drawing (DXF or SVG) and the markers CSV.
+  Drawing,
+  Markers
 };
 
 // Where the station of a command comes from.
@@ -48,8 +51,10 @@ struct Options {
   std::optional<int> saveSlot;
   QString saveName;
   bool store = false;
-  // Outputs: bom and order --out, report --pdf, picture --png, batch --out (a folder).
+  // Outputs: bom, order, drawing and markers --out, report --pdf, picture --png, batch --out (a
+  // folder).
   QString out;
+  bool modulesOnly = false;  // markers --modules-only: no channel rows
   std::optional<int> zoom;
   QStringList optionIds;  // --option, in the order given
   QStringList specials;   // --special "QTY;ARTICLE;DESCRIPTION;PRICE", in the order given

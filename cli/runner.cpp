@@ -311,6 +311,16 @@ QByteArray Session::output() {
       writeWhole(absolute(options_.out), text);
       return {};
     }
+    case Command::Drawing:
+      doc_->exportRailDrawing(absolute(options_.out));
+      check();
+      return {};
+    case Command::Markers:
+      doc_->exportMarkers(absolute(options_.out), options_.modulesOnly
+                                                      ? panel::MarkerRows::ModulesOnly
+                                                      : panel::MarkerRows::ModulesAndChannels);
+      check();
+      return {};
     case Command::Slots:
       return slotsText();
     case Command::BatchRow:
@@ -325,8 +335,9 @@ QByteArray Session::output() {
   return {};
 }
 
-// One row of a batch: the wizard's station, then its CSV, PDF and PNG in DIR; on standard
-// output the module count, the list price and the types for the summary. A row that fails
+// One row of a batch: the wizard's station, then its CSV, PDF, PNG, channel list, rail drawing
+// (DXF) and markers in DIR; on standard output the module count, the list price and the types
+// for the summary. A row that fails
 // leaves none of its files: each is written whole, and those made before the failure are taken
 // away again, so the folder holds whole rows only.
 QByteArray Session::batchRow() {
@@ -350,6 +361,15 @@ QByteArray Session::batchRow() {
     const QString channelsPath = stem + QStringLiteral("-channels.csv");
     writeChannels(*doc_, ChannelsOptions{}, channelsPath);
     made << channelsPath;
+    // The panel builder's files: the rail drawing and the markers of modules and channels.
+    const QString drawingPath = stem + QStringLiteral(".dxf");
+    doc_->exportRailDrawing(drawingPath);
+    check();
+    made << drawingPath;
+    const QString markersPath = stem + QStringLiteral("-markers.csv");
+    doc_->exportMarkers(markersPath, panel::MarkerRows::ModulesAndChannels);
+    check();
+    made << markersPath;
   } catch (...) {
     for (const QString& path : made) QFile::remove(path);
     throw;

@@ -16,6 +16,7 @@
 #include "document/project.h"
 #include "document/startpreparation.h"
 #include "editing/editops.h"
+#include "panel/markers.h"
 #include "picture/compose.h"
 #include "store/datafilelock.h"
 #include "store/settings.h"
@@ -236,6 +237,22 @@ class StationDocument : public QObject {
   // The difference as an order list into the file at path, as exportOrderList writes it.
   void exportOrderDifference(const bom::OrderComparison& comparison, const QString& path);
 
+  // The panel builder's files: document/panelcommands.cpp. Neither changes the station.
+  // The paths the file dialogs propose: Tavrix-rail.dxf and Tavrix-markers.csv in the work
+  // directory.
+  QString proposedRailDrawingFile() const;
+  QString proposedMarkersFile() const;
+  // Whether the station can be drawn on its rail (and so have markers); when not, why is said.
+  bool panelFilesPossible();
+  // Report > "Export rail drawing...": the station on its rail, to scale, into the file at path,
+  // whole: an SVG file for a ".svg" name, else a DXF file (".dxf" added to a name without a
+  // suffix). A station that cannot be drawn is said and nothing is written. True when written.
+  bool exportRailDrawing(const QString& path);
+  // Report > "Export markers...": the markers CSV of the modules, or of the modules and their
+  // channels, into the file at path, whole (".csv" added to a name without a suffix); refused as
+  // the drawing is. True when written.
+  bool exportMarkers(const QString& path, panel::MarkerRows rows);
+
  Q_SIGNALS:
   void pictureChanged();
   void infoPanelChanged();
@@ -313,6 +330,12 @@ class StationDocument : public QObject {
   void drawNewStation(Draft& d);
   // Writes the order list whole into the file at path and opens it: document/ordercommands.cpp.
   void writeOrderList(const bom::OrderList& list, QString path);
+  // The station on its rail; a refusal is said and answers none.
+  std::optional<panel::RailLayout> railLayoutShown();
+  // The channels' tags and addresses for the markers.
+  std::vector<panel::ChannelMarker> channelMarkers();
+  // Throws a CommandError when path names the data file in use or its lock.
+  void refuseDataFileAsOutput(const QString& path) const;
   // What the report prints of the station, read now: document/bomcommands.cpp.
   bom::ReportInput reportInput();
 

@@ -352,10 +352,12 @@ TEST_F(CliTest, BatchMakesTheGoodRowsAndSaysTheOthers) {
   EXPECT_TRUE(messages.at(1).startsWith(u"stations.tsv:5: "_s)) << messages.at(1).toStdString();
 
   QStringList made = QDir(out).entryList(QDir::Files, QDir::Name);
-  EXPECT_EQ(made, (QStringList{u"002-Hall_A-channels.csv"_s, u"002-Hall_A.csv"_s,
-                               u"002-Hall_A.pdf"_s, u"002-Hall_A.png"_s,
-                               u"006-.._escape-channels.csv"_s, u"006-.._escape.csv"_s,
-                               u"006-.._escape.pdf"_s, u"006-.._escape.png"_s, u"summary.tsv"_s}));
+  EXPECT_EQ(made, (QStringList{u"002-Hall_A-channels.csv"_s, u"002-Hall_A-markers.csv"_s,
+                               u"002-Hall_A.csv"_s, u"002-Hall_A.dxf"_s, u"002-Hall_A.pdf"_s,
+                               u"002-Hall_A.png"_s, u"006-.._escape-channels.csv"_s,
+                               u"006-.._escape-markers.csv"_s, u"006-.._escape.csv"_s,
+                               u"006-.._escape.dxf"_s, u"006-.._escape.pdf"_s,
+                               u"006-.._escape.png"_s, u"summary.tsv"_s}));
   // Each station's channel list beside its other files, as the channels command writes it.
   const CliRun channels =
       cliOnData({u"channels"_s, u"--network"_s, u"Profinet"_s, u"--di-u"_s, u"16"_s, u"--do-u"_s,
