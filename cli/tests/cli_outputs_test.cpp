@@ -183,9 +183,10 @@ TEST_F(CliOutputs, BatchOnAFullDiskLeavesWholeRowsOnly) {
   const CliResult r = cliOnData({u"batch"_s, stations, u"--out"_s, out}, full);
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(r.err.startsWith(u"stations.tsv:3: Cannot create file"_s)) << r.err.toStdString();
-  EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-            (QStringList{u"002-small-channels.csv"_s, u"002-small.csv"_s, u"002-small.pdf"_s,
-                         u"002-small.png"_s, u"summary.tsv"_s}));
+  EXPECT_EQ(
+      QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+      (QStringList{u"002-small-channels.csv"_s, u"002-small-markers.csv"_s, u"002-small.csv"_s,
+                   u"002-small.dxf"_s, u"002-small.pdf"_s, u"002-small.png"_s, u"summary.tsv"_s}));
   EXPECT_TRUE(pdfText(QDir(out).filePath(u"002-small.pdf"_s)).contains(u"Customer"_s));
   const QStringList summary =
       QString::fromUtf8(readAll(QDir(out).filePath(u"summary.tsv"_s))).split(u'\n');
