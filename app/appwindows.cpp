@@ -9,22 +9,26 @@
 #include "app/qtuserinterface.h"
 #include "app/savebckup.h"
 #include "app/tavrixmain.h"
+#include "app/tchannels.h"
 #include "app/tcompare.h"
 #include "app/textfit.h"
 #include "app/toaddnew.h"
 #include "app/twire.h"
 #include "app/wiznew.h"
+#include "document/project.h"
 #include "document/stationdocument.h"
+#include "store/workdir.h"
 
 AppWindows::AppWindows(StationDocument& document, UserInterface& ui)
     : AppWindows(nullptr, &document, ui) {}
 
 AppWindows::AppWindows(UserInterface& ui)
-    : AppWindows(std::make_unique<StationDocument>(ui), nullptr, ui) {}
+    : AppWindows(std::make_unique<Project>(currentWorkDir()), nullptr, ui) {}
 
-AppWindows::AppWindows(std::unique_ptr<StationDocument> own, StationDocument* document,
+AppWindows::AppWindows(std::unique_ptr<Project> ownProject, StationDocument* document,
                        UserInterface& ui)
-    : ownDocument_(std::move(own)),
+    : ownProject_(std::move(ownProject)),
+      ownDocument_(document ? nullptr : std::make_unique<StationDocument>(*ownProject_, ui)),
       document_(document ? *document : *ownDocument_),
       tavrix_(std::make_unique<TTavrix>(document_, *this)) {
   aboutBox_ = std::make_unique<TAboutBox>();
@@ -49,8 +53,14 @@ AppWindows::AppWindows(std::unique_ptr<StationDocument> own, StationDocument* do
         [w = tavrix_.get()](const QString& text) { w->statusBar()->showMessage(text); });
 }
 
+TChannels& AppWindows::channels() {
+  if (!channels_) channels_ = std::make_unique<TChannels>(document_);
+  return *channels_;
+}
+
 AppWindows::~AppWindows() {
   if (statusUi_) statusUi_->setStatusLine({});
+  channels_.reset();
   compare_.reset();
   toAddNew_.reset();
   saveBckUp_.reset();

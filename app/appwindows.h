@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class Project;
 class QDialog;
 class StationDocument;
 class TAboutBox;
@@ -14,6 +15,7 @@ class TPrjInfo;
 class TTavrix;
 class TWire;
 class TCompare;
+class TChannels;
 class UserInterface;
 class QtUserInterface;
 
@@ -25,7 +27,8 @@ class AppWindows {
  public:
   // The windows over the document of the run, which was made with the same user interface.
   AppWindows(StationDocument& document, UserInterface& ui);
-  // The windows over a document of their own, on that user interface.
+  // The windows over a document of their own, on that user interface, and its project on the
+  // current directory.
   explicit AppWindows(UserInterface& ui);
   ~AppWindows();
   AppWindows(const AppWindows&) = delete;
@@ -42,10 +45,13 @@ class AppWindows {
   TSaveBckUp& saveBckUp() { return *saveBckUp_; }
   TToAddNew& toAddNew() { return *toAddNew_; }
   TCompare& compare() { return *compare_; }
+  // Made at its first use: a run that never shows the channel list pays nothing for it.
+  TChannels& channels();
 
  private:
-  AppWindows(std::unique_ptr<StationDocument> own, StationDocument* document, UserInterface& ui);
+  AppWindows(std::unique_ptr<Project> ownProject, StationDocument* document, UserInterface& ui);
 
+  std::unique_ptr<Project> ownProject_;
   std::unique_ptr<StationDocument> ownDocument_;
   StationDocument& document_;
   std::unique_ptr<TTavrix> tavrix_;
@@ -59,4 +65,5 @@ class AppWindows {
   std::unique_ptr<TToAddNew> toAddNew_;
   std::unique_ptr<TCompare> compare_;
   QtUserInterface* statusUi_ = nullptr;
+  std::unique_ptr<TChannels> channels_;
 };

@@ -1,8 +1,9 @@
 // The program entry: the command line first (--help and --version answer without a window),
-// the application, the work directory, then the one creator of the run: the user interface, the
-// document on it, and the windows over both in their order (the main window first, whose
-// creation asks the disclaimer) while the data file is opened beside them; then the message loop
-// until the main window has closed.
+// the application, the work directory and the project on its data file, then the one creator of
+// the run: the user interface, the document on the project and its user interface, and the
+// windows over both in their order (the main window first, whose creation asks the disclaimer)
+// while the data file is opened beside them; then the message loop until the main window has
+// closed.
 #include <QApplication>
 #include <iostream>
 
@@ -16,6 +17,7 @@
 #include "app/workdirectory.h"
 #include "base/language.h"
 #include "base/mallocarenas.h"
+#include "document/project.h"
 #include "document/startpreparation.h"
 #include "document/stationdocument.h"
 #include "store/settings.h"
@@ -29,13 +31,17 @@ int main(int argc, char* argv[]) {
   language::install(windowstate::languageAtStart());
   startclock::installFromEnvironment(app);
   const datafilelocation::Choice place = enterWorkDirectory();
-  // The data file opened and its station drawn on a thread of their own while the windows are
-  // made and the disclaimer waits; the start sequence takes them.
-  const StartPreparation preparation(currentWorkDir(), AppSettings::load().databasePassword);
+  // The project on the work directory's data file; the file opened and its station drawn on a
+  // thread of their own while the windows are made and the disclaimer waits, and the start
+  // sequence takes them.
+  const QString workDir = currentWorkDir();
+  Project project(workDir);
+  StartPreparation preparation(workDir, project.settings().databasePassword);
+  project.setPreparation(&preparation);
+  if (!place.missingMessage.isEmpty()) project.setMissingFileMessage(place.missingMessage);
 
   QtUserInterface ui;
-  StationDocument document(ui);
-  if (!place.missingMessage.isEmpty()) document.setMissingFileMessage(place.missingMessage);
+  StationDocument document(project, ui);
   AppWindows windows(document, ui);
   windows.main().show();
   return app.exec();

@@ -178,15 +178,22 @@ void TTavrix::buildMenus() {
              &TTavrix::GenerateBOMinaCSVfile1Click);
   addCommand(Print, "ExportOrderList1", tr("Export order list..."), this,
              &TTavrix::ExportOrderList1Click);
+  addCommand(Print, "ExportRailDrawing1", tr("Export rail drawing..."), this,
+             &TTavrix::ExportRailDrawing1Click);
+  addCommand(Print, "ExportMarkers1", tr("Export markers..."), this, &TTavrix::ExportMarkers1Click);
   Print->addSeparator();
   addCommand(Print, "ProjectInformation1", tr("Project &information..."), this,
              &TTavrix::ProjectNameClick);
   addCommand(Print, "ListPrice1", tr("&List price"), this, &TTavrix::ToolButton11Click);
+  addCommand(Print, "ExportChannelList1", tr("Export channel list..."), this,
+             &TTavrix::ExportChannelList1Click);
+  addCommand(Print, "ImportTags1", tr("Import tags..."), this, &TTavrix::ImportTags1Click);
 
   View1 = bar->addMenu(tr("&View"));
   View1->setObjectName(QStringLiteral("View1"));
   View1->addAction(BudgetAlongTheRail1);
   View1->addAction(PositionNumbers1);
+  addCommand(View1, "Channels1", tr("Channels"), this, &TTavrix::Channels1Click);
   addLanguageMenu();
 
   Help1 = bar->addMenu(tr("&Help"));

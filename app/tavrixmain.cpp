@@ -28,13 +28,28 @@
 #include "editing/editops.h"
 #include "picture/canvas.h"
 #include "picture/zoom.h"
+#include "store/workdir.h"
 
 // The run's document is not the window's: it is held without being deleted.
 TTavrix::TTavrix(StationDocument& doc, AppWindows& windows, QWidget* parent)
     : TTavrix(std::shared_ptr<StationDocument>(&doc, [](StationDocument*) {}), &windows, parent) {}
 
-TTavrix::TTavrix(UserInterface* ui, QWidget* parent)
-    : TTavrix(std::make_shared<StationDocument>(*ui), nullptr, parent) {}
+namespace {
+
+// A document of the window's own, on a project of the current directory.
+std::shared_ptr<StationDocument> ownDocument(UserInterface& ui) {
+  struct Own {
+    explicit Own(UserInterface& u) : project(currentWorkDir()), doc(project, u) {}
+    Project project;
+    StationDocument doc;
+  };
+  auto own = std::make_shared<Own>(ui);
+  return std::shared_ptr<StationDocument>(own, &own->doc);
+}
+
+}  // namespace
+
+TTavrix::TTavrix(UserInterface* ui, QWidget* parent) : TTavrix(ownDocument(*ui), nullptr, parent) {}
 
 TTavrix::TTavrix(std::shared_ptr<StationDocument> doc, AppWindows* windows, QWidget* parent)
     : QMainWindow(parent), doc_(std::move(doc)), windows_(windows) {

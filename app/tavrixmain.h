@@ -102,6 +102,16 @@ class TTavrix : public QMainWindow {
   void ToolButton11Click();  // the list price
   // Report > "Export order list...": the options, then the file dialog.
   void ExportOrderList1Click();
+  // Report > "Export rail drawing..." and "Export markers...": refused before the file dialog
+  // for a station that cannot be drawn; the file dialog, then the export
+  // (app/panelexport.cpp).
+  void ExportRailDrawing1Click();
+  void ExportMarkers1Click();
+  // The channel list (app/tavrixchannels.cpp): View > "Channels", Report > "Export channel
+  // list..." and "Import tags...".
+  void Channels1Click();
+  void ExportChannelList1Click();
+  void ImportTags1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;

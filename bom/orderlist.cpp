@@ -4,6 +4,7 @@
 
 #include "base/commanderror.h"
 #include "base/numbertext.h"
+#include "base/spreadsheettext.h"
 #include "bom/csvexport.h"
 #include "bom/selection.h"
 #include "store/catalogue.h"
@@ -153,12 +154,11 @@ QString priceNumber(Amount a, const QLocale& locale) {
   return text;
 }
 
-// A field as spreadsheets read it: in double quotes, inner quotes doubled, when it holds the
-// separator, a quote or a line break.
-QString field(const QString& text) {
-  if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') &&
-      !text.contains(u'\r'))
-    return text;
+// A text field as spreadsheets read it: guarded as text (no formula, control characters as
+// blanks), then in double quotes, inner quotes doubled, when it holds the separator or a quote.
+QString field(const QString& raw) {
+  const QString text = spreadsheettext::guarded(raw);
+  if (!text.contains(u';') && !text.contains(u'"')) return text;
   QString quoted = text;
   quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
   return u'"' + quoted + u'"';

@@ -6,6 +6,7 @@
 #include "base/numbertext.h"
 #include "calc/infopanel.h"
 #include "calc/levnr.h"
+#include "calc/stationlength.h"
 #include "store/catalogue.h"
 #include "store/sysinfo.h"
 #include "store/values.h"
@@ -206,7 +207,5 @@ void Bereken(const Catalogue& catalogue, const SysInfo& sysInfo, InfoPanel& pane
   inf.setValue(infokey::IpResult, (walk.ioAmps - walk.ioUsed).toString(locale));
 
   inf.setValue(infokey::NumberOffModules, QString::number(n));
-  // An empty station has no length.
-  const Amount length = n == 0 ? Amount() : Amount::fromRaw(485000) + Amount::fromInt(13) * (n - 1);
-  inf.setValue(infokey::SystemLength, length.toString(locale));
+  inf.setValue(infokey::SystemLength, stationlength::systemLength(n).toString(locale));
 }

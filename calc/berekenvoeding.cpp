@@ -22,18 +22,20 @@ const QString& pm2Type() {
   return t;
 }
 
-void assign(SysInfo& sysInfo, const std::vector<QString>& entries) {
-  sysInfo.clear();
-  for (const QString& e : entries) sysInfo.append(e);
-}
+// The placed sequence, entry by entry: a kept entry of the station by its position, or an
+// inserted power module.
+constexpr int kInsertedPm = -1;
+constexpr int kInsertedPm2 = -2;
 
 // The placement pass over the station without power modules. It builds the new sequence in
 // one pass, which gives the same result as inserting into the station entry by entry: each
 // module is preceded by the power modules inserted in front of it, and the inserted ones are
-// never visited. next counts the entries of kept that the pass has dealt with; those from next
-// on (behind an empty entry, or from an entry that stopped the pass) stay as they were.
-void place(const Catalogue& catalogue, const std::vector<QString>& kept,
-           std::vector<QString>& placed, std::size_t& next, PlacementReport* report) {
+// never visited. kept holds the positions of the station's entries that are no power module;
+// next counts those the pass has dealt with; those from next on (behind an empty entry, or from
+// an entry that stopped the pass) stay as they were.
+void place(const Catalogue& catalogue, const std::vector<QString>& entries,
+           const std::vector<int>& kept, std::vector<int>& placed, std::size_t& next,
+           PlacementReport* report) {
   Amount systemBudget;
   Amount ioBudget;
   // The budgets as they stand behind the entry just placed, when a report is kept.
@@ -41,11 +43,12 @@ void place(const Catalogue& catalogue, const std::vector<QString>& kept,
     if (report) report->budgets.push_back({system, io});
   };
   for (; next < kept.size(); ++next) {
-    const QString& entry = kept[next];
+    const int at = kept[next];
+    const QString& entry = entries[static_cast<std::size_t>(at)];
     if (entry.isEmpty()) break;  // an empty entry ends the walk
     const Catalogue::Row* row = catalogue.LookupType(entry);
     if (!row) {
-      placed.push_back(entry);
+      placed.push_back(at);
       noteBudgets(systemBudget, ioBudget);
       continue;
     }
@@ -78,7 +81,7 @@ void place(const Catalogue& catalogue, const std::vector<QString>& kept,
           if (ioBudget <= Amount()) r.ioFallenTo = ioBudget;
           report->reasons.push_back(r);
         }
-        placed.push_back(pm2Type());
+        placed.push_back(kInsertedPm2);
         systemBudget += supplier::kPm2SystemAmps;
         ioBudget += supplier::kPm2IoAmps;
         systemAhead += supplier::kPm2SystemAmps;
@@ -89,35 +92,46 @@ void place(const Catalogue& catalogue, const std::vector<QString>& kept,
         if (report)
           report->reasons.push_back({pmType(), static_cast<int>(placed.size()), entry,
                                      modulePosition, Supply::Io, ioBudget, std::nullopt});
-        placed.push_back(pmType());
+        placed.push_back(kInsertedPm);
         ioBudget += supplier::kPmIoAmps;
         ioAhead += supplier::kPmIoAmps;
         noteBudgets(systemAhead, ioAhead);
       }
     }
-    placed.push_back(entry);
+    placed.push_back(at);
     noteBudgets(systemBudget, ioBudget);
   }
 }
 
 void runPlacement(const Catalogue& catalogue, SysInfo& sysInfo, PlacementReport* report) {
   if (sysInfo.count() == 0) return;
+  const std::vector<QString>& entries = sysInfo.entries();
 
   // Removal pass: every entry that is exactly "PM" or "PM2" goes.
-  std::vector<QString> kept;
-  kept.reserve(sysInfo.entries().size());
-  for (const QString& e : sysInfo.entries())
-    if (e != pmType() && e != pm2Type()) kept.push_back(e);
+  std::vector<int> kept;
+  kept.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i] != pmType() && entries[i] != pm2Type()) kept.push_back(static_cast<int>(i));
 
-  std::vector<QString> placed;
+  std::vector<int> placed;
   placed.reserve(kept.size() + kept.size() / 2 + 2);
   std::size_t next = 0;
+  // The kept modules move with their channels' notes; an inserted power module has none.
   auto finish = [&] {
     placed.insert(placed.end(), kept.begin() + static_cast<std::ptrdiff_t>(next), kept.end());
-    assign(sysInfo, placed);
+    SysInfo result;
+    for (const int at : placed) {
+      if (at == kInsertedPm)
+        result.append(pmType());
+      else if (at == kInsertedPm2)
+        result.append(pm2Type());
+      else
+        result.append(Module{entries[static_cast<std::size_t>(at)], sysInfo.notes(at)});
+    }
+    sysInfo = std::move(result);
   };
   try {
-    place(catalogue, kept, placed, next, report);
+    place(catalogue, entries, kept, placed, next, report);
   } catch (...) {
     // The removal pass stays done, and the placement up to the entry that stopped it.
     finish();

@@ -2,6 +2,7 @@
 
 #include <sched.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,33 +10,76 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <tuple>
 
 #include "base/amount.h"
 #include "base/numbertext.h"
+#include "base/spreadsheettext.h"
+#include "bom/selection.h"
+#include "cli/datafilepath.h"
 #include "store/wholefile.h"
 
 namespace cli {
+
+namespace {
+
+constexpr int kFixedColumns = 11;
+
+enum class Column { Project, Customer, Author, Options, Specials, Unknown };
+
+Column columnNamed(const QString& header) {
+  const QString n = header.trimmed().toLower();
+  if (n == QLatin1String("project")) return Column::Project;
+  if (n == QLatin1String("customer")) return Column::Customer;
+  if (n == QLatin1String("author")) return Column::Author;
+  if (n == QLatin1String("options")) return Column::Options;
+  if (n == QLatin1String("specials")) return Column::Specials;
+  return Column::Unknown;
+}
+
+}  // namespace
 
 BatchFile readBatchFile(const QString& path, const QByteArray& bytes) {
   BatchFile file;
   const QString name = QFileInfo(path).fileName();
   const QList<QByteArray> lines = bytes.split('\n');
   bool first = true;
+  std::vector<Column> extra;  // the optional columns the header names, after the eleven
   for (int i = 0; i < lines.size(); ++i) {
     QString text = QString::fromUtf8(lines.at(i));
     if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
     if (text.trimmed().isEmpty() || text.startsWith(QLatin1Char('#'))) continue;
-    const bool header = first && text.startsWith(QLatin1String("name"), Qt::CaseInsensitive);
-    first = false;
-    if (header) continue;
     auto problem = [&](const QString& what) {
       file.problems << QStringLiteral("%1:%2: %3").arg(name).arg(i + 1).arg(what);
     };
+    const bool header = first && text.startsWith(QLatin1String("name"), Qt::CaseInsensitive);
+    first = false;
     const QStringList fields = text.split(QLatin1Char('\t'));
-    if (fields.size() != 11) {
-      problem(QStringLiteral("expected 11 tab-separated fields (name, network, nine counts), "
-                             "found %1")
-                  .arg(fields.size()));
+    if (header) {
+      for (qsizetype c = kFixedColumns; c < fields.size(); ++c) {
+        extra.push_back(columnNamed(fields.at(c)));
+        if (extra.back() == Column::Unknown)
+          problem(QCoreApplication::translate("tavrix-cli",
+                                              "unknown column \"%1\" (column %2); its cells are "
+                                              "passed over")
+                      .arg(fields.at(c).trimmed())
+                      .arg(c + 1));
+      }
+      continue;
+    }
+    const qsizetype most = kFixedColumns + static_cast<qsizetype>(extra.size());
+    if (fields.size() < kFixedColumns || fields.size() > most) {
+      if (extra.empty())
+        problem(QStringLiteral("expected 11 tab-separated fields (name, network, nine counts), "
+                               "found %1")
+                    .arg(fields.size()));
+      else
+        problem(QCoreApplication::translate("tavrix-cli",
+                                            "expected 11 to %1 tab-separated fields (name, "
+                                            "network, nine counts and the header's columns), "
+                                            "found %2")
+                    .arg(most)
+                    .arg(fields.size()));
       continue;
     }
     BatchRow row;
@@ -65,6 +109,50 @@ BatchFile readBatchFile(const QString& path, const QByteArray& bytes) {
       }
       row.counts.*field.count = n.value_or(0);
     }
+    for (qsizetype c = kFixedColumns; c < fields.size() && good; ++c) {
+      const QString cell = fields.at(c).trimmed();
+      if (cell.isEmpty()) continue;
+      const Column column = extra[static_cast<std::size_t>(c - kFixedColumns)];
+      auto projectText = [&](QString& into, const char* what) {
+        if (cell.size() > bom::ProjectInfo::kMaxLength) {
+          problem(QCoreApplication::translate("tavrix-cli", "the %1 is longer than %2 characters")
+                      .arg(QString::fromLatin1(what))
+                      .arg(bom::ProjectInfo::kMaxLength));
+          good = false;
+        }
+        into = cell;
+      };
+      switch (column) {
+        case Column::Project:
+          projectText(row.project, "project");
+          break;
+        case Column::Customer:
+          projectText(row.customer, "customer");
+          break;
+        case Column::Author:
+          projectText(row.author, "author");
+          break;
+        case Column::Options:
+          for (const QString& id : cell.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            row.optionIds << id.trimmed();
+          break;
+        case Column::Specials:
+          for (const QString& special : cell.split(QLatin1Char('|'))) {
+            if (special.count(QLatin1Char(';')) != 3) {
+              problem(QCoreApplication::translate("tavrix-cli",
+                                                  "a special row takes four fields "
+                                                  "\"QTY;ARTICLE;DESCRIPTION;PRICE\": \"%1\"")
+                          .arg(special));
+              good = false;
+              break;
+            }
+            row.specials << special.trimmed();
+          }
+          break;
+        case Column::Unknown:
+          break;
+      }
+    }
     if (good) file.rows.push_back(row);
   }
   return file;
@@ -90,9 +178,9 @@ struct RowResult {
 QStringList rowArguments(const Options& o, const BatchRow& row) {
   QStringList args{QStringLiteral("batch-row"),
                    QStringLiteral("--data"),
-                   QFileInfo(o.dataFile).absoluteFilePath(),
+                   absolute(dataFilePath(o)),
                    QStringLiteral("--out"),
-                   QFileInfo(o.out).absoluteFilePath(),
+                   absolute(o.out),
                    QStringLiteral("--line"),
                    QString::number(row.line),
                    QStringLiteral("--row-name"),
@@ -102,6 +190,22 @@ QStringList rowArguments(const Options& o, const BatchRow& row) {
   for (const wizards::CountField& f : wizards::countFields())
     args << countOption(f) << QString::number(row.counts.*f.count);
   if (!o.locale.isEmpty()) args << QStringLiteral("--locale") << o.locale;
+  // A row's own cell comes before the command line's option.
+  const std::tuple<const char*, const QString&, const std::optional<QString>&> project[] = {
+      {"--project", row.project, o.project},
+      {"--customer", row.customer, o.customer},
+      {"--author", row.author, o.author}};
+  for (const auto& [option, cell, given] : project) {
+    if (!cell.isEmpty())
+      args << QString::fromLatin1(option) << cell;
+    else if (given)
+      args << QString::fromLatin1(option) << *given;
+  }
+  for (const QString& id : row.optionIds.isEmpty() ? o.optionIds : row.optionIds)
+    args << QStringLiteral("--option") << id;
+  for (const QString& special : row.specials.isEmpty() ? o.specials : row.specials)
+    args << QStringLiteral("--special") << special;
+  if (o.noSpecials && row.specials.isEmpty()) args << QStringLiteral("--no-specials");
   return args;
 }
 
@@ -137,17 +241,19 @@ Outcome runBatch(const Options& o, const QString& program) {
     return outcome;
   }
   const BatchFile file = readBatchFile(o.batchFile, input.readAll());
-  if (!QDir().mkpath(o.out)) {
+  if (!QDir().mkpath(absolute(o.out))) {
     outcome.exitCode = 1;
     outcome.err = QStringLiteral("Cannot make the folder \"%1\".").arg(o.out);
     return outcome;
   }
-  if (!QFileInfo(o.dataFile).isFile()) {
+  if (!QFileInfo(dataFilePath(o)).isFile()) {
     outcome.exitCode = 1;
-    outcome.err = QStringLiteral("The data file \"%1\" is missing.")
-                      .arg(QDir::toNativeSeparators(o.dataFile));
+    outcome.err = missingDataFileMessage(o);
     return outcome;
   }
+  // No summary replaces the data file or its lock, under whatever name.
+  DataFileInUse inUse;
+  inUse.hold(absolute(dataFilePath(o)));
 
   // The rows' processes, as many running as there are cores.
   std::map<int, RowResult> results;
@@ -174,29 +280,34 @@ Outcome runBatch(const Options& o, const QString& program) {
     }
   }
 
-  // The summary of the stations made, in line order, and the problems of the others.
+  // The summary: the stations made, in line order, their total, then those that failed with
+  // the reason. Every text cell guarded, so a spreadsheet shows a name as the text it is.
   const QLocale locale = QLocale::system();
   QString summary = QStringLiteral("Line\tName\tNetwork\tModules\tList price\tTypes\n");
+  QString failed;
   Amount total;
   QStringList problems = file.problems;
   const QString name = QFileInfo(o.batchFile).fileName();
+  auto cell = [](const QString& text) { return spreadsheettext::guarded(text); };
   for (const BatchRow& row : file.rows) {
     const RowResult& r = results[row.line];
+    const QString network = wizards::networkItems().at(static_cast<int>(row.network));
     if (!r.ok) {
       problems << QStringLiteral("%1:%2: %3").arg(name).arg(row.line).arg(r.message);
+      failed += QCoreApplication::translate("tavrix-cli", "Failed\t%1\t%2\t%3\t%4\n")
+                    .arg(row.line)
+                    .arg(cell(row.name), network, cell(r.message));
       continue;
     }
     const Amount price = r.price.value_or(Amount());
     total += price;
-    QString shownName = row.name;
-    shownName.replace(QLatin1Char('\t'), QLatin1Char(' '));
     summary += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
                    .arg(row.line)
-                   .arg(shownName, wizards::networkItems().at(static_cast<int>(row.network)),
-                        r.modules, price.toString(locale), r.types);
+                   .arg(cell(row.name), network, r.modules, price.toString(locale), cell(r.types));
   }
   summary += QStringLiteral("Total\t\t\t\t%1\t\n").arg(total.toString(locale));
-  const QString summaryPath = QDir(o.out).filePath(QStringLiteral("summary.tsv"));
+  summary += failed;
+  const QString summaryPath = QDir(absolute(o.out)).filePath(QStringLiteral("summary.tsv"));
   if (const QString failure = writeWholeFile(summaryPath, summary.toUtf8()); !failure.isNull())
     problems << QStringLiteral("Cannot create file \"%1\". %2")
                     .arg(QDir::toNativeSeparators(summaryPath), failure);

@@ -15,6 +15,12 @@ struct BatchRow {
   QString name;
   wizards::Network network = wizards::Network::Profinet;
   wizards::ChannelCounts counts;
+  // The optional columns; an empty cell leaves what the command line gave.
+  QString project;
+  QString customer;
+  QString author;
+  QStringList optionIds;  // "options": article ids separated by commas
+  QStringList specials;   // "specials": "QTY;ARTICLE;DESCRIPTION;PRICE" rows separated by "|"
 };
 
 struct BatchFile {
@@ -22,8 +28,10 @@ struct BatchFile {
   QStringList problems;  // "FILE:LINE: what is wrong", in line order
 };
 
-// Reads the rows: a name, the network and the nine counts, tab-separated. Empty lines, lines
-// beginning with "#" and a first line beginning with "name" are passed over.
+// Reads the rows: a name, the network and the nine counts, tab-separated. Empty lines and lines
+// beginning with "#" are passed over. A first line beginning with "name" is the header: beyond
+// the eleven columns it may name the optional ones, "project", "customer", "author",
+// "options" and "specials", in any order; a row may leave out its last empty cells.
 BatchFile readBatchFile(const QString& path, const QByteArray& bytes);
 
 // The cores this process may run on.

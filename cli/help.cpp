@@ -1,4 +1,5 @@
 // The help texts of tavrix-cli.
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "cli/options.h"
@@ -16,8 +17,10 @@ QString countLines() {
 }
 
 const char* const kCommon =
-    "  --data FILE     the data file (default ./Tavrix.dat), opened with the password of the\n"
-    "                  program's settings (DatabasePassword)\n"
+    "  --data FILE     the data file (default: Tavrix.dat in the current folder, else the one\n"
+    "                  in the user's data folder ~/.local/share/Velta/Tavrix, as the program\n"
+    "                  finds it), opened with the password of the program's settings\n"
+    "                  (DatabasePassword)\n"
     "  --locale NAME   the locale of prices and decimals, such as de_DE or en_US (default: the\n"
     "                  user's locale)\n"
     "  --help          this text\n";
@@ -35,7 +38,9 @@ const char* const kChanges =
     "  --store         the station becomes the working configuration of the data file\n"
     "  --save-slot K   the station is saved into slot K, as Save does in the program (the\n"
     "                  station then is the working configuration too)\n"
-    "  --name TEXT     the slot's name with --save-slot (default: the name the slot has)\n";
+    "  --name TEXT     the slot's name with --save-slot (default: the name the slot has)\n"
+    "                  Both change a data file named Tavrix.dat only, the name the program\n"
+    "                  opens and locks; the command fails while a program holds it.\n";
 
 const char* const kSelection =
     "The BOM options:\n"
@@ -43,6 +48,13 @@ const char* const kSelection =
     "  --special \"QTY;ARTICLE;DESCRIPTION;PRICE\"\n"
     "                  a special row of the report (repeatable; the first replaces the\n"
     "                  default row 1, the mounting rail); --no-specials: none\n";
+
+const char* const kProject =
+    "The project information of the report and the order list:\n"
+    "  --project TEXT  the project's name (default: Kest Tavrix)\n"
+    "  --customer TEXT the customer (default: Velta bv)\n"
+    "  --author TEXT   the author (default: Technical Product Support)\n"
+    "                  each at most 50 characters, as in the program's dialog\n";
 
 QString join(std::initializer_list<QString> parts) {
   QStringList list(parts);
@@ -74,6 +86,10 @@ QString overallHelp() {
       "  panel     the info panel's five lists as tab-separated text\n"
       "  slots     the ten saved configurations\n"
       "  batch     one station per row of a file: a CSV, a PDF and a PNG each, and a summary\n"
+      "  channels  the channel list: addresses, tags and comments as xlsx, CSV, PLCopen XML\n"
+      "            or Structured Text\n"
+      "  drawing   the station on its mounting rail to scale, as a DXF or an SVG file\n"
+      "  markers   the markers of the modules and their channels for the label printer (CSV)\n"
       "\n"
       "tavrix-cli COMMAND --help tells a command's options. Messages go to stderr; the exit\n"
       "code is 0 on success, 1 when the command fails, 2 for a usage error.\n");
@@ -84,14 +100,16 @@ QString commandHelp(Command command) {
   const QString station = QString::fromLatin1(kStation) + countLines() + QLatin1Char('\n');
   const QString changes = QString::fromLatin1(kChanges);
   const QString selection = QString::fromLatin1(kSelection);
+  const QString project = QCoreApplication::translate("tavrix-cli", kProject);
   switch (command) {
     case Command::Wizard:
       return join({QStringLiteral(
-                       "usage: tavrix-cli wizard --network NAME [COUNTS] [--bulk-add [STATION]]\n"
+                       "usage: tavrix-cli wizard [--network NAME] [COUNTS] [--bulk-add [STATION]]\n"
                        "                         [--save-slot K [--name TEXT]] [--store]\n"
                        "\n"
                        "Builds the new-system wizard's station for the network (Modbus TCP,\n"
-                       "Profinet, Profibus, CANopen, DeviceNet, EtherCAT, or the bus node's type)\n"
+                       "Profinet, Profibus, CANopen, DeviceNet, EtherCAT, or the bus node's type;\n"
+                       "default: Profinet)\n"
                        "and the channel counts, power modules placed, and prints its types one\n"
                        "a line, the bus node first. A station past 64 modules is refused with\n"
                        "the program's message. With --bulk-add the counts are added behind the\n"
@@ -112,14 +130,14 @@ QString commandHelp(Command command) {
                                   "Writes the printed report's pages into a PDF file, laid out as "
                                   "the program\n"
                                   "prints them.\n"),
-                   station, selection, changes, QStringLiteral("Common:\n") + common});
+                   station, selection, project, changes, QStringLiteral("Common:\n") + common});
     case Command::Order:
       return join({QStringLiteral("usage: tavrix-cli order [STATION] --out FILE [--option ID]...\n"
                                   "\n"
                                   "Writes the order list as the program's Report menu does: an "
                                   "Excel workbook,\n"
                                   "or CSV for spreadsheets when FILE ends in .csv.\n"),
-                   station, selection, changes, QStringLiteral("Common:\n") + common});
+                   station, selection, project, changes, QStringLiteral("Common:\n") + common});
     case Command::Picture:
       return join({QStringLiteral("usage: tavrix-cli picture [STATION] --png FILE [--zoom P]\n"
                                   "\n"
@@ -148,18 +166,48 @@ QString commandHelp(Command command) {
     case Command::Batch:
       return join(
           {QStringLiteral(
-               "usage: tavrix-cli batch STATIONS.tsv --out DIR\n"
+               "usage: tavrix-cli batch STATIONS.tsv --out DIR [--project TEXT] [--option ID]...\n"
                "\n"
                "Reads one station a line, tab-separated: a name, the network, then the nine\n"
                "counts in this order: DI_U DO_U DO_2A DO_REL AI_U AI_I AI_UPN AO_U AO_UPN.\n"
                "Empty lines and lines beginning with # are passed over, as is a first line\n"
-               "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf and\n"
-               ".png into DIR, and summary.tsv for all of them. A line that fails is said with\n"
-               "its line number and the others are still made (exit code 1). Stations are\n"
-               "made in parallel on the machine's cores.\n"),
-           QStringLiteral("Common:\n") + common});
+               "beginning with \"name\". For each station it writes LINE-NAME.csv, .pdf,\n"
+               ".png and .dxf, its channel list LINE-NAME-channels.csv and its markers\n"
+               "LINE-NAME-markers.csv into DIR, and summary.tsv for all of them. A line that\n"
+               "fails is said with its line number and the others are still made (exit code\n"
+               "1). Stations are made in parallel on the machine's cores.\n"
+               "\n"
+               "The first line, beginning with \"name\", may name optional columns after the\n"
+               "counts, in any order: project, customer, author (the project information),\n"
+               "options (article ids separated by commas) and specials (special rows\n"
+               "\"QTY;ARTICLE;DESCRIPTION;PRICE\" separated by \"|\"). A row's cell replaces the\n"
+               "option given on the command line; an empty cell leaves it. Each file of a row\n"
+               "is written whole, and a row that fails leaves none: summary.tsv lists the\n"
+               "stations made, their total, then each line that failed and why.\n"),
+           selection, project, QStringLiteral("Common:\n") + common});
+    case Command::Drawing:
+      return join(
+          {QCoreApplication::translate(
+               "cli",
+               "usage: tavrix-cli drawing [STATION] --out FILE.dxf|FILE.svg\n"
+               "\n"
+               "Writes the station on its mounting rail, in millimetres at 1:1, as the\n"
+               "Report menu's \"Export rail drawing...\" does: a DXF file (release 12) or,\n"
+               "for a name ending in .svg, an SVG file.\n"),
+           station, changes, QStringLiteral("Common:\n") + common});
+    case Command::Markers:
+      return join(
+          {QCoreApplication::translate(
+               "cli",
+               "usage: tavrix-cli markers [STATION] --out FILE.csv [--modules-only]\n"
+               "\n"
+               "Writes the markers file as the Report menu's \"Export markers...\" does: one\n"
+               "row per module and, unless --modules-only, one per channel.\n"),
+           station, changes, QStringLiteral("Common:\n") + common});
     case Command::BatchRow:
       return QStringLiteral("batch-row: one station of a batch (used by batch itself).\n");
+    case Command::Channels:
+      return channelsHelp(station + changes, common);
   }
   return {};
 }

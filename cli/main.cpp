@@ -7,6 +7,7 @@
 
 #include "base/language.h"
 #include "base/mallocarenas.h"
+#include "base/spreadsheettext.h"
 #include "cli/batch.h"
 #include "cli/options.h"
 #include "cli/runner.h"
@@ -106,6 +107,12 @@ int main(int argc, char* argv[]) {
                                    ? cli::runBatch(options, QCoreApplication::applicationFilePath())
                                    : cli::run(options);
   say(stdout, outcome.out);
-  if (!outcome.err.isEmpty()) say(stderr, (outcome.err + QLatin1Char('\n')).toLocal8Bit());
+  // A message may quote a name or a catalogue text: its control characters are shown escaped,
+  // never sent to the terminal.
+  if (!outcome.err.isEmpty()) {
+    QStringList lines = outcome.err.split(QLatin1Char('\n'));
+    for (QString& line : lines) line = spreadsheettext::escaped(line);
+    say(stderr, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit());
+  }
   return outcome.exitCode;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "cli/channelsoptions.h"
 #include "wizards/channelcounts.h"
 #include "wizards/network.h"
 
@@ -12,7 +13,22 @@
 // slot's row, the types) is checked when the command runs.
 namespace cli {
 
-enum class Command { Wizard, Bom, Report, Order, Picture, Price, Panel, Slots, Batch, BatchRow };
+enum class Command {
+  Wizard,
+  Bom,
+  Report,
+  Order,
+  Picture,
+  Price,
+  Panel,
+  Slots,
+  Batch,
+  BatchRow,
+  Channels,
+  // The panel builder's files: the rail drawing (DXF or SVG) and the markers CSV.
+  Drawing,
+  Markers
+};
 
 // Where the station of a command comes from.
 struct StationSource {
@@ -28,23 +44,32 @@ struct StationSource {
 struct Options {
   Command command = Command::Wizard;
   bool help = false;  // --help: the command's help, nothing else
-  QString dataFile = QStringLiteral("Tavrix.dat");
-  QString locale;  // empty: the user's locale
+  QString dataFile;   // --data; empty: found as the program finds it (cli/datafilepath.h)
+  QString locale;     // empty: the user's locale
   StationSource source;
   // What may change the data file.
   std::optional<int> saveSlot;
   QString saveName;
   bool store = false;
-  // Outputs: bom and order --out, report --pdf, picture --png, batch --out (a folder).
+  // Outputs: bom, order, drawing and markers --out, report --pdf, picture --png, batch --out (a
+  // folder).
   QString out;
+  bool modulesOnly = false;  // markers --modules-only: no channel rows
   std::optional<int> zoom;
   QStringList optionIds;  // --option, in the order given
   QStringList specials;   // --special "QTY;ARTICLE;DESCRIPTION;PRICE", in the order given
   bool noSpecials = false;
+  // --project, --customer, --author: the project information of the report and order list;
+  // none given: the program's own.
+  std::optional<QString> project;
+  std::optional<QString> customer;
+  std::optional<QString> author;
   QString batchFile;
   // batch-row: the line of the batch file and the station's name.
   int batchLine = 0;
   QString batchName;
+  // channels: the format, the tags file and the base bytes.
+  ChannelsOptions channels;
 
   bool changesDataFile() const { return saveSlot.has_value() || store; }
 };

@@ -1,20 +1,29 @@
 #include "cli/runner.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "base/commanderror.h"
 #include "bom/csvexport.h"
 #include "bom/listprice.h"
+#include "cli/channelscommand.h"
 #include "cli/cliuserinterface.h"
+#include "cli/datafilepath.h"
 #include "configs/backup.h"
 #include "document/stationdocument.h"
 #include "document/wholefile.h"
+#include "store/datafilelock.h"
 #include "store/schema.h"
 #include "wizards/plannedstation.h"
 
@@ -27,8 +36,8 @@ struct Failure {
   QStringList texts;
 };
 
-QString absolute(const QString& path) {
-  return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+QString native(const QString& path) {
+  return QDir::toNativeSeparators(path);
 }
 
 void writePicture(const QString& path, const QImage& picture) {
@@ -57,10 +66,12 @@ class Session {
     if (ui_.hasTexts()) throw Failure{ui_.takeTexts()};
   }
   void open();
+  void refuseLockedFile(const QString& workDir);
   void buildStation();
   void saveIntoSlot();
   void selectOptions();
   QByteArray output();
+  QByteArray csv();
   QByteArray typesText() const;
   QByteArray panelText() const;
   QByteArray slotsText();
@@ -68,46 +79,68 @@ class Session {
 
   const Options& options_;
   const bool onDataFile_;
+  DataFileInUse inUse_;
   CliUserInterface ui_;
   QTemporaryDir copyDir_;
   QString workDir_;
+  std::unique_ptr<Project> project_;
   std::unique_ptr<StationDocument> doc_;
 };
 
 // A command that only reads works on a private copy of the data file, so that the redraws'
 // stores of the working configuration reach nothing of the user's. One that was asked to change
-// the file works on the file itself, which must then have the program's name.
+// the file works on the file itself, which must then have the program's name: the lock that
+// keeps two programs apart is the one beside "Tavrix.dat".
 void Session::open() {
-  const QFileInfo data(options_.dataFile);
-  if (!data.isFile())
-    throw Failure{{QStringLiteral("The data file \"%1\" is missing.")
-                       .arg(QDir::toNativeSeparators(options_.dataFile))}};
+  const QString path = dataFilePath(options_);
+  const QFileInfo data(path);
+  if (!data.isFile()) throw Failure{{missingDataFileMessage(options_)}};
+  inUse_.hold(absolute(path));
   if (onDataFile_) {
     if (data.fileName() != Store::dataFileName())
       throw Failure{{QStringLiteral("--store and --save-slot change a data file named \"%1\" only.")
                          .arg(Store::dataFileName())}};
-    workDir_ = data.absolutePath();
+    workDir_ = QFileInfo(absolute(path)).path();
+    refuseLockedFile(workDir_);
   } else {
     if (!copyDir_.isValid())
       throw Failure{
           {QStringLiteral("Cannot make a temporary folder: %1").arg(copyDir_.errorString())}};
     workDir_ = copyDir_.path();
     const QString copy = QDir(workDir_).filePath(Store::dataFileName());
-    QFile source(data.absoluteFilePath());
+    QFile source(absolute(path));
     if (!source.copy(copy))
       throw Failure{{QStringLiteral("Cannot read the data file \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(options_.dataFile), source.errorString())}};
+                         .arg(native(path), source.errorString())}};
   }
-  doc_ = std::make_unique<StationDocument>(ui_);
-  // The document starts in its work directory, as the program does.
-  const QString before = QDir::currentPath();
-  QDir::setCurrent(workDir_);
+  project_ = std::make_unique<Project>(workDir_);
+  doc_ = std::make_unique<StationDocument>(*project_, ui_);
   doc_->FormActivate();
-  QDir::setCurrent(before);
   check();
   if (!doc_->store().isOpen())
-    throw Failure{{QStringLiteral("The data file \"%1\" could not be opened.")
-                       .arg(QDir::toNativeSeparators(options_.dataFile))}};
+    throw Failure{{QStringLiteral("The data file \"%1\" could not be opened.").arg(native(path))}};
+}
+
+// The window asks whether to open a file another program holds; the command line cannot be
+// asked, so it says who holds it and changes nothing.
+void Session::refuseLockedFile(const QString& workDir) {
+  DataFileLock probe;
+  const std::optional<DataFileLock::Holder> holder = probe.take(workDir);
+  probe.release();
+  if (!holder) return;
+  const QString who = holder->appName.isEmpty()
+                          ? QCoreApplication::translate("tavrix-cli", "another program")
+                          : holder->appName;
+  throw Failure{
+      {QCoreApplication::translate(
+           "tavrix-cli",
+           "The data file \"%1\" is open in another program: %2, process %3%4. "
+           "Nothing was changed; close that program first.")
+           .arg(native(QDir(workDir).filePath(Store::dataFileName())), who)
+           .arg(holder->pid)
+           .arg(holder->hostName.isEmpty()
+                    ? QString()
+                    : QCoreApplication::translate("tavrix-cli", " on %1").arg(holder->hostName))}};
 }
 
 void Session::buildStation() {
@@ -157,7 +190,8 @@ void Session::saveIntoSlot() {
 // The options as the user would leave them in the dialog: the rows of the given article ids
 // ticked, the special rows as given. An id that no row has ends the command.
 void Session::selectOptions() {
-  bom::Selection selection = bom::Selection::defaults();
+  // The document's selection holds the data file's own option lists where it has them.
+  bom::Selection selection = doc_->bomSelection();
   for (const QString& id : options_.optionIds)
     if (!selection.tick(id))
       throw Failure{{QStringLiteral("No option row has the article id \"%1\".").arg(id)}};
@@ -173,6 +207,12 @@ void Session::selectOptions() {
     row.price = fields.value(3);
   }
   doc_->setBomSelection(std::move(selection));
+  // The project information as the dialog would leave it: the program's own where none given.
+  bom::ProjectInfo project = doc_->projectInfo();
+  if (options_.project) project.naam = *options_.project;
+  if (options_.customer) project.klant = *options_.customer;
+  if (options_.author) project.auteur = *options_.author;
+  doc_->setProjectInfo(std::move(project));
 }
 
 QByteArray Session::typesText() const {
@@ -217,12 +257,15 @@ QByteArray Session::slotsText() {
 }
 
 // The bill of material as the program writes it: the export's own Tavrix.csv in the work
-// directory, handed on as its bytes.
-QByteArray csvOf(StationDocument& doc, const QString& workDir) {
-  const QString path = QDir(workDir).filePath(bom::kCsvFileName.toString());
-  doc.exportCsv(path);
+// directory, handed on as its bytes. A refusal is the program's own message.
+QByteArray Session::csv() {
+  const QString path = QDir(workDir_).filePath(bom::kCsvFileName.toString());
+  // An earlier Tavrix.csv there is not taken for this one's.
+  QFile::remove(path);
+  const bool written = doc_->exportCsv(path);
+  check();
   QFile csv(path);
-  if (!csv.open(QIODevice::ReadOnly))
+  if (!written || !csv.open(QIODevice::ReadOnly))
     throw Failure{
         {QStringLiteral("The bill of material was not written: %1").arg(csv.errorString())}};
   return csv.readAll();
@@ -233,12 +276,8 @@ QByteArray Session::output() {
     case Command::Wizard:
       return typesText();
     case Command::Bom: {
-      // The export writes into the work directory; an earlier Tavrix.csv there is not taken
-      // for this one's.
-      QFile::remove(QDir(workDir_).filePath(bom::kCsvFileName.toString()));
       selectOptions();
-      const QByteArray bytes = csvOf(*doc_, workDir_);
-      check();
+      const QByteArray bytes = csv();
       if (options_.out.isEmpty()) return bytes;
       writeWhole(absolute(options_.out), bytes);
       return {};
@@ -272,30 +311,69 @@ QByteArray Session::output() {
       writeWhole(absolute(options_.out), text);
       return {};
     }
+    case Command::Drawing:
+      doc_->exportRailDrawing(absolute(options_.out));
+      check();
+      return {};
+    case Command::Markers:
+      doc_->exportMarkers(absolute(options_.out), options_.modulesOnly
+                                                      ? panel::MarkerRows::ModulesOnly
+                                                      : panel::MarkerRows::ModulesAndChannels);
+      check();
+      return {};
     case Command::Slots:
       return slotsText();
     case Command::BatchRow:
       return batchRow();
+    case Command::Channels:
+      writeChannels(*doc_, options_.channels, absolute(options_.out));
+      check();
+      return {};
     case Command::Batch:
       break;
   }
   return {};
 }
 
-// One row of a batch: the wizard's station, then its CSV, PDF and PNG in DIR; on standard
-// output the module count, the list price and the types for the summary.
+// One row of a batch: the wizard's station, then its CSV, PDF, PNG, channel list, rail drawing
+// (DXF) and markers in DIR; on standard output the module count, the list price and the types
+// for the summary. A row that fails
+// leaves none of its files: each is written whole, and those made before the failure are taken
+// away again, so the folder holds whole rows only.
 QByteArray Session::batchRow() {
   const QDir dir(absolute(options_.out));
   const QString stem = dir.filePath(batchFileStem(options_.batchLine, options_.batchName));
-  QFile::remove(QDir(workDir_).filePath(bom::kCsvFileName.toString()));
-  selectOptions();
-  writeWhole(stem + QStringLiteral(".csv"), csvOf(*doc_, workDir_));
-  check();
-  ui_.setPdfPath(stem + QStringLiteral(".pdf"));
-  doc_->PrintRep();
-  check();
-  if (!ui_.printed()) throw Failure{{QStringLiteral("The report was not printed.")}};
-  writePicture(stem + QStringLiteral(".png"), doc_->view().picture);
+  QStringList made;
+  try {
+    selectOptions();
+    const QString csvPath = stem + QStringLiteral(".csv");
+    writeWhole(csvPath, csv());
+    made << csvPath;
+    const QString pdfPath = stem + QStringLiteral(".pdf");
+    ui_.setPdfPath(pdfPath);
+    doc_->PrintRep();
+    if (ui_.printed()) made << pdfPath;
+    check();
+    if (!ui_.printed()) throw Failure{{QStringLiteral("The report was not printed.")}};
+    const QString pngPath = stem + QStringLiteral(".png");
+    writePicture(pngPath, doc_->view().picture);
+    made << pngPath;
+    const QString channelsPath = stem + QStringLiteral("-channels.csv");
+    writeChannels(*doc_, ChannelsOptions{}, channelsPath);
+    made << channelsPath;
+    // The panel builder's files: the rail drawing and the markers of modules and channels.
+    const QString drawingPath = stem + QStringLiteral(".dxf");
+    doc_->exportRailDrawing(drawingPath);
+    check();
+    made << drawingPath;
+    const QString markersPath = stem + QStringLiteral("-markers.csv");
+    doc_->exportMarkers(markersPath, panel::MarkerRows::ModulesAndChannels);
+    check();
+    made << markersPath;
+  } catch (...) {
+    for (const QString& path : made) QFile::remove(path);
+    throw;
+  }
   const SysInfo& station = doc_->sysInfo();
   QStringList types(station.entries().begin(), station.entries().end());
   return QStringLiteral("%1\t%2\t%3\n")

@@ -58,7 +58,7 @@ bool CopyToBackUp(Store& store, qint64 nr, const QString& name, const SysInfo& s
   if (!store.findSlot(nr)) return false;
   Store::Pairs pairs = station::fieldsOf(station);
   pairs.insert(pairs.begin(), {QStringLiteral("Naam"), name});
-  store.storeSlot(pairs);
+  store.storeSlot(pairs, station::notesOf(station));
   return true;
 }
 
@@ -71,11 +71,17 @@ QString missingSlotMessage(int nr) {
 
 std::optional<SysInfo> CopyFromBackUp(Store& store, qint64 nr) {
   if (!store.findSlot(nr)) return std::nullopt;
+  const Store::ConfigNotes& notes = store.slotNotes();
   SysInfo station;
-  for (const QString& field : schema::configFieldNames()) {
-    QString value = store.slotField(field);
-    // The bus node's place stays even when empty; an empty position is passed over.
-    if (station.count() == 0 || !value.isEmpty()) station.append(std::move(value));
+  const QStringList& fields = schema::configFieldNames();
+  for (int f = 0; f < fields.size(); ++f) {
+    QString value = store.slotField(fields[f]);
+    // The bus node's place stays even when empty; an empty position is passed over, and the
+    // modules behind it keep the notes of their own fields.
+    if (station.count() == 0 || !value.isEmpty()) {
+      const auto it = notes.find(f);
+      station.append(Module{std::move(value), it == notes.end() ? ChannelNotes() : it->second});
+    }
   }
   return station;
 }

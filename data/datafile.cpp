@@ -223,6 +223,11 @@ void write(const QString& path, const Contents& contents) {
       }
       if (contents.tree) writeTree(db, *contents.tree);
       if (contents.options) writeOptions(db, *contents.options);
+      if (contents.busNodes) busnodeimages::write(db, *contents.busNodes);
+      if (!contents.notes.empty()) {
+        notestable::create(db);
+        notestable::insert(db, contents.notes);
+      }
     });
   }
   QFile::remove(path);

@@ -31,7 +31,7 @@ bool StationDocument::exportCsv(const QString& path) {
 }
 
 void StationDocument::exportCsvAndShow() {
-  if (!exportCsv(QDir(workDir_).filePath(bom::kCsvFileName.toString()))) return;
+  if (!exportCsv(QDir(project_.workDir()).filePath(bom::kCsvFileName.toString()))) return;
   runCommand([this] {
     copyPictureToClipboard(view_);
     ui_.openWithShell(bom::kCsvFileName.toString());

@@ -24,9 +24,7 @@ void StationDocument::drawNewStation(Draft& d) {
 void StationDocument::newSystem() {
   runCommand([this] {
     zoomToFull();
-    const Shown before = shown();
-    complete(draft(SysInfo()), [this](Draft& d) { drawNewStation(d); });
-    recordStep(steptext::newSystem(), before);
+    complete(draft(SysInfo(), steptext::newSystem()), [this](Draft& d) { drawNewStation(d); });
   });
 }
 
@@ -43,25 +41,20 @@ std::optional<QStringList> StationDocument::slotFields(qint64 id) {
 
 // The lowest ticked box decides the slot, which gets the station the user sees. With no box
 // ticked nothing is stored. A ticked slot that the data file has no row for is said, rather
-// than passed over as if it had been saved.
+// than passed over as if it had been saved. Saving edits no station: the history stays as it
+// was.
 void StationDocument::saveIntoSlot(const configs::SaveChoice& choice) {
   runCommand([this, &choice] {
     const std::optional<int> nr = configs::lowestTicked(choice);
     if (!nr) return;
-    StationStep::Slot slot{*nr, {}, {}};
-    const QStringList columns = QStringList{QStringLiteral("Naam")} + schema::configFieldNames();
-    if (store_.findSlot(*nr)) slot.before = store_.slotValues(columns);
     if (!configs::CopyToBackUp(store_, *nr, choice.names[static_cast<std::size_t>(*nr - 1)],
                                sysInfo_)) {
       ui_.message(configs::missingSlotMessage(*nr));
       return;
     }
-    slot.after = store_.slotValues(columns);
     Q_EMIT statusTextChanged(tr("Saved into slot %1 \"%2\"")
                                  .arg(*nr)
                                  .arg(choice.names[static_cast<std::size_t>(*nr - 1)]));
-    pushStep(new StationStep(steptext::save(*nr), StationStep::Side{sysInfo_, newStation_, panel_},
-                             std::move(slot)));
   });
 }
 
@@ -77,11 +70,9 @@ void StationDocument::openSlot(qint64 id) {
     const auto at = std::find(items.ids.begin(), items.ids.end(), id);
     if (at == items.ids.end()) return;
     const QString name = items.names.value(static_cast<int>(at - items.ids.begin()));
-    const Shown before = shown();
     std::optional<SysInfo> slot = configs::CopyFromBackUp(store_, id);
     if (!slot) return;
-    changeStation(std::move(*slot));
-    recordStep(steptext::open(id, name), before);
+    changeStation(std::move(*slot), steptext::open(id, name));
   });
 }
 
@@ -98,14 +89,12 @@ void StationDocument::newFromWizard(wizards::Network network,
       return;
     }
     zoomToFull();
-    const Shown before = shown();
     const QString text = steptext::wizard(network, wizards::moduleCount(planned));
-    complete(draft(SysInfo()), [this, &planned](Draft& d) {
+    complete(draft(SysInfo(), text), [this, &planned](Draft& d) {
       drawNewStation(d);
       d.station = std::move(planned);
       draw(d);
     });
-    recordStep(text, before);
   });
 }
 
@@ -134,8 +123,6 @@ void StationDocument::bulkAdd(const wizards::ChannelCounts& counts) {
                                                   std::max(0, wizards::kMaxModules - current)));
       return;
     }
-    const Shown before = shown();
-    changeStation(std::move(planned));
-    recordStep(steptext::bulkAdd(), before);
+    changeStation(std::move(planned), steptext::bulkAdd());
   });
 }

@@ -22,7 +22,7 @@ void StationDocument::writeOrderList(const bom::OrderList& list, QString path) {
 }
 
 QString StationDocument::proposedOrderFile() const {
-  return QDir(workDir_).filePath(bom::kOrderFileName.toString());
+  return QDir(project_.workDir()).filePath(bom::kOrderFileName.toString());
 }
 
 bool StationDocument::orderListPossible() {

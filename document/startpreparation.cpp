@@ -6,21 +6,14 @@
 #include "document/reimage.h"
 #include "store/station.h"
 
-namespace {
-// The living preparation; made, taken and ended on the thread of the windows.
-StartPreparation* living = nullptr;
-}  // namespace
-
 StartPreparation::StartPreparation(QString workDir, QString password, int busyTimeoutMs) {
   result_.workDir = std::move(workDir);
   result_.password = std::move(password);
   result_.busyTimeoutMs = busyTimeoutMs;
   thread_ = std::thread([this] { run(); });
-  living = this;
 }
 
 StartPreparation::~StartPreparation() {
-  if (living == this) living = nullptr;
   if (thread_.joinable()) thread_.join();
 }
 
@@ -67,11 +60,10 @@ void StartPreparation::wait() {
 std::optional<StartPreparation::Result> StartPreparation::take(const QString& workDir,
                                                                const QString& password,
                                                                int busyTimeoutMs) {
-  StartPreparation* p = living;
-  if (!p || p->taken_) return std::nullopt;
-  p->taken_ = true;
-  if (p->thread_.joinable()) p->thread_.join();
-  Result& r = p->result_;
+  if (taken_) return std::nullopt;
+  taken_ = true;
+  if (thread_.joinable()) thread_.join();
+  Result& r = result_;
   if (r.workDir != workDir || r.password != password || r.busyTimeoutMs != busyTimeoutMs) {
     r.store.Close();
     r.lock.release();

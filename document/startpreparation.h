@@ -15,12 +15,12 @@
 // are built and the disclaimer waits for its answer, as the start would do it: the lock beside
 // the file taken, the file opened, its station loaded, the empty background and the station
 // drawn and calculated, and the station stored. The program makes one, right after choosing its
-// work directory; the start sequence takes it (take) instead of doing that work itself, when it
-// was made for the same file and password. Nothing of it is shown or said before the start
-// sequence takes it: a failure to open or to store is said there, at the point where the start
-// would have met it; a failure to draw leaves the drawing and the store to the start, which
-// then meets and says it itself. Where another program holds the lock, nothing is stored: the
-// start asks its question and reads the file afresh.
+// work directory, and hands it to its Project (document/project.h); the start sequence takes it
+// (take) instead of doing that work itself, when it was made for the same file and password.
+// Nothing of it is shown or said before the start sequence takes it: a failure to open or to store
+// is said there, at the point where the start would have met it; a failure to draw leaves the
+// drawing and the store to the start, which then meets and says it itself. Where another program
+// holds the lock, nothing is stored: the start asks its question and reads the file afresh.
 class StartPreparation {
  public:
   struct Result {
@@ -40,8 +40,7 @@ class StartPreparation {
     std::exception_ptr storeFailure;   // and threw this
   };
 
-  // Starts the work at once. While one lives, the start sequence of the program's document
-  // takes it.
+  // Starts the work at once.
   StartPreparation(QString workDir, QString password,
                    int busyTimeoutMs = Store::kDefaultBusyTimeoutMs);
   ~StartPreparation();
@@ -51,10 +50,9 @@ class StartPreparation {
   // Waits until the work is done; the start sequence's take waits by itself.
   void wait();
 
-  // The result of the living preparation, once it is done (waiting for it), if it was made for
-  // that work directory, password and busy timeout; none otherwise, and none a second time.
-  static std::optional<Result> take(const QString& workDir, const QString& password,
-                                    int busyTimeoutMs);
+  // The result, once the work is done (waiting for it), if it was made for that work directory,
+  // password and busy timeout; none otherwise, and none a second time.
+  std::optional<Result> take(const QString& workDir, const QString& password, int busyTimeoutMs);
 
  private:
   void run();

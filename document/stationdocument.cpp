@@ -24,7 +24,6 @@
 #include "picture/zoom.h"
 #include "store/schema.h"
 #include "store/station.h"
-#include "store/workdir.h"
 #include "wizards/plannedstation.h"
 
 using editing::EditMode;
@@ -70,16 +69,23 @@ QString powerModulesPastTheLimitMessage(int modules) {
 
 }  // namespace
 
-StationDocument::StationDocument(UserInterface& ui, AppSettings settings, QObject* parent)
+StationDocument::StationDocument(Project& project, UserInterface& ui, QObject* parent)
     : QObject(parent),
+      project_(project),
       ui_(ui),
-      settings_(std::move(settings)),
-      catalogueTree_(catalogus::groups()) {
+      settings_(project.settings()),
+      store_(project.store()) {
   undoStack_.setUndoLimit(kUndoLimit);
+  connect(&undoStack_, &QUndoStack::indexChanged, this, &StationDocument::historyMoved);
 }
 
 StationDocument::~StationDocument() {
-  store_.Close();
+  project_.close();
+}
+
+const QString& StationDocument::workDir() const {
+  static const QString none;
+  return started_ ? project_.workDir() : none;
 }
 
 void StationDocument::runCommand(const std::function<void()>& command) {
@@ -109,29 +115,23 @@ void StationDocument::FormCreate() {
 void StationDocument::FormActivate() {
   if (started_) return;
   started_ = true;
-  workDir_ = currentWorkDir();
   // The lock taken, the file opened and the station drawn and stored while the windows were
-  // built, where the program had that prepared.
-  std::optional<StartPreparation::Result> prepared =
-      StartPreparation::take(workDir_, settings_.databasePassword, busyTimeoutMs_);
-  // Another program has the file open: the start asks, and reads afresh what it wrote.
-  if (prepared && prepared->othersHeld) prepared.reset();
+  // built, where the program had that prepared; else the lock asked for here (another program
+  // holding it, the user is asked whether to open the file all the same).
+  std::optional<StartPreparation::Result> prepared = project_.takePreparation();
   runCommand([this, &prepared] {
-    if (prepared) {
-      lock_ = std::move(prepared->lock);
-    } else if (!lockDataFile()) {
+    if (!prepared && !project_.lock([this](const DataFileLock::Holder& holder) {
+          return ui_.confirm(DataFileLock::question(holder));
+        })) {
       Q_EMIT quitRequested();
       return;
     }
-    if (openDataFile(prepared) == Store::OpenResult::FileMissing) {
-      ui_.message(missingFileMessage_);
+    if (project_.open(prepared) == Store::OpenResult::FileMissing) {
+      ui_.message(project_.missingFileMessage());
       return;
     }
     // A file with a tree or option lists of its own shows them instead of the fixed ones.
-    if (const auto& tree = store_.catalogueTree()) {
-      catalogueTree_ = *tree;
-      Q_EMIT catalogueTreeChanged();
-    }
+    if (project_.takeCatalogueTree()) Q_EMIT catalogueTreeChanged();
     if (const auto& lists = store_.optionLists()) bomSelection_.setLists(*lists);
     try {
       pictureComposed_ = false;
@@ -156,25 +156,7 @@ void StationDocument::FormActivate() {
     if (!disclaimerAccepted_) Q_EMIT closeSoonRequested();
   });
   // Without an open data file there is nothing to hold.
-  if (!store_.isOpen()) lock_.release();
-}
-
-// A second program on the same data file would overwrite the first one's slots and station,
-// neither of them told: the second asks first. A file that is not there needs no lock; its
-// message follows.
-bool StationDocument::lockDataFile() {
-  if (!QFileInfo(QDir(workDir_).filePath(Store::dataFileName())).isFile()) return true;
-  const std::optional<DataFileLock::Holder> holder = lock_.take(workDir_);
-  return !holder || ui_.confirm(DataFileLock::question(*holder));
-}
-
-// The data file of the work directory, opened by the start: the one prepared, with what its
-// open met, else opened here.
-Store::OpenResult StationDocument::openDataFile(std::optional<StartPreparation::Result>& prepared) {
-  if (!prepared) return store_.Open(workDir_, settings_.databasePassword, busyTimeoutMs_);
-  if (prepared->openFailure) std::rethrow_exception(prepared->openFailure);
-  store_ = std::move(prepared->store);
-  return prepared->opened;
+  project_.releaseLockIfClosed();
 }
 
 // Every way out stores the station and closes the data file. All 65 fields are written, so the
@@ -183,8 +165,7 @@ Store::OpenResult StationDocument::openDataFile(std::optional<StartPreparation::
 // station as of the last redraw.
 void StationDocument::FormClose() {
   runCommand([this] { station::storeFull(store_, sysInfo_); });
-  store_.Close();
-  lock_.release();
+  project_.close();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -198,10 +179,11 @@ void StationDocument::zoomToFull() {
   Q_EMIT pictureChanged();
 }
 
-StationDocument::Draft StationDocument::draft(SysInfo station) {
+StationDocument::Draft StationDocument::draft(SysInfo station, QString stepText) {
   view_.spare = QImage();  // before the draft's bitmaps are made
   marks::clear(view_, marks::Picture::Cleared);
   Draft d{std::move(station), view_, panel_};
+  d.stepText = std::move(stepText);
   const QImage& source = view_.zoomSource;
   const QSize size = view_.picture.size();
   if (!pictureComposed_ || source.isNull() || size.width() > source.width() ||
@@ -241,6 +223,8 @@ void StationDocument::draw(Draft& d) {
 
 void StationDocument::commit(Draft d) {
   station::storeFull(store_, d.station);
+  std::optional<Shown> before;
+  if (!d.stepText.isNull() && d.station != sysInfo_) before = shown();
   sysInfo_ = std::move(d.station);
   view_ = std::move(d.view);
   panel_ = std::move(d.panel);
@@ -248,6 +232,17 @@ void StationDocument::commit(Draft d) {
   newStation_ = d.newStation;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
+  Q_EMIT stationChanged();
+  if (before) recordStep(d.stepText, std::move(*before));
+}
+
+void StationDocument::commitNotes(SysInfo station, const QString& stepText) {
+  station::storeFull(store_, station);
+  std::optional<Shown> before;
+  if (!stepText.isNull() && station != sysInfo_) before = shown();
+  sysInfo_ = std::move(station);
+  Q_EMIT stationChanged();
+  if (before) recordStep(stepText, std::move(*before));
 }
 
 void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawing) {
@@ -264,9 +259,10 @@ void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawi
 
 // The working configuration holds the bus node and 64 modules: a change whose power modules
 // would make the station longer is refused whole, rather than stored cut short.
-void StationDocument::changeStation(SysInfo station, bool placePowerModules) {
+void StationDocument::changeStation(SysInfo station, const QString& stepText,
+                                    bool placePowerModules) {
   zoomToFull();
-  complete(draft(std::move(station)), [this, placePowerModules](Draft& d) {
+  complete(draft(std::move(station), stepText), [this, placePowerModules](Draft& d) {
     if (placePowerModules) {
       BerekenVoeding(store_.catalogue(), d.station);
       if (!wizards::fits(d.station, sysInfo_))
@@ -277,7 +273,7 @@ void StationDocument::changeStation(SysInfo station, bool placePowerModules) {
 }
 
 void StationDocument::ReImage() {
-  changeStation(sysInfo_);
+  changeStation(sysInfo_, {});
 }
 
 // There is no earlier station to go back to: the station is the one the file holds, and what
@@ -302,6 +298,7 @@ void StationDocument::startRedraw(StartPreparation::Result* prepared) {
   newStation_ = false;
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
+  Q_EMIT stationChanged();
   if (failure) std::rethrow_exception(failure);
   if (!ready)
     station::storeFull(store_, sysInfo_);
@@ -342,7 +339,6 @@ void StationDocument::addFromCatalogue(const QString& nodeText) {
   if (nodeText.isEmpty()) return;
   runCommand([this, &nodeText] {
     zoomToFull();
-    const Shown before = shown();
     SysInfo next = sysInfo_;
     const catalogus::AddResult result = catalogus::addNode(store_.catalogue(), next, nodeText);
     if (result == catalogus::AddResult::NotFound) return;
@@ -351,8 +347,7 @@ void StationDocument::addFromCatalogue(const QString& nodeText) {
         store_.catalogue().LookupType(FilterType(nodeText))->text(schema::Field::Type);
     if (result == catalogus::AddResult::NoBusNode) Q_EMIT busNodeGroupRequested();
     if (const QString text = catalogus::message(result); !text.isEmpty()) ui_.message(text);
-    changeStation(std::move(next), true);
-    recordStep(steptext::add(added), before);
+    changeStation(std::move(next), steptext::add(added), true);
   });
 }
 
@@ -365,23 +360,20 @@ void StationDocument::removePosition(int position) {
       ui_.message(editing::busNodeMessage());
       return;
     }
-    const Shown before = shown();
     SysInfo next = sysInfo_;
     next.remove(position);
-    changeStation(std::move(next));  // no power module placement after a single removal
-    recordStep(steptext::removeModule(position), before);
+    // No power module placement after a single removal.
+    changeStation(std::move(next), steptext::removeModule(position));
   });
 }
 
 void StationDocument::removeRange(int from, int to, bool confirmed) {
   runCommand([this, from, to, confirmed] {
-    const Shown before = shown();
     SysInfo next = sysInfo_;
     editing::EditResult result;
     if (confirmed) result = editing::removeRange(next, from, to);
     if (!result.message.isEmpty()) ui_.message(result.message);
-    changeStation(std::move(next), true);
-    recordStep(steptext::editMode(EditMode::RemoveRange, from, to), before);
+    changeStation(std::move(next), steptext::editMode(EditMode::RemoveRange, from, to), true);
   });
 }
 
@@ -406,12 +398,10 @@ void StationDocument::copy(int source, int target, Insert where) {
 // What is not applied (no module at the source, or a copy into a full station) is redrawn
 // without the placement.
 void StationDocument::completeMode(EditMode mode, int source, int target) {
-  const Shown before = shown();
   SysInfo next = sysInfo_;
   const editing::EditResult result = editing::completeMode(next, mode, source, target);
   if (!result.message.isEmpty()) ui_.message(result.message);
-  changeStation(std::move(next), result.applied);
-  recordStep(steptext::editMode(mode, source, target), before);
+  changeStation(std::move(next), steptext::editMode(mode, source, target), result.applied);
 }
 
 void StationDocument::markModule(int x) {

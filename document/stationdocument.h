@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -12,8 +13,10 @@
 #include "bom/selection.h"
 #include "calc/infopanel.h"
 #include "configs/backup.h"
+#include "document/project.h"
 #include "document/startpreparation.h"
 #include "editing/editops.h"
+#include "panel/markers.h"
 #include "picture/compose.h"
 #include "store/datafilelock.h"
 #include "store/settings.h"
@@ -25,12 +28,13 @@
 class StationStep;
 class UserInterface;
 
-// The station document: the one owner of the program's state (the data file, the station
-// sequence, the station picture and its zoom, the info panel and the settings) and of every
-// command that changes it. It holds no widgets: what changed is told through the signals below,
-// and everything that waits for a person goes through the UserInterface it is given. The clicks
-// on the picture and the pending editing mode are the editing tool's (document/editingtool.h),
-// which calls the operations below with positions.
+// The station document: the editor of one station of a Project (document/project.h, the data
+// file, its catalogue and slots, the work directory and the settings), the owner of the
+// station sequence, the station picture and its zoom, the info panel and the history, and of
+// every command that changes them. It holds no widgets: what changed is told through the signals
+// below, and everything that waits for a person goes through the UserInterface it is given. The
+// clicks on the picture and the pending editing mode are the editing tool's
+// (document/editingtool.h), which calls the operations below with positions.
 //
 // Every command runs inside runCommand, the one place where a failure (a CommandError) ends a
 // command and its text is shown in an error box. A command that changes the station works the
@@ -45,10 +49,13 @@ class StationDocument : public QObject {
   // Where a moved or copied module goes: before or after its target.
   enum class Insert { Before, After };
 
-  explicit StationDocument(UserInterface& ui, AppSettings settings = AppSettings::load(),
-                           QObject* parent = nullptr);
+  // The document on the project, which it opens at the start and closes at the close (and when
+  // it goes); the project outlives it.
+  StationDocument(Project& project, UserInterface& ui, QObject* parent = nullptr);
   ~StationDocument() override;
 
+  Project& project() { return project_; }
+  const Project& project() const { return project_; }
   const Store& store() const { return store_; }
   const Catalogue& catalogue() const { return store_.catalogue(); }
   const SysInfo& sysInfo() const { return sysInfo_; }
@@ -57,30 +64,35 @@ class StationDocument : public QObject {
   const AppSettings& settings() const { return settings_; }
   // How long the store, opened by the start sequence, waits for another program's lock on the
   // data file; set before the start.
-  void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+  void setBusyTimeout(int ms) { project_.setBusyTimeout(ms); }
   // Told of every store into the data file (the kill test's log); the program sets none.
-  void setStoreWatch(Store::StoreWatch* watch) { store_.setStoreWatch(watch); }
+  void setStoreWatch(Store::StoreWatch* watch) { project_.setStoreWatch(watch); }
   UserInterface& ui() { return ui_; }
   int zoomPercent() const { return zoomPercent_; }
   bool disclaimerAccepted() const { return disclaimerAccepted_; }
   bool started() const { return started_; }
-  const QString& workDir() const { return workDir_; }
+  // The project's work directory once the start began; empty before.
+  const QString& workDir() const;
   // The catalogue tree shown: the fixed one, or the data file's own once the start opened it.
-  const cataloguelists::Tree& catalogueTree() const { return catalogueTree_; }
+  const cataloguelists::Tree& catalogueTree() const { return project_.catalogueTree(); }
   // What the start says when the work directory holds no data file; the store's message unless
   // the program says where else it looked.
-  void setMissingFileMessage(const QString& text) { missingFileMessage_ = text; }
+  void setMissingFileMessage(const QString& text) { project_.setMissingFileMessage(text); }
   // The bitmap of the wiring window: null until the first diagram, then painted over.
   const QImage& wiringBitmap() const { return wiringBitmap_; }
 
-  // The history of the run: every completed command that changed the station, and every Save
-  // into a slot, is one step (at most kUndoLimit, the oldest going first).
+  // The history of the run: every completed command that changed the station is one step (at
+  // most kUndoLimit, the oldest going first), recorded by commit with the command's text. A
+  // Save into a slot is no step, and no undo or redo writes a slot.
   static constexpr int kUndoLimit = 200;
   const QUndoStack& undoStack() const { return undoStack_; }
+  // The stack itself, for a QUndoView or a caller that moves it (undo(), redo(), setIndex()):
+  // every step it passes applies its station as undo() below does.
+  QUndoStack& undoStack() { return undoStack_; }
   // Edit > Undo and Redo: a pending editing mode ends first (editingInterrupted), then the
   // step's earlier (or later) station is drawn, stored and shown as any command's, without a
-  // placement of power modules; a Save's slot gets its earlier (or later) row back. What fails
-  // leaves the document and the history as they were.
+  // placement of power modules. What fails is shown and leaves the document and the history as
+  // they were.
   void undo();
   void redo();
 
@@ -126,6 +138,21 @@ class StationDocument : public QObject {
   // full station is refused with its message.
   void move(int source, int target, Insert where);
   void copy(int source, int target, Insert where);
+
+  // The notes of the channels (document/notecommands.cpp): the tag and the comment typed for a
+  // channel, given as they are to be kept (their checks, such as a valid and unused tag, are
+  // the caller's). Each call is one step of the history; the picture and the panel stay as
+  // they are. A position the station lacks, or a channel its module lacks (counted from 1 to
+  // the module's channel count, moduleChannels), throws a CommandError and changes nothing.
+  // Unlike the commands above they do not show their failure themselves: run them inside
+  // runCommand, or catch it. A change that leaves every note as it was is no step.
+  void setChannelNote(int position, int channel, const ChannelNote& note);
+  // The changes applied in their order, as one step: all of them, or none when one is refused.
+  void setChannelNotes(const std::vector<ChannelNoteChange>& changes);
+  // The channels the module at the position has: the sum of its catalogue row's channel
+  // columns (DI to AO_UPN), 0 for a type the catalogue lacks. Throws for a position the station
+  // lacks.
+  int moduleChannels(int position) const;
 
   // The scissors marker at the module under x, drawn on the picture until the next redraw.
   void markModule(int x);
@@ -210,9 +237,28 @@ class StationDocument : public QObject {
   // The difference as an order list into the file at path, as exportOrderList writes it.
   void exportOrderDifference(const bom::OrderComparison& comparison, const QString& path);
 
+  // The panel builder's files: document/panelcommands.cpp. Neither changes the station.
+  // The paths the file dialogs propose: Tavrix-rail.dxf and Tavrix-markers.csv in the work
+  // directory.
+  QString proposedRailDrawingFile() const;
+  QString proposedMarkersFile() const;
+  // Whether the station can be drawn on its rail (and so have markers); when not, why is said.
+  bool panelFilesPossible();
+  // Report > "Export rail drawing...": the station on its rail, to scale, into the file at path,
+  // whole: an SVG file for a ".svg" name, else a DXF file (".dxf" added to a name without a
+  // suffix). A station that cannot be drawn is said and nothing is written. True when written.
+  bool exportRailDrawing(const QString& path);
+  // Report > "Export markers...": the markers CSV of the modules, or of the modules and their
+  // channels, into the file at path, whole (".csv" added to a name without a suffix); refused as
+  // the drawing is. True when written.
+  bool exportMarkers(const QString& path, panel::MarkerRows rows);
+
  Q_SIGNALS:
   void pictureChanged();
   void infoPanelChanged();
+  // The station became another one (a module or a note changed, an undo, the start): a list of
+  // its modules or channels reads sysInfo() anew.
+  void stationChanged();
   // The zoom came back to 100 by itself: the slider shows 100 again.
   void zoomReset();
   // An undo or a redo begins: a pending editing on the picture ends first.
@@ -242,11 +288,14 @@ class StationDocument : public QObject {
     InfoPanel panel;
     bool composed = false;    // the picture is the zoom source's top-left (see pictureComposed_)
     bool newStation = false;  // drawn by New: the picture cut and the panel zeroed
+    // The text of the step the commit records when the station changes; null for none (the
+    // redraw, an undo or a redo).
+    QString stepText = QString();
   };
   // The station given over the current picture and panel, not drawn yet. A picture that the
   // zoom source can give again goes to the draft, whose drawing reuses its memory, and the
   // document shows the zoom source's view of it meanwhile (without the scissors markers).
-  Draft draft(SysInfo station);
+  Draft draft(SysInfo station, QString stepText = {});
   // After a failed command, the picture the draft kept packed is shown again as it was.
   void unpackShown();
   // Composes the draft's picture and runs Bereken into its panel. Throws what fails; the
@@ -254,15 +303,19 @@ class StationDocument : public QObject {
   void draw(Draft& d);
   // The one place where a command's station becomes the document's: the draft's station is
   // stored into the working configuration, and only when that succeeds do the station, the
-  // picture and the panel become the draft's, and the windows are told. A store that fails
-  // throws and leaves the document, the screen and the file as they were.
+  // picture and the panel become the draft's, and the windows are told. When the station
+  // changed and the draft names a step, that step is recorded in the history. A store that
+  // fails throws and leaves the document, the screen, the file and the history as they were.
   void commit(Draft d);
+  // The commit of a station whose types stand as they are, only its notes changed: stored,
+  // made the document's and recorded as the step of that text (null: none), without a redraw.
+  void commitNotes(SysInfo station, const QString& stepText);
   // Runs the drawing on the draft and commits it; what fails on the way leaves the document as
   // it was, the picture as its last drawing showed it, and is thrown.
   void complete(Draft d, const std::function<void(Draft&)>& drawing);
   // The common case: the zoom back to 100, the power modules placed (BerekenVoeding) when
-  // asked, the station drawn aside, committed.
-  void changeStation(SysInfo station, bool placePowerModules = false);
+  // asked, the station drawn aside, committed as the step of that text (null: none).
+  void changeStation(SysInfo station, const QString& stepText, bool placePowerModules = false);
   // The start's redraw of the station loaded from the file: drawn, shown and stored here, or
   // shown as it was drawn, calculated and stored beforehand.
   void startRedraw(StartPreparation::Result* prepared);
@@ -270,10 +323,6 @@ class StationDocument : public QObject {
   // A mode's change of the station: the pure edit on a copy, its message, the placement of
   // power modules when it applied, and one step named after the mode.
   void completeMode(editing::EditMode mode, int source, int target);
-  // The lock beside the data file; false when another program holds it and the user chose not
-  // to open the file all the same.
-  bool lockDataFile();
-  Store::OpenResult openDataFile(std::optional<StartPreparation::Result>& prepared);
   // Opens a web page; an address that is not http, https or mailto fails the command.
   void openWebAddress(const QString& address);
   // New's drawing, for New and the wizard: the empty station drawn into the draft, the picture
@@ -281,26 +330,33 @@ class StationDocument : public QObject {
   void drawNewStation(Draft& d);
   // Writes the order list whole into the file at path and opens it: document/ordercommands.cpp.
   void writeOrderList(const bom::OrderList& list, QString path);
+  // The station on its rail; a refusal is said and answers none.
+  std::optional<panel::RailLayout> railLayoutShown();
+  // The channels' tags and addresses for the markers.
+  std::vector<panel::ChannelMarker> channelMarkers();
+  // Throws a CommandError when path names the data file in use or its lock.
+  void refuseDataFileAsOutput(const QString& path) const;
   // What the report prints of the station, read now: document/bomcommands.cpp.
   bom::ReportInput reportInput();
 
-  // The history: the station as shown now, a step recorded after a command that changed it
-  // from before (none when it did not), and a step applied in one direction.
+  // The history (document/undocommands.cpp): the station as shown, the step commit records
+  // from the station shown before it to the one shown now, a step applied in one direction by
+  // the step's own undo() or redo(), and the history put back after a step that failed.
+  friend class StationStep;
   struct Shown {
     SysInfo station;
     bool newStation = false;
     InfoPanel panel;
   };
   Shown shown() const { return {sysInfo_, newStation_, panel_}; }
-  void recordStep(const QString& text, const Shown& before);
-  void pushStep(StationStep* step);
+  void recordStep(const QString& text, Shown before);
   void applyStep(const StationStep& step, bool backwards);
+  void historyMoved();
 
+  Project& project_;
   UserInterface& ui_;
-  AppSettings settings_;
-  DataFileLock lock_;
-  int busyTimeoutMs_ = Store::kDefaultBusyTimeoutMs;
-  Store store_;
+  const AppSettings& settings_;
+  Store& store_;
   SysInfo sysInfo_;
   StationView view_;
   // The picture is the zoom source's top-left at the picture's size, apart from the scissors
@@ -313,11 +369,14 @@ class StationDocument : public QObject {
   int zoomPercent_ = 100;
   bool disclaimerAccepted_ = false;
   bool started_ = false;
-  QString workDir_;
-  QString missingFileMessage_ = Store::missingFileMessage();
   // What the BOM options and the project information dialogs hold for the run.
   bom::Selection bomSelection_ = bom::Selection::defaults();
   bom::ProjectInfo projectInfo_;
-  cataloguelists::Tree catalogueTree_;
   QUndoStack undoStack_;
+  // While the history is put back after a failed step, the steps it passes apply nothing.
+  bool replayingHistory_ = false;
+  // The failure of a step applied in this move of the history, and the index of the history at
+  // which the document then stands.
+  std::exception_ptr stepFailure_;
+  int failedIndex_ = 0;
 };

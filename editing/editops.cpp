@@ -99,12 +99,12 @@ EditResult removeModule(SysInfo& sysInfo, int clickX) {
 
 namespace {
 
-// Cuts the module at s and inserts it at `at`. When the target t stands right of s, the module
-// is inserted first and the original removed after; otherwise the original is removed first and
-// the module inserted at `at` of the shortened sequence. An index past the end puts the module
-// at the end, so a cut never loses its module.
+// Cuts the module at s and inserts it at `at`, its channels' notes with it. When the target t
+// stands right of s, the module is inserted first and the original removed after; otherwise the
+// original is removed first and the module inserted at `at` of the shortened sequence. An index
+// past the end puts the module at the end, so a cut never loses its module.
 void cutAndInsert(SysInfo& sysInfo, int s, int t, int at) {
-  const QString m = sysInfo.get(s);
+  const Module m = sysInfo.module(s);
   if (t > s) {
     sysInfo.insert(std::min(at, sysInfo.count()), m);
     sysInfo.remove(s);
@@ -138,6 +138,7 @@ EditResult completeMode(SysInfo& sysInfo, EditMode mode, int s, int t) {
     case EditMode::CopyInsertAfter: {
       if (n >= geometry::kMaxEntries) return {false, stationFullMessage()};
       const int at = mode == EditMode::CopyInsertBefore ? t : t + 1;
+      // A copy is a new module of the same type: the notes stay with the original.
       sysInfo.insert(std::min(at, n), sysInfo.get(s));
       return {true, {}};
     }

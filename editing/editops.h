@@ -108,6 +108,7 @@ ModeStart removalAt(int clickX);
 // - Exchange with a target that has no entry: nothing happens, not applied;
 // - Cut with a target right of the last module: the module moves to the end;
 // - Copy with a target right of the last module: the copy is appended;
+// - a moved module keeps the notes of its channels, a copy gets none;
 // - Copy into a station of 65 entries or more: refused with stationFullMessage(), not applied.
 EditResult completeMode(SysInfo& sysInfo, EditMode mode, int s, int t);
 

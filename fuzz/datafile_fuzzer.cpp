@@ -535,13 +535,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzUi ui(in);
   AppSettings settings;
   settings.databasePassword = contents.password;
-  StationDocument doc(ui, settings);
+  Project project(work, settings);
+  StationDocument doc(project, ui);
   EditingTool tool(doc, ui);
-  // The program starts in its work directory; the inputs' paths are relative to ours.
-  const QString current = QDir::currentPath();
-  if (!QDir::setCurrent(work)) std::abort();
   doc.FormActivate();
-  QDir::setCurrent(current);
   bool agreed = disagreement(doc, work, contents.password).isEmpty();
   for (int k = in.u8() % 16; k > 0; --k) {
     const char* command = runOne(doc, tool, in);

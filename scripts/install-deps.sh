@@ -15,6 +15,8 @@ packages=(
   libpng-dev libdeflate-dev libjpeg-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   libxlsxwriter-dev python3-openpyxl
+  libminizip-dev libxml2-utils  # the workbooks read back for a tag import; the PLCopen schema check
+  python3-ezdxf  # reads the rail drawing back in the tests
   fonts-dejavu-core fonts-liberation adwaita-icon-theme
   xdg-utils  # xdg-open: the desktop's opener of the help page, the web links and the CSV file
   xvfb xauth x11-utils imagemagick clang-format openbox poppler-utils

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLockFile>
 
+#include "store/filesinuse.h"
+
 QString DataFileLock::question(const Holder& holder) {
   const QString who = holder.appName.isEmpty()
                           ? QCoreApplication::translate("DataFileLock", "another program")
@@ -26,9 +28,17 @@ QString DataFileLock::question(const Holder& holder) {
 }
 
 DataFileLock::DataFileLock() = default;
-DataFileLock::~DataFileLock() = default;
+DataFileLock::~DataFileLock() {
+  release();
+}
 DataFileLock::DataFileLock(DataFileLock&&) noexcept = default;
-DataFileLock& DataFileLock::operator=(DataFileLock&&) noexcept = default;
+DataFileLock& DataFileLock::operator=(DataFileLock&& other) noexcept {
+  if (this != &other) {
+    release();
+    lock_ = std::move(other.lock_);
+  }
+  return *this;
+}
 
 std::optional<DataFileLock::Holder> DataFileLock::take(const QString& workDir) {
   release();
@@ -39,6 +49,7 @@ std::optional<DataFileLock::Holder> DataFileLock::take(const QString& workDir) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (lock->tryLock(0)) {
       lock_ = std::move(lock);
+      filesinuse::hold(lock_->fileName(), filesinuse::Kind::LockFile);
       return std::nullopt;
     }
     if (lock->error() != QLockFile::LockFailedError) return std::nullopt;
@@ -51,7 +62,10 @@ std::optional<DataFileLock::Holder> DataFileLock::take(const QString& workDir) {
 }
 
 void DataFileLock::release() {
-  if (lock_) lock_->unlock();
+  if (lock_) {
+    filesinuse::release(lock_->fileName());
+    lock_->unlock();
+  }
   lock_.reset();
 }
 

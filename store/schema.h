@@ -20,6 +20,12 @@ inline constexpr const char* kTreeNodeColumn = "NodeText";
 inline constexpr const char* kOptionTable = "BomOptions";
 inline constexpr const char* kOptionListColumn = "List";
 inline constexpr const char* kOptionTextColumn = "RowText";
+// The notes of the stations' channels, a table the program adds to a file when it first stores
+// a note: one row per channel with a note. Config names the table of the configuration
+// ("SysSetup" or "BackUp"), Id the slot's Id (0 for the working configuration), Position the
+// configuration field of the module (0 for BN, 1 to 64 for pos1 to pos64), Channel the channel
+// counted from 1 within the module; Tag and Comment the texts typed.
+inline constexpr const char* kNotesTable = "ChannelNotes";
 
 // The catalogue columns that the program reads.
 enum class Field {

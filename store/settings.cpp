@@ -65,5 +65,7 @@ AppSettings AppSettings::load() {
   a.salesWebAddress = get("SalesWebAddress", "https://www.example.com/sales");
   a.techMailAddress = get("TechMailAddress", "support@example.com");
   a.techWebAddress = get("TechWebAddress", "https://www.example.com/support");
+  a.channelTagPattern = get("ChannelTagPattern", "");
+  a.wordAddressesInWords = get("WordAddressesInWords", "0");
   return a;
 }

@@ -16,6 +16,10 @@ struct AppSettings {
   QString salesWebAddress;
   QString techMailAddress;
   QString techWebAddress;
+  // The channel list: the pattern of the default tags (channels/tags.h; empty for
+  // "{kind}_{pos}_{ch}"), and whether %IW and %QW count words ("1") rather than bytes.
+  QString channelTagPattern;
+  QString wordAddressesInWords;
 
   static QString filePath();
   static AppSettings load();

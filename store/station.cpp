@@ -11,16 +11,26 @@ namespace station {
 void load(Store& store, SysInfo& sysInfo) {
   if (!store.isOpen()) return;
   sysInfo.clear();
+  const Store::ConfigNotes& notes = store.workingNotes();
   for (const QString& name : schema::configFieldNames()) {
     const QString value = store.workingField(name);
     if (value.isEmpty()) break;
-    sysInfo.append(value);
+    const auto it = notes.find(sysInfo.count());
+    sysInfo.append(Module{value, it == notes.end() ? ChannelNotes() : it->second});
   }
 }
 
 void storeFull(Store& store, const SysInfo& sysInfo) {
   if (!store.isOpen()) return;
-  store.storeWorking(fieldsOf(sysInfo));
+  store.storeWorking(fieldsOf(sysInfo), notesOf(sysInfo));
+}
+
+Store::ConfigNotes notesOf(const SysInfo& sysInfo) {
+  const int n = std::min(sysInfo.count(), schema::kConfigFieldCount);
+  Store::ConfigNotes notes;
+  for (int i = 0; i < n; ++i)
+    if (!sysInfo.notes(i).empty()) notes.emplace(i, sysInfo.notes(i));
+  return notes;
 }
 
 Store::Pairs fieldsOf(const SysInfo& sysInfo) {

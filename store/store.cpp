@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "base/commanderror.h"
+#include "store/filesinuse.h"
+#include "store/notestable.h"
 #include "store/values.h"
 
 QString Store::missingFileMessage() {
@@ -33,12 +35,19 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password, i
     working_.load(db_, schema::kWorkingTable);
     slots_.load(db_, schema::kSlotTable);
     loadLists();
+    loadNotes(false);
   } catch (...) {
     Close();
     throw;
   }
   path_ = file;
+  filesinuse::hold(path_, filesinuse::Kind::DataFile);
   return OpenResult::Opened;
+}
+
+// The file is no longer in use once its store is gone.
+Store::~Store() {
+  if (!path_.isEmpty()) filesinuse::release(path_);
 }
 
 Store::Store(Store&& other) noexcept {
@@ -47,6 +56,7 @@ Store::Store(Store&& other) noexcept {
 
 Store& Store::operator=(Store&& other) noexcept {
   if (this == &other) return *this;
+  if (!path_.isEmpty()) filesinuse::release(path_);
   db_ = std::move(other.db_);
   path_ = std::move(other.path_);
   catalogue_ = std::move(other.catalogue_);
@@ -54,6 +64,9 @@ Store& Store::operator=(Store&& other) noexcept {
   slots_ = std::move(other.slots_);
   tree_ = std::move(other.tree_);
   options_ = std::move(other.options_);
+  busNodes_ = std::move(other.busNodes_);
+  notes_ = std::move(other.notes_);
+  hasNotesTable_ = other.hasNotesTable_;
   currentSlot_ = other.currentSlot_;
   watch_ = other.watch_;
   other.Close();
@@ -67,13 +80,67 @@ void Store::Close() {
   slots_.clear();
   tree_.reset();
   options_.reset();
+  busNodes_.reset();
+  notes_.clear();
+  hasNotesTable_ = false;
   currentSlot_ = -1;
+  if (!path_.isEmpty()) filesinuse::release(path_);
   path_.clear();
 }
 
 void Store::loadLists() {
   tree_ = cataloguelists::readTree(db_);
   options_ = cataloguelists::readOptionLists(db_);
+  busNodes_ = busnodeimages::read(db_);
+}
+
+namespace {
+
+const QString& workingConfig() {
+  static const QString name = QString::fromLatin1(schema::kWorkingTable);
+  return name;
+}
+const QString& slotConfig() {
+  static const QString name = QString::fromLatin1(schema::kSlotTable);
+  return name;
+}
+const Store::ConfigNotes& noNotes() {
+  static const Store::ConfigNotes none;
+  return none;
+}
+
+}  // namespace
+
+void Store::loadNotes(bool slotsOnly) {
+  const bool table = notestable::exists(db_);
+  std::map<std::pair<QString, qint64>, ConfigNotes> read;
+  for (notestable::Row& row : notestable::read(db_)) {
+    if (slotsOnly && row.config != slotConfig()) continue;
+    read[{row.config, row.id}][row.position][row.channel] = {std::move(row.tag),
+                                                             std::move(row.comment)};
+  }
+  if (slotsOnly) {
+    std::erase_if(notes_, [](const auto& entry) { return entry.first.first == slotConfig(); });
+    read.merge(notes_);
+  }
+  hasNotesTable_ = table;
+  notes_ = std::move(read);
+}
+
+bool Store::writeNotes(const NotesOf& notes) {
+  const bool adding = !hasNotesTable_;
+  if (adding) {
+    if (notes.notes.empty()) return false;
+    notestable::create(db_);
+  }
+  const QString config = QString::fromLatin1(notes.table);
+  notestable::removeConfig(db_, config, notes.id);
+  std::vector<notestable::Row> rows;
+  for (const auto& [position, channels] : notes.notes)
+    for (const auto& [channel, note] : channels)
+      rows.push_back({config, notes.id, position, channel, note.tag, note.comment});
+  notestable::insert(db_, rows);
+  return adding;
 }
 
 void Store::requireOpen() const {
@@ -94,6 +161,18 @@ void Store::storeWorking(const Pairs& pairs) {
   storeRow(schema::kWorkingTable, working_, working_.rowCount() > 0 ? 0 : -1, pairs, false);
 }
 
+void Store::storeWorking(const Pairs& pairs, const ConfigNotes& notes) {
+  if (!isOpen()) return;
+  const NotesOf of{schema::kWorkingTable, 0, notes};
+  storeRow(schema::kWorkingTable, working_, working_.rowCount() > 0 ? 0 : -1, pairs, false, &of);
+}
+
+const Store::ConfigNotes& Store::workingNotes() const {
+  requireOpen();
+  const auto it = notes_.find({workingConfig(), 0});
+  return it == notes_.end() ? noNotes() : it->second;
+}
+
 std::vector<Store::SlotInfo> Store::listSlots() const {
   requireOpen();
   const int idColumn = slots_.requireColumn(QStringLiteral("Id"));
@@ -109,6 +188,7 @@ void Store::reloadSlots() {
   requireOpen();
   MemTable fresh;
   fresh.load(db_, schema::kSlotTable);
+  loadNotes(true);
   slots_ = std::move(fresh);
   currentSlot_ = -1;
 }
@@ -140,6 +220,23 @@ void Store::storeSlot(const Pairs& pairs) {
   storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true);
 }
 
+qint64 Store::currentSlotId() const {
+  if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
+  return values::toInt(slots_.value(currentSlot_, slots_.requireColumn(QStringLiteral("Id"))));
+}
+
+void Store::storeSlot(const Pairs& pairs, const ConfigNotes& notes) {
+  if (!isOpen()) return;
+  const NotesOf of{schema::kSlotTable, currentSlotId(), notes};
+  storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true, &of);
+}
+
+const Store::ConfigNotes& Store::slotNotes() const {
+  requireOpen();
+  const auto it = notes_.find({slotConfig(), currentSlotId()});
+  return it == notes_.end() ? noNotes() : it->second;
+}
+
 Store::Values Store::slotValues(const QStringList& names) const {
   requireOpen();
   if (currentSlot_ < 0)
@@ -157,14 +254,16 @@ void Store::storeSlotValues(const Values& values) {
   storeRow(schema::kSlotTable, slots_, currentSlot_, values, true);
 }
 
-void Store::storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot) {
+void Store::storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot,
+                     const NotesOf* notes) {
   Values values;
   values.reserve(pairs.size());
   for (const auto& [name, text] : pairs) values.emplace_back(name, QVariant(text));
-  storeRow(table, copy, row, values, slot);
+  storeRow(table, copy, row, values, slot, notes);
 }
 
-void Store::storeRow(const char* table, MemTable& copy, int row, const Values& pairs, bool slot) {
+void Store::storeRow(const char* table, MemTable& copy, int row, const Values& pairs, bool slot,
+                     const NotesOf* notes) {
   if (pairs.empty()) return;
   // Column names come only from the program's own list; every value is a bound parameter.
   QByteArray columns;
@@ -195,6 +294,7 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
     for (const auto& [name, value] : pairs) texts.emplace_back(name, value.toString());
     watch_->storing(table, rowId, texts);
   }
+  bool addedNotesTable = false;
   try {
     db_.transaction([&] {
       SqliteDb::Statement stmt(db_, sql.constData());
@@ -203,6 +303,7 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
       if (row >= 0) stmt.bind(k, QVariant(rowId));
       stmt.step();
       if (row < 0) rowId = db_.lastInsertRowId();
+      if (notes) addedNotesTable = writeNotes(*notes);
     });
   } catch (...) {
     if (watch_) watch_->stored(false);
@@ -212,4 +313,19 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
   // The file holds the change: bring the client-side copy up to date.
   if (row < 0) row = copy.appendRow(rowId);
   for (const auto& [name, value] : pairs) copy.setValue(row, copy.requireColumn(name), value);
+  if (notes) {
+    hasNotesTable_ = hasNotesTable_ || addedNotesTable;
+    ConfigNotes kept;
+    for (const auto& [position, channels] : notes->notes) {
+      ChannelNotes typed;
+      for (const auto& [channel, note] : channels)
+        if (!note.isEmpty()) typed.emplace(channel, note);
+      if (!typed.empty()) kept.emplace(position, std::move(typed));
+    }
+    const std::pair<QString, qint64> key{QString::fromLatin1(notes->table), notes->id};
+    if (kept.empty())
+      notes_.erase(key);
+    else
+      notes_[key] = std::move(kept);
+  }
 }

@@ -4,22 +4,29 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include <memory>
 
+#include "store/busnodeimages.h"
 #include "store/catalogue.h"
 #include "store/cataloguelists.h"
 #include "store/memtable.h"
+#include "store/module.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"
 
 // The data file "Tavrix.dat": opened and closed, the working configuration `SysSetup` and the
 // ten slots `BackUp`, and the catalogue `Tavrix` read at Open as a Catalogue (catalogue.h) that
 // it hands out. Each table is read whole into memory at Open. Every store is written through at
-// once, in its own transaction, and is durable when the call returns.
+// once, in its own transaction, and is durable when the call returns. The notes of the
+// configurations' channels live in a table of their own (schema::kNotesTable), which a file of
+// an older program lacks: it then reads as no notes, and is added with the first note stored,
+// in the same transaction as the configuration it belongs to. SysSetup and BackUp keep their
+// columns, so an older program opens the file as before.
 //
 // While the store is closed, Open, Close and the two stores do nothing harmful (a store then
 // does nothing); every other operation fails with a CommandError.
@@ -41,6 +48,7 @@ class Store {
   static constexpr int kDefaultBusyTimeoutMs = SqliteDb::kBusyTimeoutMs;
 
   Store() = default;
+  ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
   // An open store moves whole, its file and its copies of the tables; the one moved from is
@@ -68,10 +76,21 @@ class Store {
   // when the file holds no such table (the program then shows its fixed tree and lists).
   const std::optional<cataloguelists::Tree>& catalogueTree() const { return tree_; }
   const std::optional<cataloguelists::OptionLists>& optionLists() const { return options_; }
+  // The bus nodes' image layouts and protocols; none where the file has no such table.
+  const std::optional<busnodeimages::Rows>& busNodeImages() const { return busNodes_; }
+
+  // The notes of one configuration's channels, by its field: 0 for BN, 1 to 64 for pos1 to
+  // pos64. A field without notes has no entry.
+  using ConfigNotes = std::map<int, ChannelNotes>;
 
   // The working configuration: the first row of SysSetup (none yet: every field reads empty).
   QString workingField(const QString& name) const;
+  // The fields given; the notes stay as they are.
   void storeWorking(const Pairs& pairs);
+  // The fields given and the notes of the working configuration, which replace every note it
+  // had, in one committed store.
+  void storeWorking(const Pairs& pairs, const ConfigNotes& notes);
+  const ConfigNotes& workingNotes() const;
 
   // The slots, in table order, as the last Open or reloadSlots read them.
   std::vector<SlotInfo> listSlots() const;
@@ -81,7 +100,13 @@ class Store {
   void reloadSlots();
   bool findSlot(qint64 id);
   QString slotField(const QString& name) const;
+  // The current slot's notes, as the last Open or reloadSlots read them.
+  const ConfigNotes& slotNotes() const;
+  // The fields given; the slot's notes stay as they are.
   void storeSlot(const Pairs& pairs);
+  // The fields given and the slot's notes, which replace every note it had, in one committed
+  // store.
+  void storeSlot(const Pairs& pairs, const ConfigNotes& notes);
   // The current slot's columns as the file holds them (an empty field and NULL stay apart), and
   // such values written back in one committed store.
   using Values = std::vector<std::pair<QString, QVariant>>;
@@ -101,10 +126,24 @@ class Store {
   void setStoreWatch(StoreWatch* watch) { watch_ = watch; }
 
  private:
+  // The notes a store replaces: those of the configuration in that table with that Id.
+  struct NotesOf {
+    const char* table;
+    qint64 id;
+    const ConfigNotes& notes;
+  };
   void requireOpen() const;
-  void storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot);
-  void storeRow(const char* table, MemTable& copy, int row, const Values& values, bool slot);
+  void storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot,
+                const NotesOf* notes = nullptr);
+  void storeRow(const char* table, MemTable& copy, int row, const Values& values, bool slot,
+                const NotesOf* notes = nullptr);
   void loadLists();
+  // Reads the notes table, every configuration's or the slots' only; none without the table.
+  void loadNotes(bool slotsOnly);
+  // Writes the configuration's notes in place of those the file held, inside the transaction
+  // of its store; answers whether it added the table.
+  bool writeNotes(const NotesOf& notes);
+  qint64 currentSlotId() const;
 
   SqliteDb db_;
   QString path_;
@@ -113,6 +152,10 @@ class Store {
   MemTable slots_;
   std::optional<cataloguelists::Tree> tree_;
   std::optional<cataloguelists::OptionLists> options_;
+  std::optional<busnodeimages::Rows> busNodes_;
+  // The notes by configuration: its table's name and its Id (0 for the working configuration).
+  std::map<std::pair<QString, qint64>, ConfigNotes> notes_;
+  bool hasNotesTable_ = false;
   int currentSlot_ = -1;
   StoreWatch* watch_ = nullptr;
 };

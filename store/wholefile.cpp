@@ -2,7 +2,11 @@
 
 #include <QSaveFile>
 
+#include "store/filesinuse.h"
+
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {
+  // The data file in use and its lock are nobody's output, whatever the name they are given.
+  if (const QString refused = filesinuse::refusal(path); !refused.isNull()) return refused;
   // Unbuffered, so that each write reaches the system at once and its failure shows here:
   // a buffered write only fills the buffer, and the commit would put a short file in place.
   QSaveFile file(path);

@@ -20,6 +20,7 @@
 #include "app/tavrixmain.h"
 #include "base/mallocarenas.h"
 #include "document/stationdocument.h"
+#include "store/workdir.h"
 #include "testsupport/benchreport.h"
 #include "testsupport/scripteduserinterface.h"
 
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
   step("the application");
   {
     ScriptedUserInterface ui;
-    StationDocument document(ui);
+    Project project(currentWorkDir());
+    StationDocument document(project, ui);
     AppWindows windows(document, ui);
     TTavrix* window = &windows.main();
     StationDocument& doc = window->document();

@@ -71,10 +71,36 @@ bool waitForLine(const QString& log, qint64 from, const char* prefix, int second
   return false;
 }
 
+// Waits until the log shows, after `from` bytes, the beginning of a store that changes at least
+// two columns of what `rows` holds (which follows every store seen), at most `seconds`; true when
+// one did. A store written in parts leaves a mix only where it changes more than one column.
+constexpr int kChangedColumns = 2;
+bool waitForChangingStore(const QString& log, qint64& from, crashtest::Rows& rows, int seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    QFile f(log);
+    if (f.open(QIODevice::ReadOnly) && f.size() > from) {
+      const QByteArray tail = f.readAll().mid(from);
+      const qsizetype complete = tail.lastIndexOf('\n') + 1;
+      // Only the newest line counts: an earlier store has ended by now.
+      bool newestChanges = false;
+      for (const QByteArray& line : tail.left(complete).split('\n')) {
+        if (line.isEmpty()) continue;
+        newestChanges = line.startsWith("S ") &&
+                        crashtest::applyStoreLine(rows, line.mid(2)) >= kChangedColumns;
+      }
+      from += complete;
+      if (newestChanges) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return false;
+}
+
 }  // namespace
 
 TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlight) {
-  const int kills = envInt("TAVRIX_CRASH_KILLS", 4);
+  const int kills = envInt("TAVRIX_CRASH_KILLS", 12);
   const unsigned seed = static_cast<unsigned>(envInt("TAVRIX_CRASH_SEED", 20261220));
   std::mt19937 random(seed);
   std::cout << "[crash] " << kills << " kills, seed " << seed << "\n";
@@ -82,7 +108,14 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
   QTemporaryDir work, home;
   ASSERT_TRUE(work.isValid() && home.isValid());
   const QString dataFile = QDir(work.path()).filePath(Store::dataFileName());
-  const datafile::Contents& contents = sample::contents();
+  // A long station to work on from the first command: the editing commands on the picture
+  // move, remove and insert modules, New, Open and Save write other stations, so that most
+  // stores change many positions at once.
+  datafile::Contents contents = sample::contents();
+  QStringList station{QStringLiteral("BN-PN")};
+  const char* const modules[] = {"DI8", "DO8", "AI4_U", "DI4", "DO4_2A", "DI8", "AO2_U", "DO8"};
+  for (int i = 0; i < 56; ++i) station << QString::fromLatin1(modules[i % 8]);
+  contents.working = {station};
   datafile::write(dataFile, contents);
   crashtest::Rows rows = crashtest::readRows(dataFile, contents.password);
 
@@ -99,21 +132,29 @@ TEST(CrashTest, EveryKillLeavesASoundFileWithTheLastCommittedStoreOrTheOneInFlig
     // writes.
     const int ms = std::uniform_int_distribution<int>(150, 2500)(random);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    if (k % 2 == 1) {
-      // Anywhere within the time a store takes, however long that is: as long as the store
-      // seen first took, at least 3 ms.
+    // The first kill comes at the random moment alone (the start sequence's stores among
+    // them); then kill 3 of every four waits for a CSV export and comes within 3 ms, and every
+    // other waits for a store that changes several columns and comes anywhere within the time
+    // a store takes (as long as the first such store took, at least 3 ms): where a store
+    // written in parts would leave a mix.
+    if (k > 0 && k % 4 != 3) {
+      crashtest::Rows seen = rows;
+      qint64 from = 0;
       int window = 3000;
-      if (k % 4 == 1 && waitForLine(log, QFileInfo(log).size(), "S ", 3)) {
+      if (waitForChangingStore(log, from, seen, 5)) {
         const auto begun = std::chrono::steady_clock::now();
         if (waitForLine(log, QFileInfo(log).size(), "S", 3))  // its "SE" or "SF"
           window = std::max(window, static_cast<int>(std::chrono::duration_cast<microseconds>(
                                                          std::chrono::steady_clock::now() - begun)
                                                          .count()));
       }
-      const qint64 from = QFileInfo(log).size();
-      if (waitForLine(log, from, k % 4 == 3 ? "V " : "S "))
+      if (waitForChangingStore(log, from, seen, 5))
         std::this_thread::sleep_for(
             microseconds(std::uniform_int_distribution<int>(0, window)(random)));
+    } else if (k % 4 == 3) {
+      if (waitForLine(log, QFileInfo(log).size(), "V "))
+        std::this_thread::sleep_for(
+            microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
     }
     kill(driver, SIGKILL);
     int status = 0;

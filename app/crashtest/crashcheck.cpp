@@ -52,6 +52,30 @@ void applyChange(Rows& rows, const Change& change) {
   }
 }
 
+QString unescape(const QByteArray& line);
+
+}  // namespace
+
+int applyStoreLine(Rows& rows, const QByteArray& json) {
+  const std::optional<Change> change = parseStore(unescape(json));
+  if (!change) return -1;
+  const auto& table = rows[change->table];
+  const auto found = change->rowId ? table.find(change->rowId) : table.end();
+  int changed = 0;
+  for (auto it = change->values.cbegin(); it != change->values.cend(); ++it) {
+    if (found == table.end()) {
+      ++changed;
+      continue;
+    }
+    for (auto c = found->second.cbegin(); c != found->second.cend(); ++c)
+      if (c.key().compare(it.key(), Qt::CaseInsensitive) == 0 && c.value() != it.value()) ++changed;
+  }
+  applyChange(rows, *change);
+  return changed;
+}
+
+namespace {
+
 QString unescape(const QByteArray& line) {
   QByteArray out;
   for (qsizetype i = 0; i < line.size(); ++i) {

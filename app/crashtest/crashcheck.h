@@ -18,6 +18,12 @@ QString integrityOf(const QString& dataFile, const QString& password);
 // SysSetup and BackUp, whole. Throws CommandError.
 Rows readRows(const QString& dataFile, const QString& password);
 
+// Applies the store of a log's "S" line (without its "S ") to rows and answers how many of the
+// row's columns it changes: 0 for a store that writes what the row holds, -1 for a line that is
+// no store. The kill test aims at stores that change several columns, where a store written in
+// parts would leave a mix.
+int applyStoreLine(Rows& rows, const QByteArray& json);
+
 struct Verdict {
   int committed = 0;      // stores the log saw return committed
   bool inFlight = false;  // a store had begun and not ended when the process died

@@ -127,3 +127,16 @@ TEST_F(CrashCheckTest, TheCsvFileIsTheLastFinishedExportOrTheOneInFlight) {
     EXPECT_EQ(v.failure.isEmpty(), c.sound) << v.failure.toStdString();
   }
 }
+
+// What the kill test aims at: a store's count of the columns it changes, the row following
+// every store counted.
+TEST(CrashCheckAim, CountsTheColumnsAStoreChanges) {
+  crashtest::Rows rows;
+  const QByteArray a = storeLine(stationOf({"BN-PN", "DI8", "DO8"})).mid(2).chopped(1);
+  const QByteArray b = storeLine(stationOf({"BN-PN", "DO8", "DI8", "AI4_U"})).mid(2).chopped(1);
+  EXPECT_EQ(crashtest::applyStoreLine(rows, a), 65);  // a new row: every column
+  EXPECT_EQ(crashtest::applyStoreLine(rows, a), 0);   // the same again
+  EXPECT_EQ(crashtest::applyStoreLine(rows, b), 3);
+  EXPECT_EQ(rows[u"SysSetup"_s][1].value(u"pos3"_s), u"AI4_U"_s);
+  EXPECT_EQ(crashtest::applyStoreLine(rows, "[\"SysSetup\""), -1);
+}

@@ -58,9 +58,11 @@ class StartClockTest : public QObject {
       }
     });
     // As the program starts: the data file opened and the station drawn beside the windows.
-    const StartPreparation preparation(currentWorkDir(), AppSettings::load().databasePassword);
+    Project project(currentWorkDir());
+    StartPreparation preparation(project.workDir(), project.settings().databasePassword);
+    project.setPreparation(&preparation);
     QtUserInterface ui;
-    StationDocument document(ui);
+    StationDocument document(project, ui);
     AppWindows windows(document, ui);  // the main window's creation asks the disclaimer
     QVERIFY(!boxLeft);
     TTavrix& main = windows.main();

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoView>
 
 #include "app/tests/testcatalogue.h"
 #include "app/tests/windowfixture.h"
@@ -126,10 +127,6 @@ class UndoUiTest : public QObject {
         {[](StationDocument& d, ScriptedUserInterface&) { d.newSystem(); }, u"new system"_s},
         {[](StationDocument& d, ScriptedUserInterface&) { d.openSlot(4); },
          u"open of slot 4 \"Hall B\""_s},
-        {[](StationDocument& d, ScriptedUserInterface&) {
-           d.saveIntoSlot(configs::saveInto(d.slotNames(), 3));
-         },
-         u"save into slot 3"_s},
     };
     TTavrix& w = start();
     QString last;
@@ -143,6 +140,37 @@ class UndoUiTest : public QObject {
       expectShowing(step.text, {});
       last = step.text;
     }
+    // A Save into a slot is no step: the entries and the buttons stay as they were.
+    w.document().saveIntoSlot(configs::saveInto(w.document().slotNames(), 3));
+    QVERIFY2(f_.ui.errors().isEmpty(), qPrintable(f_.ui.errors().join(u'\n')));
+    expectShowing(last, {});
+    undo()->trigger();
+    redo()->trigger();
+    expectShowing(last, {});
+  }
+
+  // A QUndoView on the document's history drives the document: the row chosen is the station
+  // shown, and the Edit menu follows.
+  void anUndoViewDrivesTheDocument() {
+    TTavrix& w = start();
+    w.document().addFromCatalogue(u"DI8"_s);
+    w.document().addFromCatalogue(u"DO8"_s);
+    QUndoView view(&w.document().undoStack());
+    view.show();
+    QCOMPARE(view.model()->rowCount(), 3);  // the empty state and the two steps
+    const auto choose = [&view](int row) {
+      view.selectionModel()->setCurrentIndex(view.model()->index(row, 0),
+                                             QItemSelectionModel::ClearAndSelect);
+    };
+    choose(0);
+    QCOMPARE(station(), kStation);
+    expectShowing({}, u"add DI8"_s);
+    choose(2);
+    QCOMPARE(station(), (kStation + QStringList{u"DI8"_s, u"DO8"_s}));
+    choose(1);
+    QCOMPARE(station(), (kStation + QStringList{u"DI8"_s}));
+    expectShowing(u"add DI8"_s, u"add DO8"_s);
+    QVERIFY(f_.ui.errors().isEmpty());
   }
 
   // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z; a click on the buttons does the same.

@@ -12,9 +12,11 @@
 #include <functional>
 #include <memory>
 
+#include "channels/tagimport.h"
 #include "configs/backup.h"
 #include "data/datafile.h"
 #include "data/sample.h"
+#include "document/channelcommands.h"
 #include "document/stationdocument.h"
 #include "store/schema.h"
 #include "testsupport/scripteduserinterface.h"
@@ -67,6 +69,7 @@ class CliTest : public ::testing::Test {
   struct Program {
     QTemporaryDir dir;
     ScriptedUserInterface ui;
+    std::unique_ptr<Project> project;
     std::unique_ptr<StationDocument> doc;
   };
   std::unique_ptr<Program> program(const std::function<void(Program&)>& build) {
@@ -74,7 +77,8 @@ class CliTest : public ::testing::Test {
     EXPECT_TRUE(QFile::copy(dataFile(), p->dir.filePath(Store::dataFileName())));
     const QString before = QDir::currentPath();
     QDir::setCurrent(p->dir.path());
-    p->doc = std::make_unique<StationDocument>(p->ui);
+    p->project = std::make_unique<Project>(p->dir.path());
+    p->doc = std::make_unique<StationDocument>(*p->project, p->ui);
     p->doc->FormActivate();
     if (build) build(*p);
     QDir::setCurrent(before);
@@ -348,9 +352,19 @@ TEST_F(CliTest, BatchMakesTheGoodRowsAndSaysTheOthers) {
   EXPECT_TRUE(messages.at(1).startsWith(u"stations.tsv:5: "_s)) << messages.at(1).toStdString();
 
   QStringList made = QDir(out).entryList(QDir::Files, QDir::Name);
-  EXPECT_EQ(made, (QStringList{u"002-Hall_A.csv"_s, u"002-Hall_A.pdf"_s, u"002-Hall_A.png"_s,
-                               u"006-.._escape.csv"_s, u"006-.._escape.pdf"_s,
+  EXPECT_EQ(made, (QStringList{u"002-Hall_A-channels.csv"_s, u"002-Hall_A-markers.csv"_s,
+                               u"002-Hall_A.csv"_s, u"002-Hall_A.dxf"_s, u"002-Hall_A.pdf"_s,
+                               u"002-Hall_A.png"_s, u"006-.._escape-channels.csv"_s,
+                               u"006-.._escape-markers.csv"_s, u"006-.._escape.csv"_s,
+                               u"006-.._escape.dxf"_s, u"006-.._escape.pdf"_s,
                                u"006-.._escape.png"_s, u"summary.tsv"_s}));
+  // Each station's channel list beside its other files, as the channels command writes it.
+  const CliRun channels =
+      cliOnData({u"channels"_s, u"--network"_s, u"Profinet"_s, u"--di-u"_s, u"16"_s, u"--do-u"_s,
+                 u"8"_s, u"--ai-u"_s, u"4"_s, u"--out"_s, dir.filePath(u"hall-a.csv"_s)});
+  ASSERT_EQ(channels.exitCode, 0) << channels.err.toStdString();
+  EXPECT_EQ(readAll(QDir(out).filePath(u"002-Hall_A-channels.csv"_s)),
+            readAll(dir.filePath(u"hall-a.csv"_s)));
   const CliRun bom = cliOnData({u"bom"_s, u"--network"_s, u"Profinet"_s, u"--di-u"_s, u"16"_s,
                                 u"--do-u"_s, u"8"_s, u"--ai-u"_s, u"4"_s});
   EXPECT_EQ(readAll(QDir(out).filePath(u"002-Hall_A.csv"_s)), bom.out);
@@ -360,6 +374,81 @@ TEST_F(CliTest, BatchMakesTheGoodRowsAndSaysTheOthers) {
   EXPECT_TRUE(summary.at(1).startsWith(u"2\tHall A\tProfinet\t"_s));
   EXPECT_TRUE(summary.at(2).startsWith(u"6\t../escape\tModbus TCP\t"_s));
   EXPECT_TRUE(summary.at(3).startsWith(u"Total\t"_s));
+}
+
+// The channel list of the command, byte for byte as the program's export writes it, in every
+// format (the workbook and the PLCopen file apart from the time they were made); tags imported
+// first, and an import with a refused row writes nothing.
+TEST_F(CliTest, ChannelListsAsTheProgramWritesThem) {
+  const QStringList types{u"BN-MB"_s, u"DI8"_s, u"AI4_U"_s, u"DO8"_s, u"AO2_U"_s};
+  auto prog = program([&](Program& p) {
+    p.doc->newSystem();
+    for (const QString& t : types) p.doc->addFromCatalogue(t);
+  });
+  const QString tags = dir.filePath(u"tags.csv"_s);
+  {
+    QFile f(tags);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Position;Channel;Tag;Comment\n1;2;Start;=press <here>\n");
+  }
+  const channels::AddressSettings settings =
+      channelcommands::addressSettings(prog->doc->settings(), 4, 10);
+  const channels::TagImport import = channelcommands::readTagImport(*prog->doc, settings, tags);
+  ASSERT_TRUE(import.refused.empty());
+  channelcommands::applyTagImport(*prog->doc, import);
+  for (const char* name : {"list.csv", "list.st", "list.xml", "list.xlsx"}) {
+    SCOPED_TRACE(name);
+    const QString mine = dir.filePath(u"program-"_s + QLatin1String(name));
+    const QString theirs = dir.filePath(u"cli-"_s + QLatin1String(name));
+    channelcommands::exportChannelList(*prog->doc, settings, mine, std::nullopt, {});
+    const CliRun r = cliOnData({u"channels"_s, types.join(u','), u"--out"_s, theirs, u"--tags"_s,
+                                tags, u"--input-base"_s, u"4"_s, u"--output-base"_s, u"10"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QByteArray a = readAll(mine), b = readAll(theirs);
+    ASSERT_FALSE(a.isEmpty());
+    if (QLatin1String(name).endsWith(u".xlsx")) {
+      const auto ra = channels::xlsxRows(a), rb = channels::xlsxRows(b);
+      ASSERT_EQ(ra.size(), rb.size());
+      for (std::size_t i = 0; i < ra.size(); ++i) EXPECT_EQ(ra[i].cells, rb[i].cells);
+      continue;
+    }
+    const QRegularExpression made(u"creationDateTime=\"[^\"]*\""_s);
+    EXPECT_EQ(QString::fromUtf8(a).remove(made), QString::fromUtf8(b).remove(made));
+  }
+  const QByteArray st = readAll(dir.filePath(u"cli-list.st"_s));
+  EXPECT_TRUE(st.contains("    Start AT %IX12.1 : BOOL; (* =press <here> *)\n"))
+      << st.toStdString();
+
+  // A --format of its own, whatever the extension.
+  const QString plain = dir.filePath(u"plain.txt"_s);
+  EXPECT_EQ(
+      cliOnData({u"channels"_s, u"--slot"_s, u"4"_s, u"--out"_s, plain, u"--format"_s, u"st"_s})
+          .exitCode,
+      0);
+  EXPECT_TRUE(readAll(plain).startsWith("VAR_GLOBAL\n"));
+
+  // A refused row: said with its line, nothing written.
+  {
+    QFile f(tags);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Position;Channel;Tag\n1;1;Good\n1;99;Bad\n");
+  }
+  const QString none = dir.filePath(u"none.csv"_s);
+  const CliRun refused =
+      cliOnData({u"channels"_s, types.join(u','), u"--out"_s, none, u"--tags"_s, tags});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.err.contains(u"Line 3: The station has no channel 99 at position 1."_s))
+      << refused.err.toStdString();
+  EXPECT_FALSE(QFile::exists(none));
+
+  // Usage errors.
+  for (const QStringList& args :
+       {QStringList{u"channels"_s},
+        QStringList{u"channels"_s, u"--out"_s, u"a.csv"_s, u"--format"_s, u"pdf"_s},
+        QStringList{u"channels"_s, u"--out"_s, u"a.csv"_s, u"--input-base"_s, u"-1"_s},
+        QStringList{u"channels"_s, u"3"_s, u"--slot"_s, u"2"_s, u"--out"_s, u"a.csv"_s}})
+    EXPECT_EQ(cliOnData(args).exitCode, 2) << args.join(u' ').toStdString();
+  EXPECT_EQ(cliOnData({u"channels"_s, u"--out"_s, dir.filePath(u"a.pdf"_s)}).exitCode, 1);
 }
 
 }  // namespace

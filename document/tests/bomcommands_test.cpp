@@ -310,7 +310,7 @@ TEST_F(CsvExport, AFullDiskKeepsTheEarlierFile) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(earlier);
   }
-  doc = std::make_unique<StationDocument>(ui, settings());
+  makeDocument();
   doc->FormActivate();
   ASSERT_TRUE(doc->store().isOpen());
   ui.clear();
@@ -357,7 +357,7 @@ TEST_F(CsvExport, AWorkDirectoryWhoseNameIsNotUtf8) {
   datafile::Contents c = sample::contents();
   c.working = {{u"BN-PN"_s, u"DI8"_s}};
   datafile::write(u"./Tavrix.dat"_s, c);
-  doc = std::make_unique<StationDocument>(ui, settings());
+  makeDocument();
   doc->FormActivate();
   EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
   EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'|').toStdString();

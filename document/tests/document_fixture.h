@@ -19,12 +19,13 @@
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"
+#include "store/workdir.h"
 #include "testsupport/scripteduserinterface.h"
 #include "testsupport/stations.h"
 #include "testsupport/testcatalogue.h"
 
-// A station document and its editing tool in a work directory of their own, which is the
-// process's current directory while a test runs; the user is a script. The log holds every
+// A station document and its editing tool on a project of a work directory of their own, which
+// is the process's current directory while a test runs; the user is a script. The log holds every
 // signal the document and the tool sent, in order: "picture", "panel", "zoomReset",
 // "text:<label text>", "hidden", "popup:edit", "popup:item", "status:<text>", "busNodeGroup",
 // "wiring", "closeSoon". What the data file holds is read back by a store of its own.
@@ -41,6 +42,7 @@ class DocumentTest : public ::testing::Test {
     if (doc) doc->FormClose();
     tool.reset();
     doc.reset();
+    workProject.reset();
     file_.Close();
     QDir::setCurrent(saved_);
   }
@@ -116,6 +118,14 @@ class DocumentTest : public ::testing::Test {
     doc.reset();
     create();
     startOpened(false);
+  }
+  // A document on a new project of the current directory with the fixture's settings, in place
+  // of the fixture's document and tool; not started and not listened to.
+  void makeDocument() {
+    tool.reset();
+    doc.reset();
+    workProject = std::make_unique<Project>(currentWorkDir(), settings());
+    doc = std::make_unique<StationDocument>(*workProject, ui);
   }
   // A new document and tool in place of the fixture's, not started and not listened to.
   void newDocument() {
@@ -201,6 +211,8 @@ class DocumentTest : public ::testing::Test {
   QTemporaryDir dir;
   QString password = QStringLiteral("72908");
   ScriptedUserInterface ui;
+  // The project on the work directory, as the program makes it, and the document on it.
+  std::unique_ptr<Project> workProject;
   std::unique_ptr<StationDocument> doc;
   std::unique_ptr<EditingTool> tool;
   QStringList log;
@@ -208,7 +220,10 @@ class DocumentTest : public ::testing::Test {
  private:
   // A document and its tool on the fixture's settings, listened to when asked.
   void create(bool listened = true) {
-    doc = std::make_unique<StationDocument>(ui, settings());
+    tool.reset();
+    doc.reset();
+    workProject = std::make_unique<Project>(currentWorkDir(), settings());
+    doc = std::make_unique<StationDocument>(*workProject, ui);
     tool = std::make_unique<EditingTool>(*doc, ui);
     if (listened) listen();
   }

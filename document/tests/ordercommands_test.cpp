@@ -1,7 +1,9 @@
 // Report > "Export order list..." and two configurations compared, on the sample catalogue.
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QStandardPaths>
 #include <cstdlib>
 
@@ -93,6 +95,82 @@ TEST_F(OrderCommands, AFileThatCannotBeWrittenIsSaidAndTheEarlierOneKept) {
   EXPECT_TRUE(ui.errors()[1].startsWith(u"Cannot create file"_s));
   EXPECT_EQ(contentsOf(path), QByteArray("earlier"));
   EXPECT_TRUE(ui.opened().isEmpty());
+}
+
+// The data file in use and its lock are nobody's output, under whatever name the dialog hands
+// over (after its replace question): a message, and both as they were.
+TEST_F(OrderCommands, NeverOverTheDataFileInUseOrItsLock) {
+  startSample({u"BN-PN"_s, u"DI8"_s});
+  const QString data = dir.filePath(u"Tavrix.dat"_s);
+  const QString lock = dir.filePath(u"Tavrix.dat.lock"_s);
+  ASSERT_TRUE(QFile::link(data, dir.filePath(u"link.xlsx"_s)));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(u"sub"_s));
+  const QByteArray dataBytes = contentsOf(data);
+  const QByteArray lockBytes = contentsOf(lock);
+  ASSERT_FALSE(lockBytes.isEmpty());
+  const QString targets[] = {data, lock, dir.filePath(u"link.xlsx"_s),
+                             dir.filePath(u"sub/../Tavrix.dat"_s)};
+  int refused = 0;
+  for (const QString& target : targets) {
+    SCOPED_TRACE(target.toStdString());
+    doc->exportOrderList(target);
+    ASSERT_EQ(ui.errors().size(), ++refused);
+    EXPECT_TRUE(ui.errors().last().startsWith(u"Cannot create file"_s));
+    EXPECT_TRUE(ui.errors().last().contains(u"in use"_s)) << ui.errors().last().toStdString();
+    EXPECT_EQ(contentsOf(data), dataBytes);
+    EXPECT_EQ(contentsOf(lock), lockBytes);
+  }
+  EXPECT_TRUE(ui.opened().isEmpty());
+  // The document goes on with its file: a later export and the store at the close succeed.
+  doc->exportOrderList(dir.filePath(u"order.csv"_s));
+  EXPECT_EQ(ui.errors().size(), refused);
+}
+
+// Catalogue texts that begin like a formula or hold control characters are text cells of the
+// order list as a spreadsheet reads it (Python's csv here); numbers stay numbers. Tavrix.csv
+// keeps the bytes its format defines.
+TEST_F(OrderCommands, TextCellsNeverStartAFormula) {
+  datafile::Contents c = sample::contents();
+  for (datafile::CatalogueRow& row : c.catalogue) {
+    if (row.type == u"DI8"_s) {
+      row.omsch = u"=HYPERLINK(\"http://example.invalid\";\"x\")"_s;
+      row.velnr = u"@SUM(A1)"_s;
+    }
+    if (row.type == u"DO8"_s) {
+      row.omsch = u"-cmd|' /C calc'!A0 \a\x1b\r end"_s;
+      row.velnr = u"+VT"_s;
+    }
+  }
+  c.working = {QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s}};
+  startWith(c);
+  const QString path = dir.filePath(u"order.csv"_s);
+  doc->exportOrderList(path);
+  ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+  QProcess python;
+  python.start(u"python3"_s,
+               {u"-c"_s,
+                u"import csv,sys\n"
+                "for r in csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''),"
+                " delimiter=';'):\n"
+                "  print('|'.join(r))"_s,
+                path});
+  ASSERT_TRUE(python.waitForFinished(30000));
+  const QStringList rows = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+  ASSERT_GE(rows.size(), 4) << rows.join(u'\n').toStdString();
+  const QString di8 = rows.filter(u"HYPERLINK"_s).value(0);
+  const QString do8 = rows.filter(u"calc"_s).value(0);
+  EXPECT_TRUE(di8.startsWith(u"1|'@SUM(A1)|"_s)) << di8.toStdString();
+  EXPECT_TRUE(di8.contains(u"|'=HYPERLINK(\"http://example.invalid\";\"x\")|"_s))
+      << di8.toStdString();
+  EXPECT_TRUE(do8.startsWith(u"1|'+VT|"_s)) << do8.toStdString();
+  EXPECT_TRUE(do8.contains(u"|'-cmd|' /C calc'!A0     end|"_s)) << do8.toStdString();
+  EXPECT_TRUE(di8.endsWith(u"|58.90|58.90"_s)) << di8.toStdString();  // numbers as numbers
+
+  // The bill of material's own format: the description as the catalogue holds it.
+  ASSERT_TRUE(doc->exportCsv(csvPath()));
+  const QByteArray bom = contentsOf(csvPath());
+  EXPECT_TRUE(bom.contains(";\"=HYPERLINK(")) << bom.toStdString();
+  EXPECT_TRUE(bom.contains("\r\n2;@SUM(A1);")) << bom.toStdString();
 }
 
 // Slot 1 holds a station; slot 2 stays empty; slot 3 the same station as slot 1.

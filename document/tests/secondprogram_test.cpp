@@ -46,19 +46,19 @@ class SecondProgramTest : public DocumentTest {
   // Another program started in the same work directory, its user secondUi.
   StationDocument& startSecond() {
     if (second) second->FormClose();
-    const QString saved = QDir::currentPath();
-    EXPECT_TRUE(QDir::setCurrent(dir.path()));
     AppSettings settings;
     settings.databasePassword = password;
-    second = std::make_unique<StationDocument>(secondUi, settings);
+    second.reset();
+    secondProject = std::make_unique<Project>(dir.path(), settings);
+    second = std::make_unique<StationDocument>(*secondProject, secondUi);
     quits = 0;
     QObject::connect(second.get(), &StationDocument::quitRequested, [this] { ++quits; });
     second->FormActivate();
-    QDir::setCurrent(saved);
     return *second;
   }
 
   ScriptedUserInterface secondUi;
+  std::unique_ptr<Project> secondProject;
   std::unique_ptr<StationDocument> second;
   int quits = 0;
 };

@@ -65,7 +65,10 @@ class StartPreparedTest : public DocumentTest {
     QObject::connect(doc.get(), &StationDocument::closeSoonRequested,
                      [&] { signals << u"closeSoon"_s; });
     std::optional<StartPreparation> preparation;
-    if (prepared) preparation.emplace(dir.path(), kPassword);
+    if (prepared) {
+      preparation.emplace(dir.path(), kPassword);
+      workProject->setPreparation(&*preparation);
+    }
     start(false);
     Outcome o{ui.errors(),         ui.messages(),
               ui.confirmations(),  signals,
@@ -149,6 +152,7 @@ TEST_F(StartPreparedTest, AFileAnotherProgramHasOpenIsReadAfreshAfterTheQuestion
   DataFileLock other;
   ASSERT_FALSE(other.take(dir.path()).has_value());
   StartPreparation preparation(dir.path(), kPassword);
+  workProject->setPreparation(&preparation);
   preparation.wait();
   {
     Store s;
@@ -178,6 +182,7 @@ TEST_F(StartPreparedTest, APreparationForAnotherFileIsNotTaken) {
     newDocument();
     ui.clear();
     StartPreparation preparation(workDir, key);
+    workProject->setPreparation(&preparation);
     start();
     EXPECT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
     EXPECT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s}));

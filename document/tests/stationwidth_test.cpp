@@ -11,6 +11,7 @@
 #include "data/sample.h"
 #include "document/editingtool.h"
 #include "document/stationdocument.h"
+#include "store/workdir.h"
 #include "testsupport/scripteduserinterface.h"
 
 namespace {
@@ -62,7 +63,8 @@ TEST_P(StationWidthTest, AWidthThePictureCannotHoldEndsTheCommandWithAMessage) {
   ScriptedUserInterface ui;
   AppSettings settings;
   settings.databasePassword = password;
-  StationDocument doc(ui, settings);
+  Project project(currentWorkDir(), settings);
+  StationDocument doc(project, ui);
   const QString message =
       QStringLiteral(
           "The catalogue gives \"WIDE\" a width (Mw) of %1 pixels; a module can be 0 to 16384 "

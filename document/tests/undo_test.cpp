@@ -1,8 +1,9 @@
-// Undo and redo of every command that changes the station or a slot: each step gives back the
-// station exactly as it was (its power modules where they stood), with its picture, its info
-// panel and the working configuration in the file, and redo the station after the step. A
-// command that completes without a change, fails or is refused leaves no step, and an undo that
-// cannot store changes nothing, the history included.
+// Undo and redo of every command that changes the station: each step gives back the station
+// exactly as it was (its power modules where they stood), with its picture, its info panel and
+// the working configuration in the file, and redo the station after the step. A command that
+// completes without a change, fails or is refused leaves no step, and an undo that cannot store
+// changes nothing, the history included. A Save into a slot is no step, and no undo or redo
+// writes a slot.
 //
 // The catalogue's modules draw no current, so every placement of power modules takes the PM
 // of the station out: a PM that comes back shows that no placement ran.
@@ -122,7 +123,6 @@ std::vector<StepCase> stepCases() {
       {"the bulk add", bulkAdd(8), u"bulk add"_s},
       {"New", newSystem(), u"new system"_s},
       {"Open", openItem(3), u"open of slot 4 \"Hall B\""_s},
-      {"Save", saveInto(3, u"Hall C"_s), u"save into slot 3"_s},
   };
 }
 
@@ -249,9 +249,10 @@ TEST_F(UndoTest, NoStepForWhatChangedNothing) {
 // An undo or redo that cannot store shows the error and changes nothing: the station, the
 // picture, the panel, the file and the history's place; once the disk has room again it runs.
 TEST_F(UndoTest, UndoOrRedoThatFailsChangesNothing) {
-  // The states after no step, the add, the Save and the Open.
+  // The states after no step, the add, the exchange and the Open.
   std::vector<State> states{state()};
-  for (const Step& run : {add(u"DI8 Digital input module"_s), saveInto(3), openItem(3)}) {
+  for (const Step& run : {add(u"DI8 Digital input module"_s),
+                          edit([](StationDocument& d) { d.exchange(1, 2); }), openItem(3)}) {
     run(*doc, ui);
     states.push_back(state());
   }
@@ -271,8 +272,8 @@ TEST_F(UndoTest, UndoOrRedoThatFailsChangesNothing) {
     EXPECT_EQ(history().index(), index);
     ui.clear();
   };
-  // Each step, the Open's and the add's stations and the Save's slot, fails once on its way
-  // back and forth; the next try draws and stores it whole.
+  // Each step, the Open's, the exchange's and the add's stations, fails once on its way back and
+  // forth; the next try draws and stores it whole.
   for (const int index : {3, 2, 1}) {
     if (index != 1) failsOnAFullDisk(true);
     doc->undo();
@@ -348,12 +349,97 @@ TEST_F(UndoTest, RandomSequenceUndoneAndRedone) {
   ASSERT_GT(steps, 10);
   ASSERT_NE(last, first);
   ui.clear();
+  // The slots keep what was saved into them, whatever the history does.
+  const auto withSlotsOf = [](State s, const State& slots) {
+    s.slots = slots.slots;
+    return s;
+  };
   for (int i = 0; i < steps; ++i) doc->undo();
   expectNoErrors();
   EXPECT_FALSE(history().canUndo());
-  EXPECT_EQ(state(), first);
+  EXPECT_EQ(state(), withSlotsOf(first, last));
   for (int i = 0; i < steps; ++i) doc->redo();
   expectNoErrors();
   EXPECT_FALSE(history().canRedo());
   EXPECT_EQ(state(), last);
+}
+
+// A Save into a slot leaves the history as it was, whatever stood in it: the same steps, the
+// same place, the same texts; and no undo or redo afterwards writes the slot.
+TEST_F(UndoTest, SaveIsNoStepAndNoUndoWritesASlot) {
+  const struct {
+    const char* name;
+    std::vector<Step> before;
+    int undos;
+  } cases[] = {
+      {"no history", {}, 0},
+      {"after an add", {add(u"DI8 Digital input module"_s)}, 0},
+      {"after an undone add",
+       {add(u"DI8 Digital input module"_s), edit([](StationDocument& d) { d.removePosition(1); })},
+       1},
+      {"after an Open", {openItem(3)}, 0},
+      {"after New", {newSystem()}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    startOnStation(kStation);
+    for (const Step& run : c.before) run(*doc, ui);
+    for (int i = 0; i < c.undos; ++i) doc->undo();
+    const int count = history().count();
+    const int index = history().index();
+    const QString undoText = history().undoText();
+    const QString redoText = history().redoText();
+    const State before = state();
+    saveInto(3, u"Hall C"_s)(*doc, ui);
+    expectNoErrors();
+    const State saved = state();
+    ASSERT_NE(saved.slots, before.slots);
+    EXPECT_EQ(saved.station, before.station);
+    EXPECT_EQ(history().count(), count);
+    EXPECT_EQ(history().index(), index);
+    EXPECT_EQ(history().undoText(), undoText);
+    EXPECT_EQ(history().redoText(), redoText);
+    // The whole history walked back and forth: the slots stay as saved.
+    while (history().canUndo()) doc->undo();
+    EXPECT_EQ(state().slots, saved.slots);
+    while (history().canRedo()) doc->redo();
+    EXPECT_EQ(state().slots, saved.slots);
+    expectNoErrors();
+  }
+}
+
+// The stack alone drives the document, as a QUndoView does: its undo() and redo(), and a jump
+// over several steps with setIndex(); a step that cannot store on the way stops the jump where
+// the document stands, and its failure is shown.
+TEST_F(UndoTest, TheStackItselfMovesTheDocument) {
+  std::vector<State> states{state()};
+  for (const Step& run : {add(u"DI8 Digital input module"_s),
+                          edit([](StationDocument& d) { d.exchange(1, 2); }), openItem(3)}) {
+    run(*doc, ui);
+    states.push_back(state());
+  }
+  expectNoErrors();
+  QUndoStack& stack = doc->undoStack();
+  ASSERT_EQ(stack.index(), 3);
+  stack.undo();
+  EXPECT_EQ(state(), states[2]);
+  stack.redo();
+  EXPECT_EQ(state(), states[3]);
+  stack.setIndex(0);
+  EXPECT_EQ(state(), states[0]);
+  stack.setIndex(2);
+  EXPECT_EQ(state(), states[2]);
+  expectNoErrors();
+  {
+    FullDisk full;
+    ASSERT_TRUE(full.set());
+    stack.setIndex(0);
+  }
+  EXPECT_EQ(ui.errors().size(), 1);
+  EXPECT_EQ(stack.index(), 2);
+  EXPECT_EQ(state(), states[2]);
+  ui.clear();
+  stack.setIndex(3);
+  EXPECT_EQ(state(), states[3]);
+  expectNoErrors();
 }

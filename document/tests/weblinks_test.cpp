@@ -96,7 +96,8 @@ TEST(WebLinks, OnlyWebAddressesOpen) {
     ScriptedUserInterface ui;
     AppSettings s;
     s.firmInfoSite = QString::fromUtf8(c.site);
-    StationDocument doc(ui, s);
+    Project project(QStringLiteral("."), s);
+    StationDocument doc(project, ui);
     doc.openFirmSite();
     if (c.opened) {
       EXPECT_EQ(ui.opened(), QStringList{QString::fromUtf8(c.opened)});
@@ -115,7 +116,8 @@ TEST(WebLinks, OnlyWebAddressesOpen) {
   ScriptedUserInterface ui;
   AppSettings s;
   s.firmInfoSite = s.firmShopSite = s.makerSite = s.makerShopSite = QStringLiteral("file:///x");
-  StationDocument doc(ui, s);
+  Project project(QStringLiteral("."), s);
+  StationDocument doc(project, ui);
   doc.openFirmShop();
   doc.openMakerSite();
   doc.openProductPage();

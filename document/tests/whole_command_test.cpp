@@ -341,7 +341,8 @@ class WholeCommandTest : public OnDataFileTest, public ::testing::WithParamInter
       EXPECT_EQ(slot3(), padded(c.changed));
     }
     ScriptedUserInterface otherUi;
-    StationDocument other(otherUi, doc->settings());
+    Project otherProject(dir.path(), doc->settings());
+    StationDocument other(otherProject, otherUi);
     other.FormActivate();
     EXPECT_TRUE(otherUi.errors().isEmpty()) << otherUi.errors().join(u'\n').toStdString();
     EXPECT_EQ(other.sysInfo(), doc->sysInfo());
@@ -435,7 +436,8 @@ TEST_F(OnDataFileTest, AFailingCommandAfterTheMarkersShowsTheLastDrawingAgain) {
   datafile::write(QDir(otherDir.path()).filePath(Store::dataFileName()), data);
   ASSERT_TRUE(QDir::setCurrent(otherDir.path()));
   ScriptedUserInterface otherUi;
-  StationDocument other(otherUi, doc->settings());
+  Project otherProject(otherDir.path(), doc->settings());
+  StationDocument other(otherProject, otherUi);
   EditingTool otherTool(other, otherUi);
   other.FormActivate();
   removeSecond(otherTool);

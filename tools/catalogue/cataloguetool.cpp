@@ -1,13 +1,19 @@
 #include "tools/catalogue/cataloguetool.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <optional>
 
 #include "base/commanderror.h"
+#include "base/spreadsheettext.h"
+#include "store/datafilelock.h"
 #include "store/settings.h"
+#include "store/store.h"
 #include "store/wholefile.h"
+#include "store/workdir.h"
 #include "tools/catalogue/datafileread.h"
 #include "tools/catalogue/folderread.h"
 #include "tools/catalogue/folderwrite.h"
@@ -24,6 +30,35 @@ constexpr auto kUsage =
 
 QString native(const QString& path) {
   return QDir::toNativeSeparators(path);
+}
+
+// A path of the command line, a relative one taken from the current directory as the system
+// names it (a folder whose name is not valid in the user's encoding included).
+QString fromWorkDir(const QString& path) {
+  if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
+  return QDir::cleanPath(QDir(currentWorkDir()).filePath(path));
+}
+
+// The program holds the lock beside the data file "Tavrix.dat" it has open. A data file about
+// to be replaced takes that lock first, so that a running program keeps its file; the lock is
+// held until the file is written.
+std::optional<QString> lockFor(const QString& outPath, DataFileLock& lock) {
+  const QFileInfo out(outPath);
+  const QFileInfo real(out.exists() ? out.canonicalFilePath() : out.absoluteFilePath());
+  if (real.fileName() != Store::dataFileName()) return std::nullopt;
+  const std::optional<DataFileLock::Holder> holder = lock.take(real.absolutePath());
+  if (!holder) return std::nullopt;
+  const QString who = holder->appName.isEmpty()
+                          ? QCoreApplication::translate("tavrix-catalogue", "another program")
+                          : holder->appName;
+  return QCoreApplication::translate("tavrix-catalogue",
+                                     "%1 is open in another program: %2, process %3%4; "
+                                     "nothing written")
+      .arg(native(outPath), who)
+      .arg(holder->pid)
+      .arg(holder->hostName.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("tavrix-catalogue", " on %1").arg(holder->hostName));
 }
 
 struct Arguments {
@@ -133,6 +168,7 @@ bool build(const QString& folder, const QString& outPath, datafile::Contents bas
   base.catalogue = std::move(read.contents.catalogue);
   base.tree = std::move(read.contents.tree);
   base.options = std::move(read.contents.options);
+  base.busNodes = std::move(read.contents.busNodes);
   try {
     writeWhole(outPath, base);
   } catch (const CommandError& e) {
@@ -142,12 +178,16 @@ bool build(const QString& folder, const QString& outPath, datafile::Contents bas
   return true;
 }
 
-int run(const QStringList& args, QTextStream& out, QTextStream& err) {
-  const auto a = parse(args, err);
+namespace {
+
+int runTool(const QStringList& args, QTextStream& out, QTextStream& err) {
+  auto a = parse(args, err);
   if (!a) {
     err << kUsage;
     return 2;
   }
+  for (QString& path : a->paths) path = fromWorkDir(path);
+  a->update = fromWorkDir(a->update);
   const auto key = password(*a, err);
   if (!key) return 1;
   if (a->command == QLatin1String("build")) {
@@ -165,6 +205,11 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err) {
         return 1;
       }
     }
+    DataFileLock lock;
+    if (const auto held = lockFor(a->paths[1], lock)) {
+      err << "tavrix-catalogue: " << *held << '\n';
+      return 1;
+    }
     if (!build(a->paths[0], a->paths[1], std::move(base), err)) return 1;
     out << "tavrix-catalogue: " << native(a->paths[1]) << " written\n";
     return 0;
@@ -177,6 +222,29 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err) {
   }
   out << "tavrix-catalogue: " << native(a->paths[1]) << " written\n";
   return 0;
+}
+
+// What the tool says, its control characters (from a cell or a file name) shown escaped so
+// that none reaches the terminal; the line breaks between the messages stay.
+QString shown(const QString& text) {
+  QStringList lines = text.split(u'\n');
+  for (QString& line : lines) line = spreadsheettext::escaped(line);
+  return lines.join(u'\n');
+}
+
+}  // namespace
+
+int run(const QStringList& args, QTextStream& out, QTextStream& err) {
+  QString outText, errText;
+  QTextStream outBuffer(&outText), errBuffer(&errText);
+  const int code = runTool(args, outBuffer, errBuffer);
+  outBuffer.flush();
+  errBuffer.flush();
+  out << shown(outText);
+  err << shown(errText);
+  out.flush();
+  err.flush();
+  return code;
 }
 
 }  // namespace cataloguetool

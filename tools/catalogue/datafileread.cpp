@@ -6,6 +6,7 @@
 #include "base/amount.h"
 #include "base/commanderror.h"
 #include "store/memtable.h"
+#include "store/notestable.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"
 #include "store/values.h"
@@ -90,6 +91,8 @@ datafile::Contents readDataFile(const QString& path, const QString& password) {
                               values::toText(slots.value(r, naam)), configFields(slots, r)});
   contents.tree = cataloguelists::readTree(db);
   contents.options = cataloguelists::readOptionLists(db);
+  contents.busNodes = busnodeimages::read(db);
+  contents.notes = notestable::read(db);
   return contents;
 }
 

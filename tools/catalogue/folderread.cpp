@@ -1,5 +1,6 @@
 #include "tools/catalogue/folderread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,10 +13,12 @@
 #include "base/commanderror.h"
 #include "base/geometry.h"
 #include "base/numbertext.h"
+#include "base/spreadsheettext.h"
 #include "calc/levnr.h"
 #include "editing/catalogus.h"
 #include "picture/decode.h"
 #include "store/schema.h"
+#include "tools/catalogue/busnodefile.h"
 #include "tools/catalogue/tsvfile.h"
 
 namespace cataloguetool {
@@ -96,11 +99,27 @@ class Reader {
     checkNamedTypes();
     readTree();
     readOptions();
+    result_.contents.busNodes = readBusNodeFile(folder_, rows(), catalogueRead_, problems());
     return std::move(result_);
   }
 
  private:
   Problems& problems() { return result_.problems; }
+
+  // A text cell that a spreadsheet opening the folder's files would run as a formula, or that
+  // holds characters no reader shows, is said; the data file holds it as it is.
+  void checkText(const QString& file, int line, const TsvCell& c, const QString& what) {
+    if (spreadsheettext::startsLikeFormula(c.text))
+      problems().warning(
+          file, line, c.column,
+          QCoreApplication::translate("tavrix-catalogue", "%1 %2 begins like a spreadsheet formula")
+              .arg(what, quoted(c.text)));
+    if (spreadsheettext::holdsControlCharacter(c.text))
+      problems().warning(
+          file, line, c.column,
+          QCoreApplication::translate("tavrix-catalogue", "%1 %2 holds a control character")
+              .arg(what, quoted(c.text)));
+  }
   std::vector<datafile::CatalogueRow>& rows() { return result_.contents.catalogue; }
 
   // "-12": at most 18 digits, nothing around them.
@@ -177,6 +196,7 @@ class Reader {
             fail(f, QStringLiteral("is %1 characters long; it may be at most %2")
                         .arg(c.text.size())
                         .arg(width));
+          checkText(file, r.line, c, nameOf(f));
           const QString value = c.text.isEmpty() ? QString() : c.text;
           if (f == Field::Type) row.type = value;
           if (f == Field::Levnr) row.levnr = value;
@@ -277,6 +297,13 @@ class Reader {
     return std::nullopt;
   }
 
+  // Whether the file at path, every link on its way followed, lies inside the folder.
+  bool insideFolder(const QString& path) const {
+    const QString root = QFileInfo(folder_.path()).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return !root.isEmpty() && real.startsWith(root + u'/');
+  }
+
   // The bytes of the picture a cell names; empty for an empty cell or a fault, which is said.
   QByteArray picture(Field f, const TsvCell& c, int line) {
     if (c.text.isEmpty()) return {};
@@ -301,6 +328,9 @@ class Reader {
       QString fault;
       if (!QFileInfo(path).isFile()) {
         fault = QStringLiteral("the picture is missing");
+      } else if (!insideFolder(path)) {
+        fault = QCoreApplication::translate("tavrix-catalogue",
+                                            "the picture lies outside the folder, through a link");
       } else if (QFileInfo(path).size() > kMaxPictureFile) {
         fault = QStringLiteral("the file is larger than the decoders accept (%1 MiB)")
                     .arg(kMaxPictureFile >> 20);
@@ -465,8 +495,10 @@ class Reader {
       if (it == tree.end()) {
         it = tree.insert(tree.end(), {g.text, {}});
         checkGroupText(tsv->name, r.line, g, lookup);
+        checkText(tsv->name, r.line, g, QLatin1String(kTreeGroupHeader));
       }
       if (n.text.isEmpty()) continue;  // a group without a node here
+      checkText(tsv->name, r.line, n, QLatin1String(kTreeNodeHeader));
       it->nodes << n.text;
       const auto found = article(tsv->name, r.line, n, lookup);
       if (!found) continue;
@@ -511,6 +543,7 @@ class Reader {
         problems().error(tsv->name, r.line, t.column, QStringLiteral("the text is empty"));
         continue;
       }
+      checkText(tsv->name, r.line, t, QLatin1String(kOptionTextHeader));
       article(tsv->name, r.line, t, lookup);
       lists[static_cast<std::size_t>(*n - 1)] << t.text;
     }
@@ -536,7 +569,8 @@ FolderRead readFolder(const QString& folder) {
 }
 
 QStringList folderFileOrder() {
-  return {QLatin1String(kCatalogueFile), QLatin1String(kTreeFile), QLatin1String(kOptionsFile)};
+  return {QLatin1String(kCatalogueFile), QLatin1String(kTreeFile), QLatin1String(kOptionsFile),
+          QLatin1String(kBusNodeFile)};
 }
 
 }  // namespace cataloguetool

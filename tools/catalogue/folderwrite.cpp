@@ -8,6 +8,9 @@
 
 #include "base/commanderror.h"
 #include "store/schema.h"
+#include "store/wholefile.h"
+#include "store/workdir.h"
+#include "tools/catalogue/busnodefile.h"
 #include "tools/catalogue/folderread.h"
 #include "tools/catalogue/tsvfile.h"
 
@@ -38,11 +41,12 @@ void checkCell(const QString& text, const QString& where) {
         QStringLiteral("%1 holds a tab or a line break, which a cell cannot hold.").arg(where));
 }
 
+// Through the whole-file writer, which sees every failed write and says the system's reason
+// ("No space left on device").
 void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
-    throw CommandError(QStringLiteral("%1 cannot be written: %2")
-                           .arg(QDir::toNativeSeparators(path), f.errorString()));
+  if (const QString failure = writeWholeFile(path, bytes); !failure.isNull())
+    throw CommandError(
+        QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), failure));
 }
 
 QString number(int n, bool always) {
@@ -148,12 +152,21 @@ void writeInto(const datafile::Contents& contents, const QDir& dir) {
       }
     writeFile(dir.filePath(QLatin1String(kOptionsFile)), options);
   }
+  if (contents.busNodes) {
+    for (const busnodeimages::Row& r : *contents.busNodes)
+      for (const QString& cell : {r.type, r.layout, r.protocol})
+        checkCell(cell, QStringLiteral("The bus node row \"%1\"").arg(r.type));
+    writeFile(dir.filePath(QLatin1String(kBusNodeFile)), busNodeFileBytes(*contents.busNodes));
+  }
 }
 
 }  // namespace
 
 void writeFolder(const datafile::Contents& contents, const QString& name) {
-  const QString folder = QDir::cleanPath(name);  // "out/" names the folder "out"
+  // "out/" names the folder "out"; a relative name is taken from the current directory as the
+  // system names it, whatever bytes its name holds.
+  const QString folder =
+      QDir::cleanPath(QDir::isAbsolutePath(name) ? name : QDir(currentWorkDir()).filePath(name));
   const QFileInfo target(folder);
   if (target.exists() &&
       (!target.isDir() || !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |

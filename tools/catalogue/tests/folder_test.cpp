@@ -100,7 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"option_without_row", "options.tsv", "PSU24 Power", "PSU99 Power", 2, "Text",
               "the article id \"PSU99\" is in no row"},
         Fault{"option_list_out_of_range", "options.tsv", "5\tCLAMP", "7\tCLAMP", 3, "List",
-              "not a number 1 to 6"}),
+              "not a number 1 to 6"},
+        Fault{"bus_node_layout_unknown", "busnodes.tsv", "per module", "modules", 2, "Layout",
+              "the layout \"modules\" is neither \"analogue first\" nor \"per module\""},
+        Fault{"bus_node_without_row", "busnodes.tsv", "KX-ETH\t", "KX-ETH2\t", 2, "Type",
+              "no row of catalogue.tsv has the type \"KX-ETH2\""},
+        Fault{"bus_node_protocol_too_long", "busnodes.tsv", "Modbus TCP",
+              "Modbus TCP over a very long wire indeed", 2, "Protocol",
+              "the protocol is longer than 30 characters"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // A column misspelt is two faults: the unknown name and the column missing.
@@ -159,6 +166,7 @@ TEST_F(ToolTest, WidthsAgainstTheFixedTree) {
   QFile::remove(QDir(folder).filePath(u"tree.tsv"_s));
   change(u"catalogue.tsv"_s, "\nIN16\t102\t", "\nDI8\t375\t");
   change(u"catalogue.tsv"_s, "\nKX-ETH\t375\t", "\nBN-PN\t375\t");
+  change(u"busnodes.tsv"_s, "\nKX-ETH\t", "\nBN-PN\t");
   ASSERT_EQ(tool({u"build"_s, folder, path(u"out.dat"_s)}), 0) << err.toStdString();
   EXPECT_EQ(errorLines(), QStringList{u"catalogue.tsv:3:5: warning: Mw of \"DI8\" is 375, but the "
                                       "fixed tree (no tree.tsv) shows it in the group \"Digital "

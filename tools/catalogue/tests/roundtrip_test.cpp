@@ -67,7 +67,8 @@ TEST_F(ToolTest, SampleFolderRoundTrip) {
   EXPECT_EQ(a, tablesOf(second));
   // The folder came back as it was: every text file and every picture byte for byte.
   const auto original = filesOf(sample);
-  for (const char* name : {"catalogue.tsv", "tree.tsv", "options.tsv", "pictures/BN-PN.png"})
+  for (const char* name :
+       {"catalogue.tsv", "tree.tsv", "options.tsv", "busnodes.tsv", "pictures/BN-PN.png"})
     EXPECT_EQ(original.count(QLatin1String(name)), 1u) << name;
   EXPECT_EQ(filesOf(back), original);
 
@@ -95,6 +96,7 @@ TEST_F(ToolTest, ExportWantsANewFolder) {
   datafile::Contents contents = smallCatalogue();
   contents.tree.reset();
   contents.options.reset();
+  contents.busNodes.reset();
   datafile::write(old, contents);
   ASSERT_EQ(tool({u"export"_s, old, path(u"fromold/"_s)}), 0) << err.toStdString();
   EXPECT_EQ(QDir(path(u"fromold"_s)).entryList(QDir::Files), QStringList{u"catalogue.tsv"_s});

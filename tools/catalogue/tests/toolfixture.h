@@ -16,7 +16,8 @@
 
 // A small catalogue folder of the tests' own in a temp directory, and the tool run on it as
 // from the command line. Lines of catalogue.tsv: 2 the bus node KX-ETH, 3 IN16, 4 OUT16, 5 PM,
-// 6 PM2, 7 the tile WIS, 8 the end plate 63817, 9 the supply PSU24, 10 the clamp CLAMP.
+// 6 PM2, 7 the tile WIS, 8 the end plate 63817, 9 the supply PSU24, 10 the clamp CLAMP; the
+// head's image laid out per module in busnodes.tsv.
 class ToolTest : public ::testing::Test {
  protected:
   static datafile::CatalogueRow row(const char* type, int mw, const char* levnr, const char* omsch,
@@ -53,6 +54,8 @@ class ToolTest : public ::testing::Test {
     options[1] << QStringLiteral("PSU24 Power supply 24 V 5 A");
     options[4] << QStringLiteral("CLAMP Rail clamp");
     c.options = options;
+    c.busNodes = busnodeimages::Rows{
+        {QStringLiteral("KX-ETH"), QStringLiteral("per module"), QStringLiteral("Modbus TCP")}};
     return c;
   }
 

@@ -1,5 +1,7 @@
 // Refreshing a data file's catalogue: the working configuration and every slot stay, the
 // prices, the tree and the options are the folder's.
+#include "store/notestable.h"
+#include "store/sqlitedb.h"
 #include "store/store.h"
 #include "tools/catalogue/tests/toolfixture.h"
 
@@ -85,6 +87,43 @@ TEST_F(ToolTest, UpdateReplacesTheTreeAndOptionsToo) {
   EXPECT_FALSE(store.catalogueTree());
   EXPECT_FALSE(store.optionLists());
   EXPECT_EQ(store.catalogue().size(), 9);
+}
+
+// The notes of the channels, the working configuration's and a slot's, stay with a refresh,
+// into a new file and in place; a file without notes gets no notes table.
+TEST_F(ToolTest, UpdateKeepsTheNotesOfTheChannels) {
+  const QString file = path(u"Tavrix.dat"_s);
+  ASSERT_EQ(tool({u"build"_s, folder, file}), 0) << err.toStdString();
+  Store store;
+  ASSERT_EQ(store.Open(dir.path(), u"72908"_s), Store::OpenResult::Opened);
+  const Store::ConfigNotes working{
+      {1, {{1, {u"Start"_s, u"push button"_s}}, {16, {u"Stop"_s, {}}}}}};
+  const Store::ConfigNotes slot{{2, {{3, {u"Valve_3"_s, u"=cmd \"open\""_s}}}}};
+  store.storeWorking({{u"BN"_s, u"KX-ETH"_s}, {u"pos1"_s, u"IN16"_s}, {u"pos2"_s, u"OUT16"_s}},
+                     working);
+  ASSERT_TRUE(store.findSlot(4));
+  store.storeSlot({{u"BN"_s, u"KX-ETH"_s}, {u"pos1"_s, u"IN16"_s}, {u"pos2"_s, u"OUT16"_s}}, slot);
+  store.Close();
+  const QString refreshed = path(u"refreshed/Tavrix.dat"_s);
+  QDir().mkpath(path(u"refreshed"_s));
+  ASSERT_EQ(tool({u"build"_s, folder, refreshed, u"--update"_s, file}), 0) << err.toStdString();
+  ASSERT_EQ(tool({u"build"_s, folder, u"--update"_s, file}), 0) << err.toStdString();
+  for (const QString& d : {dir.path(), path(u"refreshed"_s)}) {
+    ASSERT_EQ(store.Open(d, u"72908"_s), Store::OpenResult::Opened) << d.toStdString();
+    EXPECT_EQ(store.workingNotes(), working);
+    ASSERT_TRUE(store.findSlot(4));
+    EXPECT_EQ(store.slotNotes(), slot);
+    ASSERT_TRUE(store.findSlot(5));
+    EXPECT_TRUE(store.slotNotes().empty());
+    store.Close();
+  }
+  const QString plain = path(u"plain/Tavrix.dat"_s);
+  QDir().mkpath(path(u"plain"_s));
+  ASSERT_EQ(tool({u"build"_s, folder, plain}), 0) << err.toStdString();
+  ASSERT_EQ(tool({u"build"_s, folder, u"--update"_s, plain}), 0) << err.toStdString();
+  SqliteDb db;
+  db.open(plain, u"72908"_s);
+  EXPECT_FALSE(notestable::exists(db));
 }
 
 // A file to refresh that cannot be read is said together with the folder's own faults.
