@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "base/language.h"
+
+#include <QCoreApplication>
 #include "base/mallocarenas.h"
 #include "base/spreadsheettext.h"
 #include "cli/batch.h"
