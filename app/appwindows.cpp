@@ -54,7 +54,10 @@ AppWindows::AppWindows(std::unique_ptr<Project> ownProject, StationDocument* doc
 }
 
 TChannels& AppWindows::channels() {
-  if (!channels_) channels_ = std::make_unique<TChannels>(document_);
+  if (!channels_) {
+    channels_ = std::make_unique<TChannels>(document_);
+    textfit::fitTexts(channels_.get());
+  }
   return *channels_;
 }
 

@@ -13,6 +13,7 @@
 #include "app/prjinfo.h"
 #include "app/savebckup.h"
 #include "app/tavrixmain.h"
+#include "app/tchannels.h"
 #include "app/tcompare.h"
 #include "app/textfit.h"
 #include "app/toaddnew.h"
@@ -65,9 +66,9 @@ class TextFitUiTest : public QObject {
     TTavrix& main = f_.start();
     AppWindows& w = f_.windows();
     QStringList clipped;
-    const QList<QWidget*> windows = {&main,          &w.aboutBox(), &w.bomOpt(),
-                                     &w.wizNew(),    &w.prjInfo(),  &w.openBckUp(),
-                                     &w.saveBckUp(), &w.toAddNew(), &w.compare()};
+    const QList<QWidget*> windows = {&main,        &w.aboutBox(),  &w.bomOpt(),    &w.wizNew(),
+                                     &w.prjInfo(), &w.openBckUp(), &w.saveBckUp(), &w.toAddNew(),
+                                     &w.compare(), &w.channels()};
     for (QWidget* window : windows) {
       window->show();
       if (!QTest::qWaitForWindowExposed(window)) clipped << window->objectName() + u" not shown"_s;
