@@ -48,7 +48,7 @@ ChannelCountEdits::ChannelCountEdits(QWidget* parent) : QWidget(parent) {
   for (const wizards::CountField& f : wizards::countFields()) {
     const int x = (f.column - 1) * kColumnWidth;
     const int y = (f.row - 1) * kRowHeight;
-    const QString label = QString::fromUtf8(f.label);
+    const QString label = QCoreApplication::translate("wizards", f.label);
     auto* caption = new QLabel(label, this);
     caption->setObjectName(QStringLiteral("Label_") + QLatin1String(f.name));
     caption->setAccessibleName(label);

@@ -13,7 +13,7 @@ QString countLines() {
   for (const wizards::CountField& f : wizards::countFields())
     lines << QStringLiteral("  %1").arg(countOption(f) + QStringLiteral(" N"), -16) +
                  QCoreApplication::translate("tavrix-cli", "channels of %1 (0 to 350)")
-                     .arg(QString::fromLatin1(f.label));
+                     .arg(QCoreApplication::translate("wizards", f.label));
   return lines.join(QLatin1Char('\n'));
 }
 

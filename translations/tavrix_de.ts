@@ -2364,5 +2364,9 @@ Please lower the counts. The system has not been changed.</source>
         <translation>Diese Anzahlen brauchen %1 weitere Module, Einspeisemodule eingeschlossen, das System ist aber voll: Ein System hat höchstens %2 Module.
 Bitte verringern Sie die Anzahlen. Das System wurde nicht geändert.</translation>
     </message>
+    <message>
+        <source>DO relay</source>
+        <translation>DO Relais</translation>
+    </message>
 </context>
 </TS>

@@ -2366,5 +2366,9 @@ Please lower the counts. The system has not been changed.</source>
         <translation>Ces quantités demandent %1 modules de plus, modules d&apos;alimentation compris, mais le système est plein : un système compte au plus %2 modules.
 Veuillez réduire les quantités. Le système n&apos;a pas été modifié.</translation>
     </message>
+    <message>
+        <source>DO relay</source>
+        <translation>DO relais</translation>
+    </message>
 </context>
 </TS>

@@ -2363,5 +2363,9 @@ Please lower the counts. The system has not been changed.</source>
         <translation>Deze aantallen vragen %1 modules meer, voedingsmodules inbegrepen, maar het systeem is vol: een systeem telt hoogstens %2 modules.
 Verlaag de aantallen. Het systeem is niet gewijzigd.</translation>
     </message>
+    <message>
+        <source>DO relay</source>
+        <translation>DO relais</translation>
+    </message>
 </context>
 </TS>
