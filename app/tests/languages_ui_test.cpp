@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -48,6 +49,32 @@ std::shared_ptr<Box> answerNextBoxYes(QObject* owner) {
   });
   poll->start();
   return box;
+}
+
+// The access key of a caption ("&Datei": "d"), or none.
+QChar accessKey(const QString& caption) {
+  for (qsizetype i = caption.indexOf(u'&'); i >= 0 && i + 1 < caption.size();
+       i = caption.indexOf(u'&', i + 2))
+    if (caption.at(i + 1) != u'&') return caption.at(i + 1).toLower();
+  return {};
+}
+
+// The captions of the menu bar and of each menu that share an access key with another there.
+QStringList sharedAccessKeys(const QMenuBar* bar) {
+  QStringList shared;
+  QList<QList<QAction*>> groups{bar->actions()};
+  for (const QAction* a : bar->actions())
+    if (a->menu()) groups << a->menu()->actions();
+  for (const QList<QAction*>& group : groups) {
+    QMap<QChar, QString> seen;
+    for (const QAction* a : group) {
+      const QChar key = accessKey(a->text());
+      if (key.isNull() || !a->isVisible()) continue;
+      if (seen.contains(key)) shared << seen.value(key) + u" / "_s + a->text();
+      seen.insert(key, a->text());
+    }
+  }
+  return shared;
 }
 
 QStringList menuTitles(const QMenuBar* bar) {
@@ -124,6 +151,9 @@ class LanguagesUiTest : public QObject {
     main.show();
     QFETCH(QStringList, menus);
     QCOMPARE(menuTitles(main.menuBar()), menus);
+    // Each access key opens one menu, and one entry within its menu.
+    const QStringList shared = sharedAccessKeys(main.menuBar());
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u"; "_s)));
     QFETCH(QString, removeModule);
     auto* remove = main.findChild<QAction*>(u"MenuItem3"_s);
     QVERIFY(remove);
