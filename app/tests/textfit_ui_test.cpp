@@ -2,6 +2,8 @@
 // pseudo-translation makes it, each window's labels, buttons, check boxes, radio buttons and
 // group boxes still show their whole text; and in English no control is cut either.
 #include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
 #include <cmath>
@@ -87,6 +89,40 @@ class TextFitUiTest : public QObject {
     QCOMPARE(lengthened(u"Cancel"_s), u"Cancelcan"_s);
     QCOMPARE(lengthened(u"New|Create a new file"_s).split(u'|').size(), 2);
     QVERIFY(lengthened(u"Position %1, %2: "_s).startsWith(u"Position %1, %2: "_s));
+  }
+
+  // A dialog placed by hand: what fits stays where it is; a label too narrow grows, the label
+  // beside it on its row moves on, and the fixed-size window grows around them; a button in the
+  // right half grows to the left.
+  void fittingGrowsOnlyWhatIsCut() {
+    QDialog d;
+    d.setFixedSize(300, 120);
+    auto* fits = new QLabel(u"OK"_s, &d);
+    fits->setGeometry(10, 80, 60, 20);
+    auto* cut = new QLabel(u"A label whose text is much longer than its place"_s, &d);
+    cut->setGeometry(10, 10, 60, 20);
+    auto* beside = new QLabel(u"Beside"_s, &d);
+    beside->setGeometry(80, 10, 60, 20);
+    auto* button = new QPushButton(u"A button with a long caption"_s, &d);
+    button->setGeometry(220, 80, 70, 25);
+    const QRect fitsBefore = fits->geometry();
+    const QRect buttonBefore = button->geometry();
+    QCOMPARE(textfit::clippedControls(&d).size(), 2);
+
+    textfit::fitTexts(&d);
+    QCOMPARE(textfit::clippedControls(&d), QStringList());
+    QCOMPARE(fits->geometry(), fitsBefore);
+    QCOMPARE(cut->x(), 10);
+    QVERIFY(beside->x() > cut->geometry().right());
+    QVERIFY(d.width() > beside->geometry().right());
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QCOMPARE(button->geometry().right(), buttonBefore.right());
+    QVERIFY(button->x() < buttonBefore.x());
+
+    // Fitting again changes nothing.
+    const QSize size = d.size();
+    textfit::fitTexts(&d);
+    QCOMPARE(d.size(), size);
   }
 
   void noTextIsCutInEnglish() {
