@@ -51,6 +51,11 @@ class PairedRounds {
         if (s.after) s.after();
       }
   }
+  // The time the side's work took in the round that ran last.
+  double last(const std::string& name) const { return times_.at(name).back(); }
+  // A time measured within a side's work (a part of it), kept under a name of its own, one for
+  // every round, as the sides' times are: for its median and its ratios.
+  void note(const std::string& name, double ms) { times_[name].push_back(ms); }
   int rounds() const {
     return times_.empty() ? 0 : static_cast<int>(times_.begin()->second.size());
   }

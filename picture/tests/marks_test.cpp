@@ -52,7 +52,10 @@ TEST_F(PictureTest, MarkersAreDrawnInTheSharedMemoryAndPutBackPixelForPixel) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     redraw(stationOf({"BN-PN", "DI8", "DO8"}));
-    view.zoomSource = view.picture;  // a canvas as wide as the station: the two share it
+    // A canvas as wide as the station: the two share it. (The redraw shows a narrower station
+    // in its wider canvas's memory, read only: the picture here is a bitmap of its own.)
+    view.picture = view.picture.copy();
+    view.zoomSource = view.picture;
     const QImage drawn = view.picture.copy();
     const QImage marked = markedCopy(drawn, c.areas);
     const uchar* memory = view.picture.constBits();
