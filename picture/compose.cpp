@@ -191,9 +191,8 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
   // narrower than the canvas shows its top-left in the canvas's own memory, without a copy.
   QImage old = std::move(view.zoomSource);
   view.zoomSource = canvas;
-  view.picture = width == canvas.width()
-                     ? canvas
-                     : canvas::topLeftView(canvas, QSize(width, canvas::kHeight));
+  view.picture =
+      width == canvas.width() ? canvas : canvas::topLeftView(canvas, QSize(width, canvas::kHeight));
   if (old.isDetached() && old.size() == canvas.size() && old.format() == canvas.format())
     view.spare = std::move(old);
 }

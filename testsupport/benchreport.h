@@ -110,7 +110,8 @@ inline bool result(const std::string& measure, double figure, double target,
 
 // A figure with its spread, for information: the median and the range of the middle half of the
 // rounds, and the slowest.
-inline void spread(const std::string& measure, const PairedRounds& rounds, const std::string& side) {
+inline void spread(const std::string& measure, const PairedRounds& rounds,
+                   const std::string& side) {
   std::printf("RESULT | %s | %.2f (%.2f-%.2f, max %.2f) | - | INFO\n", measure.c_str(),
               rounds.median(side), rounds.quantile(side, 0.25), rounds.quantile(side, 0.75),
               rounds.quantile(side, 1.0));

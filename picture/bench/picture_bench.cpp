@@ -118,7 +118,9 @@ struct Size {
     drawStation(catalogue, station, view, panel);
     check();
   }
-  std::string name(const char* side) const { return std::string(side) + " " + std::to_string(modules); }
+  std::string name(const char* side) const {
+    return std::string(side) + " " + std::to_string(modules);
+  }
   // The redraw happened: the station's picture, as wide as its entries make it.
   void check() const {
     if (view.picture.isNull() || view.picture.width() != width || view.zoomSource.isNull())
@@ -278,7 +280,8 @@ int main(int argc, char** argv) {
         benchmark::DoNotOptimize(pngdecoders::decodeWithLibpng(bytes));
     });
     rounds.side(
-        z.name("redraw"), [&f, &z] { drawStation(f.store.catalogue(), z.station, z.view, z.panel); },
+        z.name("redraw"),
+        [&f, &z] { drawStation(f.store.catalogue(), z.station, z.view, z.panel); },
         [&z] { z.check(); });
     rounds.side(z.name("store"), [&f, &z] { station::storeFull(f.store, z.station); });
   }
