@@ -16,8 +16,8 @@
 #                                        sample (5,000 unless told)
 # A firm's large catalogue, the sample's folder and 5,000 articles with pictures more
 # (data/bench/large_catalogue.sh), is built with tavrix-catalogue (its time reported), and the
-# start from exec and the peak memory are measured with it against the sample (log names
-# large-build, memory-large).
+# start from exec, the open and the peak memory are measured with it against the sample (log
+# names large-build, memory-large; the start in start-x, the open in store).
 # Exits with 1 when a target is missed or a benchmark's work did not happen.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -65,7 +65,8 @@ run memory "$build/app/bench/app_peak_memory" "$logs"
 # The large catalogue: its folder, its build (timed), the same station in it.
 large=
 if [ -z "${BENCH_ONLY:-}" ] || [[ " $BENCH_ONLY " == *" start-x "* ]] ||
-  [[ " $BENCH_ONLY " == *" memory-large "* ]] || [[ " $BENCH_ONLY " == *" large-build "* ]]; then
+  [[ " $BENCH_ONLY " == *" memory-large "* ]] || [[ " $BENCH_ONLY " == *" large-build "* ]] ||
+  [[ " $BENCH_ONLY " == *" store "* ]]; then
   echo "building the large catalogue ..." >&2
   bash "$top/data/bench/large_catalogue.sh" "$build/data/sample-catalogue" "$logs/large-folder" \
     "${BENCH_ARTICLES:-5000}" >/dev/null || exit 2
@@ -136,7 +137,7 @@ else
   missed=1
 fi
 run calc "$build/calc/bench/calc_bench"
-run store "$build/store/bench/store_bench"
+run store "$build/store/bench/store_bench" ${large:+"--large=$large"}
 run data "$build/data/data_bench"
 mkdir -p "$logs/cli" && "$build/data/make-catalogue" "$logs/cli/Tavrix.dat" >/dev/null || exit 2
 run cli bash "$top/cli/bench/batch_bench.sh" "$build/cli/tavrix-cli" "$logs/cli/Tavrix.dat"

@@ -7,8 +7,9 @@
 //   0.8, 1.2 on two cores or fewer;
 //   a double click that appends a module (the placement, the redraw and the calculation, and the
 //   durable store of the station), at every station size of a table (onto 0, 7, 15, 31, 47, 49
-//   and 63 modules), against decoding the pictures of the station it draws: the work before the
-//   store at most 0.25, 0.45 on two cores or fewer, from 7 modules on (onto the bare bus node
+//   and 63 modules, or one more where the placement's power module makes it so: the stations are
+//   made click by click), against decoding the pictures of the station it draws: the work before
+//   the store at most 0.25, 0.45 on two cores or fewer, from 7 modules on (onto the bare bus node
 //   the figure is shown without a target: the redraw still makes and tiles the whole working
 //   canvas for 3 pictures); the store, timed apart from the moment it begins to write until it is
 //   durable (Store::StoreWatch), with its spread and without a target: it is the disk's.
@@ -93,8 +94,8 @@ void setWorking(const QString& dir, const QStringList& entries) {
   station::storeFull(store, s);
 }
 
-[[noreturn]] void fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
   std::exit(2);
 }
 
@@ -131,9 +132,9 @@ struct AddAt {
 
   AddAt(Work& work, int n) : modules(n) {
     Store store;
-    store.Open(work.dir.path(), kPassword);
-    before = placedStation(store.catalogue(), n - 1);
-    setWorking(work.dir.path(), before);
+    if (store.Open(work.dir.path(), kPassword) != Store::OpenResult::Opened)
+      fail("no data file to open");
+    setWorking(work.dir.path(), {QStringLiteral("BN-PN")});
     window = std::make_unique<TTavrix>(&ui);
     window->show();
     window->document().FormActivate();
@@ -141,15 +142,22 @@ struct AddAt {
     tree->setCurrentItem(
         tree->findItems(QStringLiteral("DI2 "), Qt::MatchStartsWith | Qt::MatchRecursive).first());
     ui.clear();
+    // The station as the placement makes it, click by click, up to modules - 1 modules.
+    while (window->sysInfo().count() - 1 < n - 1) appendOne();
+    before = entriesOf(window->sysInfo());
     window->document().setStoreWatch(&timer);
-    if (window->sysInfo().count() != before.size()) fail("the window did not load its station");
     // The pictures of the station the click draws, once to learn it.
-    window->CatalogusDblClick();
-    if (window->sysInfo().count() <= before.size()) fail("the double click appended nothing");
+    appendOne();
     pictures.push_back(work.pictures.front());
     for (const QString& t : window->sysInfo().entries())
       pictures.push_back(store.catalogue().LookupType(t)->bytes(schema::Field::Afb_0));
     undo();
+  }
+  void appendOne() {
+    const int count = window->sysInfo().count();
+    window->CatalogusDblClick();
+    if (window->sysInfo().count() <= count || !ui.entries().empty())
+      fail("the double click onto " + std::to_string(count - 1) + " modules appended nothing");
   }
   std::string name(const char* side) const {
     return std::string(side) + " " + std::to_string(modules);
@@ -246,18 +254,19 @@ int main(int argc, char** argv) {
       DecodePool::shared().threadCount());
   for (const auto& a : adds)
     std::printf("  add onto %2d modules: decoding %.2f ms, add %.2f ms, of it the store %.2f ms\n",
-                a->modules - 1, rounds.median(a->name("decoding")), rounds.median(a->name("add")),
-                rounds.median(a->name("add store")));
+                static_cast<int>(a->before.size()) - 1, rounds.median(a->name("decoding")),
+                rounds.median(a->name("add")), rounds.median(a->name("add store")));
   const bool small = DecodePool::usableCores() <= 2;
   bool ok = benchreport::result(
       "start in-process to the first drawn full station / (opening the data file + libpng "
       "serial decoding)",
       rounds.ratioOfSums({"start"}, {"open", "decoding"}), small ? 1.2 : 0.8);
   for (const auto& a : adds) {
-    const std::string measure = "catalogue add at " + std::to_string(a->modules - 1) +
-                                " modules before the store / libpng serial decoding";
+    const std::string measure = "catalogue add onto " + std::to_string(a->before.size() - 1) +
+                                " modules before the store / libpng serial decoding of its " +
+                                std::to_string(a->pictures.size()) + " pictures";
     const double ratio = rounds.ratio(a->name("add before the store"), a->name("decoding"));
-    if (a->modules < 8)
+    if (a->before.size() < 8)
       benchreport::info(measure + " (whole working canvas for 3 pictures: no target)", ratio);
     else
       ok = benchreport::result(measure, ratio, small ? 0.45 : 0.25) && ok;
