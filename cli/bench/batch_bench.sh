@@ -26,8 +26,9 @@ networks=(Profinet "Modbus TCP" Profibus CANopen DeviceNet EtherCAT)
   done
 } >"$work/stations.tsv"
 
-# The seconds one batch takes; a batch that fails, or that leaves fewer than 200 stations' files
-# in the output folder, ends the benchmark (a time of no work is no figure).
+# The seconds one batch takes; a batch that fails, or that leaves no summary or fewer than the
+# 200 stations' pictures in the output folder, ends the benchmark (a time of no work is no
+# figure).
 seconds() {
   local start end
   start=$(date +%s.%N)
@@ -38,9 +39,9 @@ seconds() {
   fi
   end=$(date +%s.%N)
   local made
-  made=$(find "$work/out" -type f 2>/dev/null | wc -l)
-  if [ "$made" -lt 200 ]; then
-    echo "the batch left $made files in its output folder, fewer than its 200 stations" >&2
+  made=$(find "$work/out" -type f -name '*.png' 2>/dev/null | wc -l)
+  if [ "$made" -lt 200 ] || [ ! -s "$work/out/summary.tsv" ]; then
+    echo "the batch left $made pictures and no summary or too few in its output folder" >&2
     return 1
   fi
   awk -v a="$start" -v b="$end" 'BEGIN {print b - a}'
