@@ -425,6 +425,8 @@ void TTavrix::buildPanels() {
   CatalogueFilter->setAccessibleName(tr("Catalogue filter"));
   CatalogueFilter->setPlaceholderText(tr("Filter the catalogue"));
   CatalogueFilter->setClearButtonEnabled(true);
+  for (QToolButton* clear : CatalogueFilter->findChildren<QToolButton*>())
+    clear->setAccessibleName(tr("Clear the filter"));
   CatalogueFilter->setFixedWidth(kSidePanelWidth - 1);
   setHint(CatalogueFilter, tr("Shows only the nodes whose type or text holds what is typed; "
                               "Escape shows them all again"));

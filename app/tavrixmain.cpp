@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/accesskeys.h"
 #include "app/appwindows.h"
@@ -146,6 +147,11 @@ void TTavrix::connectPictureKeys() {
 
 void TTavrix::giveAccessKeys() {
   for (QMenu* menu : findChildren<QMenu*>()) MenuAccessKeys::watch(menu);
+  // The buttons Qt adds where the menu bar or the tool bar is too narrow show an arrow alone.
+  for (QToolButton* more : findChildren<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+    more->setAccessibleName(tr("More menus"));
+  for (QToolButton* more : findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(tr("More tools"));
 }
 
 void TTavrix::namePositions() {

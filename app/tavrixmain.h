@@ -126,7 +126,8 @@ class TTavrix : public QMainWindow {
   void connectPictureKeys();
   // What a screen reader reads for each position, after every drawing.
   void namePositions();
-  // Every entry of the menus reachable with an access key (app/accesskeys.h).
+  // Every entry of the menus reachable with an access key (app/accesskeys.h); the arrow
+  // buttons of a narrow menu bar and tool bar named for a screen reader.
   void giveAccessKeys();
   void showWiringDiagram();
   // The Edit menu's and the tool bar's Undo and Redo: their texts name the steps, and they are
