@@ -211,7 +211,6 @@ void StationImage::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   update();
   tellFocus();
-  Q_EMIT focusedPositionChanged(focused_);
 }
 
 void StationImage::focusOutEvent(QFocusEvent* event) {

@@ -136,13 +136,11 @@ void TTavrix::connectPictureKeys() {
   });
   connect(Image1, &StationImage::removeRequested, tool_.get(), &EditingTool::removeAt);
   connect(Image1, &StationImage::cancelRequested, tool_.get(), &EditingTool::cancelByKey);
-  connect(Image1, &StationImage::focusedPositionChanged, this, [this](int position) {
-    const QRect column = Image1->columnOf(position);
-    ScrollBox1->ensureVisible(
-        column.center().x(),
-        ScrollBox1->verticalScrollBar()->value() + ScrollBox1->viewport()->height() / 2,
-        column.width() / 2 + 20, 0);
-  });
+  connect(Image1, &StationImage::focusedPositionChanged, this,
+          [this] { keepFocusedPositionInView(); });
+  // Tab into the scroll area centres the whole picture once the focus is in it: the scroll
+  // comes back to where it was, then shows the focused position.
+  Image1->installEventFilter(this);
 }
 
 void TTavrix::giveAccessKeys() {
@@ -152,6 +150,14 @@ void TTavrix::giveAccessKeys() {
     more->setAccessibleName(tr("More menus"));
   for (QToolButton* more : findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
     more->setAccessibleName(tr("More tools"));
+}
+
+void TTavrix::keepFocusedPositionInView() {
+  const QRect column = Image1->columnOf(Image1->focusedPosition());
+  ScrollBox1->ensureVisible(
+      column.center().x(),
+      ScrollBox1->verticalScrollBar()->value() + ScrollBox1->viewport()->height() / 2,
+      column.width() / 2 + 20, 0);
 }
 
 void TTavrix::namePositions() {
@@ -356,6 +362,15 @@ bool TTavrix::eventFilter(QObject* watched, QEvent* event) {
       !CatalogueFilter->text().isEmpty()) {
     CatalogueFilter->clear();
     return true;
+  }
+  if (watched == Image1 && event->type() == QEvent::FocusIn) {
+    const QPoint scroll(ScrollBox1->horizontalScrollBar()->value(),
+                        ScrollBox1->verticalScrollBar()->value());
+    QTimer::singleShot(0, this, [this, scroll] {
+      ScrollBox1->horizontalScrollBar()->setValue(scroll.x());
+      ScrollBox1->verticalScrollBar()->setValue(scroll.y());
+      keepFocusedPositionInView();
+    });
   }
   if (watched == Image3 && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);

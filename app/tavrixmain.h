@@ -124,6 +124,7 @@ class TTavrix : public QMainWindow {
   // The keys of the station picture, handed to the editing tool at the focused position; the
   // menus they open open at that position.
   void connectPictureKeys();
+  void keepFocusedPositionInView();
   // What a screen reader reads for each position, after every drawing.
   void namePositions();
   // Every entry of the menus reachable with an access key (app/accesskeys.h); the arrow

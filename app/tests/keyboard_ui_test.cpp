@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
@@ -136,6 +137,34 @@ class KeyboardUiTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), f_.control("Splitter"));
     QTest::keyClick(f_.control("Splitter"), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(image()));
+  }
+
+  // Tab into the picture leaves the scroll where it was (the scroll area alone would centre
+  // the whole picture); the focused position moved by keys stays in view.
+  void theFocusedPositionInView() {
+    startOnTheStation(QStringList{u"BN-PN"_s} + QStringList(40, u"DI8"_s));
+    auto* area = f_.control<QScrollArea>("ScrollBox1");
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    across->setValue(0);
+    down->setValue(0);
+    area->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([area] { return QApplication::focusWidget() == area; }, 2000));
+    QTest::keyClick(area, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(image()));
+    QTest::qWait(50);
+    QCOMPARE(across->value(), 0);
+    QCOMPARE(down->value(), 0);
+    const auto shown = [&](int position) {
+      const QRect column = image()->columnOf(position);
+      const QRect seen(QPoint(across->value(), down->value()), area->viewport()->size());
+      return column.left() >= seen.left() && column.right() <= seen.right();
+    };
+    QVERIFY(type(u"End"_s));
+    QVERIFY(QTest::qWaitFor([&] { return shown(40); }, 2000));
+    QCOMPARE(down->value(), 0);
+    QVERIFY(type(u"Home Right"_s));
+    QVERIFY(QTest::qWaitFor([&] { return shown(1); }, 2000));
   }
 
   void keySequences_data() {
