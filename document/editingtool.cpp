@@ -159,7 +159,10 @@ void EditingTool::removeAt(int position) {
 }
 
 void EditingTool::cancelByKey() {
-  if (editMode_ == EditMode::None) return;
+  if (editMode_ == EditMode::None) {
+    cancelEditMenu();
+    return;
+  }
   doc_.runCommand([this] {
     cancelPendingMode();
     doc_.ReImage();

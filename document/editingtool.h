@@ -58,7 +58,8 @@ class EditingTool : public QObject {
   void itemMenuAt(int position);
   // Delete: "Remove a module from system" at the position, with its refusal on the bus node.
   void removeAt(int position);
-  // Escape: the pending mode ends and the redraw takes the marker away.
+  // Escape: the pending mode ends and the redraw takes the marker away; with none pending, as
+  // the editing menu's Cancel (the label and a marker left by a menu closed unchosen go).
   void cancelByKey();
 
  Q_SIGNALS:

@@ -72,10 +72,17 @@ class KeyboardUiTest : public QObject {
   }
 
   // The keys of a sequence, one word each: Left Right Home End Enter Space Delete Escape, Menu
-  // (Shift+F10), MenuKey (the menu key), ItemMenu (Ctrl+Shift+F10), and pick:NAME, the entry
-  // of the open popup menu chosen by its object name.
+  // (Shift+F10), MenuKey (the menu key), ItemMenu (Ctrl+Shift+F10), pick:NAME, the entry of
+  // the open popup menu chosen by its object name, and Close, Escape in the open popup menu.
   bool type(const QString& sequence) {
     for (const QString& word : sequence.split(u' ', Qt::SkipEmptyParts)) {
+      if (word == u"Close"_s) {  // Escape in the open popup menu
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu) return false;
+        QTest::keyClick(menu, Qt::Key_Escape);
+        if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000)) return false;
+        continue;
+      }
       if (word.startsWith(u"pick:"_s)) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return false;
@@ -206,6 +213,7 @@ class KeyboardUiTest : public QObject {
         kStation, 0, {}, {}, true, true);
     row("Escape cancels the exchange", "Right Menu pick:MenuItem5 Escape End Enter", kStation, 3,
         {info("63888", "AI4_U", "Analogue input module 4 x 0..10 V")});
+    row("Escape after the editing menu closed unchosen", "Right Menu Close Escape", kStation, 1);
     row("no Delete while a mode is pending", "Right Menu pick:MenuItem5 Delete", kStation, 1, {},
         {}, true, true);
     row("cut and insert before", "End Menu pick:Insertmodulebefore1 Home Right Enter",
