@@ -1,6 +1,7 @@
 #include "app/catalogustree.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "editing/catalogus.h"
@@ -111,4 +112,16 @@ void CatalogusTree::applyFilter() {
     expandGroups(openBeforeFilter_);
     openBeforeFilter_.clear();
   }
+}
+
+void CatalogusTree::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  QTreeWidgetItem* item = currentItem();
+  if (!enter || !item || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QTreeWidget::keyPressEvent(event);
+    return;
+  }
+  if (item->childCount() > 0) item->setExpanded(!item->isExpanded());
+  if (!item->isSelected()) setCurrentItem(item);
+  Q_EMIT addRequested();
 }

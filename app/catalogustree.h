@@ -7,7 +7,8 @@
 // The catalogue tree: the fixed groups and node texts, all groups collapsed, read only. A
 // right click makes the node under the pointer the current one before the tree's popup menu
 // opens; the selection stays visible when the tree loses the focus. A filter narrows the tree
-// to the nodes whose text (and so whose type) holds it.
+// to the nodes whose text (and so whose type) holds it. Enter on a node asks for it to be
+// added, as a double click does.
 class CatalogusTree : public QTreeWidget {
   Q_OBJECT
 
@@ -34,8 +35,13 @@ class CatalogusTree : public QTreeWidget {
   QStringList expandedGroups() const;
   void expandGroups(const QStringList& texts);
 
+ Q_SIGNALS:
+  // Enter or Return on the current node; a group node also opens or closes.
+  void addRequested();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void applyFilter();

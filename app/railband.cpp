@@ -1,6 +1,7 @@
 #include "app/railband.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -101,7 +102,8 @@ void RailBand::placePositions() {
     positions_.pop_back();
   }
   while (positions_.size() < n) {
-    auto* w = new QWidget(this);
+    // A label without text: a screen reader reads its figures as text.
+    auto* w = new QLabel(this);
     w->setObjectName(QStringLiteral("RailPosition%1").arg(positions_.size()));
     w->show();
     positions_.push_back(w);

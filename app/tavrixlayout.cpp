@@ -394,6 +394,10 @@ void TTavrix::buildPanels() {
   ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1 = new StationImage(&doc_->view());
   Image1->setAccessibleName(tr("Station picture"));
+  Image1->setAccessibleDescription(
+      tr("Left and Right choose a position, Enter shows its information, the context menu key "
+         "its editing menu, Ctrl with it the item menu, Delete removes it, Escape ends a "
+         "pending command"));
   Image1->showPositionNumbers(PositionNumbers1->isChecked());
   ScrollBox1->setWidget(Image1);
   row->addWidget(ScrollBox1, 1);
@@ -429,6 +433,8 @@ void TTavrix::buildPanels() {
   CatalogueFilter->setAccessibleName(tr("Catalogue filter"));
   CatalogueFilter->setPlaceholderText(tr("Filter the catalogue"));
   CatalogueFilter->setClearButtonEnabled(true);
+  for (QToolButton* clear : CatalogueFilter->findChildren<QToolButton*>())
+    clear->setAccessibleName(tr("Clear the filter"));
   CatalogueFilter->setFixedWidth(kSidePanelWidth - 1);
   setHint(CatalogueFilter, tr("Shows only the nodes whose type or text holds what is typed; "
                               "Escape shows them all again"));
@@ -439,6 +445,7 @@ void TTavrix::buildPanels() {
   Catalogus->setFixedWidth(kSidePanelWidth - 1);
   connect(Catalogus, &QTreeWidget::itemClicked, this, &TTavrix::CatalogusClick);
   connect(Catalogus, &QTreeWidget::itemDoubleClicked, this, &TTavrix::CatalogusDblClick);
+  connect(Catalogus, &CatalogusTree::addRequested, this, &TTavrix::CatalogusDblClick);
   connect(Catalogus, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PM2->popup(Catalogus->viewport()->mapToGlobal(at)); });
   right->addWidget(Catalogus, 1);
@@ -446,13 +453,13 @@ void TTavrix::buildPanels() {
 
   setCentralWidget(centre);
 
-  // Tab walks the tool bar, the info pages, the picture area and the catalogue panel, in that
-  // order, and comes round again.
+  // Tab walks the tool bar, the info pages, the picture area (the area, then the picture with
+  // its focused position) and the catalogue panel, in that order, and comes round again.
   ScrollBox1->setFocusPolicy(Qt::StrongFocus);
-  QWidget* const order[] = {ToolButton9,     ToolButton1, ToolButton2, ToolButton4, ToolButton6,
-                            ToolButton11,    ToolButton5, Toevoegen,   Mslider,     UndoButton,
-                            RedoButton,      InfoPages,   INFlist,     ScrollBox1,  Splitter,
-                            CatalogueFilter, Catalogus};
+  QWidget* const order[] = {ToolButton9,  ToolButton1,     ToolButton2, ToolButton4, ToolButton6,
+                            ToolButton11, ToolButton5,     Toevoegen,   Mslider,     UndoButton,
+                            RedoButton,   InfoPages,       INFlist,     ScrollBox1,  Image1,
+                            Splitter,     CatalogueFilter, Catalogus};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   StatusBar = statusBar();

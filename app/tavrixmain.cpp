@@ -14,13 +14,16 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 
+#include "app/accesskeys.h"
 #include "app/appwindows.h"
 #include "app/catalogustree.h"
 #include "app/infolistview.h"
 #include "app/plaintooltips.h"
 #include "app/railband.h"
 #include "app/railstrip.h"
+#include "app/stationaccessible.h"
 #include "app/stationimage.h"
 #include "app/tcompare.h"
 #include "app/twire.h"
@@ -28,6 +31,8 @@
 #include "editing/editops.h"
 #include "picture/canvas.h"
 #include "picture/zoom.h"
+#include "store/catalogue.h"
+#include "store/schema.h"
 #include "store/workdir.h"
 
 // The run's document is not the window's: it is held without being deleted.
@@ -69,6 +74,7 @@ TTavrix::TTavrix(std::shared_ptr<StationDocument> doc, AppWindows* windows, QWid
   buildPanels();
   buildPopupMenus();
   placeOnScreen();
+  giveAccessKeys();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -113,6 +119,64 @@ void TTavrix::connectDocument() {
   connect(Image1, &StationImage::mousePressed, this,
           [this](Qt::MouseButton button, int x, int) { Image1MouseDown(button, x); });
   connect(Image1, &StationImage::doubleClicked, this, &TTavrix::Image1DblClick);
+  connectPictureKeys();
+}
+
+void TTavrix::connectPictureKeys() {
+  connect(Image1, &StationImage::positionActivated, tool_.get(), &EditingTool::enterAt);
+  connect(Image1, &StationImage::editMenuRequested, this, [this](int position) {
+    keyMenuPosition_ = position;
+    tool_->editMenuAt(position);
+    keyMenuPosition_.reset();
+  });
+  connect(Image1, &StationImage::itemMenuRequested, this, [this](int position) {
+    keyMenuPosition_ = position;
+    tool_->itemMenuAt(position);
+    keyMenuPosition_.reset();
+  });
+  connect(Image1, &StationImage::removeRequested, tool_.get(), &EditingTool::removeAt);
+  connect(Image1, &StationImage::cancelRequested, tool_.get(), &EditingTool::cancelByKey);
+  connect(Image1, &StationImage::focusedPositionChanged, this,
+          [this] { keepFocusedPositionInView(); });
+  // Tab into the scroll area centres the whole picture once the focus is in it: the scroll
+  // comes back to where it was, then shows the focused position.
+  Image1->installEventFilter(this);
+}
+
+void TTavrix::giveAccessKeys() {
+  for (QMenu* menu : findChildren<QMenu*>()) MenuAccessKeys::watch(menu);
+  // The buttons Qt adds where the menu bar or the tool bar is too narrow show an arrow alone.
+  for (QToolButton* more : findChildren<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+    more->setAccessibleName(tr("More menus"));
+  for (QToolButton* more : findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(tr("More tools"));
+}
+
+void TTavrix::keepFocusedPositionInView() {
+  const QRect column = Image1->columnOf(Image1->focusedPosition());
+  ScrollBox1->ensureVisible(
+      column.center().x(),
+      ScrollBox1->verticalScrollBar()->value() + ScrollBox1->viewport()->height() / 2,
+      column.width() / 2 + 20, 0);
+}
+
+void TTavrix::namePositions() {
+  const SysInfo& station = doc_->sysInfo();
+  QStringList names;
+  names.reserve(station.count());
+  for (int i = 0; i < station.count(); ++i) {
+    const QString& type = station.entries()[static_cast<std::size_t>(i)];
+    QString description;
+    try {
+      if (doc_->store().isOpen())
+        if (const Catalogue::Row* row = doc_->catalogue().LookupType(type))
+          description = row->text(schema::Field::Omsch);
+    } catch (const std::exception&) {
+      // A catalogue the station cannot be read from names the types alone.
+    }
+    names << stationaccessible::positionName(i, type, description);
+  }
+  Image1->setPositionNames(names);
 }
 
 // The start sequence runs once per run, when the window has first been shown. It runs from
@@ -180,8 +244,16 @@ void TTavrix::showInfoPanel() {
 }
 
 // The popup menus open at the screen point of half the window's outer width and height.
+// A menu asked for by a key opens at the focused position instead, below its top.
 void TTavrix::openPopup(EditingTool::Popup popup) {
   QMenu* menu = popup == EditingTool::Popup::EditMenu ? PM3 : PM1;
+  if (keyMenuPosition_) {
+    const QRect column = Image1->columnOf(*keyMenuPosition_);
+    const QPoint at(column.left() + std::min(column.width() / 2, 40),
+                    std::min(column.height() / 3, 200));
+    menu->popup(Image1->mapToGlobal(at));
+    return;
+  }
   const QRect outer = frameGeometry();
   menu->popup(editing::popupPoint(outer.width(), outer.height()));
 }
@@ -227,6 +299,7 @@ void TTavrix::PositionNumbers1Click(bool shown) {
 
 void TTavrix::followPicture() {
   Image1->setPositions(doc_->sysInfo().count(), doc_->zoomPercent());
+  namePositions();
   QScrollBar* bar = ScrollBox1->horizontalScrollBar();
   const int end = std::max(0, doc_->view().picture.width() - ScrollBox1->viewport()->width());
   if (bar->value() > end) bar->setValue(end);
@@ -292,6 +365,15 @@ bool TTavrix::eventFilter(QObject* watched, QEvent* event) {
       !CatalogueFilter->text().isEmpty()) {
     CatalogueFilter->clear();
     return true;
+  }
+  if (watched == Image1 && event->type() == QEvent::FocusIn) {
+    const QPoint scroll(ScrollBox1->horizontalScrollBar()->value(),
+                        ScrollBox1->verticalScrollBar()->value());
+    QTimer::singleShot(0, this, [this, scroll] {
+      ScrollBox1->horizontalScrollBar()->setValue(scroll.x());
+      ScrollBox1->verticalScrollBar()->setValue(scroll.y());
+      keepFocusedPositionInView();
+    });
   }
   if (watched == Image3 && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -132,6 +132,15 @@ class TTavrix : public QMainWindow {
   void showInfoPanel();
   void showZoomAtFull();
   void openPopup(EditingTool::Popup popup);
+  // The keys of the station picture, handed to the editing tool at the focused position; the
+  // menus they open open at that position.
+  void connectPictureKeys();
+  void keepFocusedPositionInView();
+  // What a screen reader reads for each position, after every drawing.
+  void namePositions();
+  // Every entry of the menus reachable with an access key (app/accesskeys.h); the arrow
+  // buttons of a narrow menu bar and tool bar named for a screen reader.
+  void giveAccessKeys();
   void showWiringDiagram();
   // The Edit menu's and the tool bar's Undo and Redo: their texts name the steps, and they are
   // disabled when there is nothing to undo or redo.
@@ -163,6 +172,8 @@ class TTavrix : public QMainWindow {
   std::unique_ptr<EditingTool> tool_;
   bool started_ = false;
   std::optional<windowstate::Saved> saved_;
+  // The position whose menu a key asked for, where the next popup opens.
+  std::optional<int> keyMenuPosition_;
 
   // Controls, by their designer names.
   QToolBar* ToolBar1 = nullptr;

@@ -33,14 +33,18 @@ std::vector<Column> catalogueColumns(const Contents& contents) {
   for (int i = 0; i < schema::kFieldCount; ++i) {
     const auto f = static_cast<Field>(i);
     QString type = QStringLiteral("INTEGER");
-    if (f == Field::Afb_0 || f == Field::Wire)
-      type = QStringLiteral("BLOB");
-    else if (isDecimal(f))
+    if (f == Field::Afb_0 || f == Field::Wire) continue;  // last, below
+    if (isDecimal(f))
       type = contents.decimalType;
     else if (f == Field::Type || f == Field::Levnr || f == Field::Velnr || f == Field::Omsch)
       type = QStringLiteral("TEXT");
     columns.push_back({QString::fromLatin1(schema::fieldName(f)), type});
   }
+  // The pictures last in every row: the other fields, all the program reads at the open, then
+  // come before them in the row's record, so that the database reads them without reading
+  // through (and decrypting) the pictures' pages.
+  for (Field f : {Field::Afb_0, Field::Wire})
+    columns.push_back({QString::fromLatin1(schema::fieldName(f)), QStringLiteral("BLOB")});
   return columns;
 }
 

@@ -118,3 +118,53 @@ void EditingTool::cancelPendingMode() {
   editMode_ = EditMode::None;
   Q_EMIT editingTextHidden();
 }
+
+int EditingTool::xOfPosition(int position) {
+  if (position <= 0) return geometry::kBusNodeWidth / 2;
+  return geometry::kBusNodeWidth + (position - 1) * geometry::kModuleWidth +
+         geometry::kModuleWidth / 2;
+}
+
+void EditingTool::enterAt(int position) {
+  const int x = xOfPosition(position);
+  if (editMode_ != EditMode::None) {
+    doc_.runCommand([this, x] { completeMode(x); });
+    return;
+  }
+  infoClickX_ = x;
+  doc_.showItemInformation(x);
+}
+
+void EditingTool::editMenuAt(int position) {
+  if (editMode_ != EditMode::None) return;
+  if (doc_.zoomPercent() < 100) doc_.runCommand([this] { doc_.zoomToFull(); });
+  press(Qt::LeftButton, xOfPosition(position));
+}
+
+void EditingTool::itemMenuAt(int position) {
+  if (editMode_ != EditMode::None) return;
+  doc_.runCommand([this, position] {
+    Q_EMIT editingTextHidden();
+    infoClickX_ = xOfPosition(position);
+    Q_EMIT popupRequested(Popup::ItemMenu);
+  });
+}
+
+void EditingTool::removeAt(int position) {
+  if (editMode_ != EditMode::None) return;
+  doc_.runCommand([this, position] {
+    clickX_ = xOfPosition(position);
+    removeClickedModule();
+  });
+}
+
+void EditingTool::cancelByKey() {
+  if (editMode_ == EditMode::None) {
+    cancelEditMenu();
+    return;
+  }
+  doc_.runCommand([this] {
+    cancelPendingMode();
+    doc_.ReImage();
+  });
+}

@@ -44,6 +44,24 @@ class EditingTool : public QObject {
   // A pending mode ends, its label hidden (as before an undo).
   void cancelPendingMode();
 
+  // The keyboard on the picture, at a position (0 the bus node) instead of a click's x: each
+  // runs what the click at the middle of that position's column runs, at full size.
+  static int xOfPosition(int position);
+  // Enter or Space: with a mode pending, its completing click at the position; else the
+  // item information of the position.
+  void enterAt(int position);
+  // The context menu key: the left click at the position (the marker, the label and the
+  // editing menu), brought to full size first where the picture is zoomed out. With a mode
+  // pending it does nothing: only Enter completes and Escape ends a mode.
+  void editMenuAt(int position);
+  // The item menu for the position, as a right click opens it.
+  void itemMenuAt(int position);
+  // Delete: "Remove a module from system" at the position, with its refusal on the bus node.
+  void removeAt(int position);
+  // Escape: the pending mode ends and the redraw takes the marker away; with none pending, as
+  // the editing menu's Cancel (the label and a marker left by a menu closed unchosen go).
+  void cancelByKey();
+
  Q_SIGNALS:
   // The red editing label TopText: a text to show, or hidden.
   void editingTextShown(const QString& text);

@@ -298,6 +298,12 @@ QImage unpacked(const QImage& packed) {
   return result;
 }
 
+QImage topLeftView(const QImage& image, QSize size) {
+  auto* keep = new QImage(image);
+  return QImage(keep->constBits(), size.width(), size.height(), keep->bytesPerLine(),
+                keep->format(), releaseHolder, keep);
+}
+
 QImage opaqueView(const QImage& image) {
   return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
                 QImage::Format_RGB32);

@@ -46,6 +46,11 @@ QImage unpacked(const QImage& packed);
 // DecodePool and this thread (see parallelFor).
 void inBands(int height, const std::function<void(QRect rows)>& paint);
 
+// The top-left of image at that size, without a copy: its pixels are image's, kept alive with
+// it, and read only (a drawing on it copies them first). What the redraw shows of a canvas wider
+// than the station.
+QImage topLeftView(const QImage& image, QSize size);
+
 // The same pixels seen as Format_RGB32, without a copy: valid while image lives. What QPainter
 // and the smooth scaling treat as opaque, so they copy instead of blending.
 QImage opaqueView(const QImage& image);

@@ -156,9 +156,17 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
   // marked apart from the zoom source: three full bitmaps at once otherwise); every way out of
   // here replaces it, so it goes now rather than being held beside the canvas while the pictures
   // are drawn.
+  // A picture that only shows the zoom source's memory (a station narrower than the canvas) is
+  // read, never drawn in: held once more here, it is not the canvas's to take, and the canvas is
+  // made in the spare bitmap instead, so that the zoom source stays as it was should the drawing
+  // fail.
+  QImage shown;
+  if (!view.picture.isNull() && view.picture.constBits() == view.zoomSource.constBits())
+    shown = view.picture;
   QImage canvas = canvas::workingInPlace(view.picture, canvasWidth, tiles::coverage(tile, limit),
                                          std::move(spare));
   view.picture = QImage();
+  shown = QImage();
 
   tiles::drawInBands(canvas, tile, limit);
   int x = 0;
@@ -179,10 +187,12 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
 
   const int width =
       static_cast<int>(std::min<qint64>(geometry::pictureWidth(x, w), canvas.width()));
-  // The old zoom source, where nothing else holds it, is the next redraw's canvas.
+  // The old zoom source, where nothing else holds it, is the next redraw's canvas. A station
+  // narrower than the canvas shows its top-left in the canvas's own memory, without a copy.
   QImage old = std::move(view.zoomSource);
   view.zoomSource = canvas;
-  view.picture = width == canvas.width() ? canvas : canvas.copy(0, 0, width, canvas::kHeight);
+  view.picture =
+      width == canvas.width() ? canvas : canvas::topLeftView(canvas, QSize(width, canvas::kHeight));
   if (old.isDetached() && old.size() == canvas.size() && old.format() == canvas.format())
     view.spare = std::move(old);
 }

@@ -142,11 +142,12 @@ void zoomPicture(const Catalogue& catalogue, StationView& view, int percent, Dec
   // Every band writes its own rows of the picture's memory; the pointers are taken once here.
   const uchar* sourceBits = view.zoomSource.constBits();
   const qsizetype sourceStride = view.zoomSource.bytesPerLine();
-  // A picture that shares its pixels (with the zoom source, after a redraw) gets a buffer of its
-  // own whose bands copy the old rows where nothing else is drawn, in parallel, instead of one
-  // copy of it all here.
+  // A picture that shares its pixels (with the zoom source, after a redraw, or a view of the zoom
+  // source's top-left when the station is narrower than the canvas) gets a buffer of its own
+  // whose bands copy the old rows where nothing else is drawn, in parallel, instead of one copy
+  // of it all here.
   QImage old;
-  if (!view.picture.isDetached()) {
+  if (!view.picture.isDetached() || view.picture.constBits() == view.zoomSource.constBits()) {
     old = view.picture;
     const bool fits = view.spare.size() == old.size() && view.spare.format() == old.format() &&
                       view.spare.isDetached();

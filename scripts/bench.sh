@@ -13,7 +13,13 @@
 #                                        memory-x calc store data cli)
 #   BENCH_CPUS=0,1 scripts/bench.sh      the benchmarks (not the build) on those cores alone, as
 #                                        on a small machine: the decoding pool sizes itself to them
-# Exits with 1 when a target is missed.
+#   BENCH_ARTICLES=1000 scripts/bench.sh the large catalogue with that many articles beyond the
+#                                        sample (5,000 unless told)
+# A firm's large catalogue, the sample's folder and 5,000 articles with pictures more
+# (data/bench/large_catalogue.sh), is built with tavrix-catalogue (its time reported), and the
+# start from exec, the open and the peak memory are measured with it against the sample (log
+# names large-build, memory-large; the start in start-x, the open in store).
+# Exits with 1 when a target is missed or a benchmark's work did not happen.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-release"
@@ -21,7 +27,7 @@ jobs=${JOBS:-6}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 2
 ninja -C "$build" -j "$jobs" picture_bench app_startup_bench app_peak_memory calc_bench store_bench \
   data_bench make-catalogue tavrix-cli app_railband_bench Tavrix_conf app_start_exec_bench \
-  app_start_reference \
+  app_start_reference tavrix-catalogue sample_catalogue \
   >/dev/null || { ninja -C "$build" -j "$jobs"; exit 2; }
 
 logs=$(mktemp -d)
@@ -60,6 +66,48 @@ run railband "$build/app/bench/app_railband_bench"
 } >"$logs/station.sql"
 sqlcipher "$logs/Tavrix.dat" <"$logs/station.sql" >/dev/null || exit 2
 run memory "$build/app/bench/app_peak_memory" "$logs"
+
+# The large catalogue: its folder, its build (timed), the same station in it.
+large=
+if [ -z "${BENCH_ONLY:-}" ] || [[ " $BENCH_ONLY " == *" start-x "* ]] ||
+  [[ " $BENCH_ONLY " == *" memory-large "* ]] || [[ " $BENCH_ONLY " == *" large-build "* ]] ||
+  [[ " $BENCH_ONLY " == *" store "* ]]; then
+  echo "building the large catalogue ..." >&2
+  bash "$top/data/bench/large_catalogue.sh" "$build/data/sample-catalogue" "$logs/large-folder" \
+    "${BENCH_ARTICLES:-5000}" >/dev/null || exit 2
+  printf '72908\n' >"$logs/password"
+  mkdir -p "$logs/large"
+  start_ns=$(date +%s%N)
+  "${pin[@]}" "$build/tools/catalogue/tavrix-catalogue" build "$logs/large-folder" \
+    "$logs/large/Tavrix.dat" --password-file "$logs/password" >"$logs/large-build.txt" 2>&1 || {
+    cat "$logs/large-build.txt" >&2
+    exit 2
+  }
+  end_ns=$(date +%s%N)
+  sqlcipher "$logs/large/Tavrix.dat" <"$logs/station.sql" >/dev/null || exit 2
+  large="$logs/large"
+  rows=$(($(wc -l <"$logs/large-folder/catalogue.tsv") - 1))
+  printf 'RESULT | tavrix-catalogue build of the sample + %d articles (%d rows, %d MB), s | %.2f | - | INFO\n' \
+    "${BENCH_ARTICLES:-5000}" "$rows" "$(($(stat -c %s "$large/Tavrix.dat") / 1000000))" \
+    "$(awk -v a="$start_ns" -v b="$end_ns" 'BEGIN {print (b - a) / 1e9}')" >"$logs/large-build.log"
+  rm -rf "$logs/large-folder"
+  run memory-large "$build/app/bench/app_peak_memory" "$large"
+  if [ -f "$logs/memory-large.log" ]; then
+    sed -i 's/ with a full station (/ with a full station and the large catalogue (/' "$logs/memory-large.log"
+    if [ -f "$logs/memory.log" ]; then
+      peak() { sed -n 's/^RESULT | peak memory.* | \([0-9.]*\) | .*/\1/p' "$1" | head -1; }
+      small_peak=$(peak "$logs/memory.log")
+      large_peak=$(peak "$logs/memory-large.log")
+      if [ -n "$small_peak" ] && [ -n "$large_peak" ]; then
+        awk -v s="$small_peak" -v l="$large_peak" 'BEGIN {
+          d = l - s; printf "RESULT | peak memory with the large catalogue - with the sample, MiB | %.1f | <= 10.0 | %s\n", d, (d <= 10 ? "PASS" : "MISS") }' >>"$logs/memory-large.log"
+        awk -v s="$small_peak" -v l="$large_peak" 'BEGIN { exit !(l - s <= 10) }' || missed=1
+      else
+        missed=1
+      fi
+    fi
+  fi
+fi
 # With BENCH_DISPLAY set to an X display (Xvfb with a window manager), the peak once more on the
 # window system itself, from a fresh data file: the program's own platform, as users run it.
 if [ -n "${BENCH_DISPLAY:-}" ]; then
@@ -108,13 +156,13 @@ elif [ -n "$start_display" ]; then
   mkdir -p "$logs/start" && "$build/data/make-catalogue" "$logs/start/Tavrix.dat" >/dev/null || exit 2
   sqlcipher "$logs/start/Tavrix.dat" <"$logs/station.sql" >/dev/null || exit 2
   DISPLAY=$start_display run start-x "$build/app/bench/app_start_exec_bench" \
-    "$build/app/Tavrix_conf" "$build/app/bench/app_start_reference" "$logs/start"
+    "$build/app/Tavrix_conf" "$build/app/bench/app_start_reference" "$logs/start" 21 $large
 else
   echo "no X display for the start from exec (Xvfb did not start)" >&2
   missed=1
 fi
 run calc "$build/calc/bench/calc_bench"
-run store "$build/store/bench/store_bench"
+run store "$build/store/bench/store_bench" ${large:+"--large=$large"}
 run data "$build/data/data_bench"
 mkdir -p "$logs/cli" && "$build/data/make-catalogue" "$logs/cli/Tavrix.dat" >/dev/null || exit 2
 run cli bash "$top/cli/bench/batch_bench.sh" "$build/cli/tavrix-cli" "$logs/cli/Tavrix.dat"
@@ -122,7 +170,8 @@ run cli bash "$top/cli/bench/batch_bench.sh" "$build/cli/tavrix-cli" "$logs/cli/
 {
   echo "measure|figure|target|"
   echo "---|---|---|---"
-  for name in picture startup start-x railband memory memory-x calc store data cli; do
+  for name in picture startup start-x railband memory memory-x memory-large large-build calc store \
+    data cli; do
     [ -f "$logs/$name.log" ] && cat "$logs/$name.log"
   done | sed 's/\x1b\[[0-9;]*m//g' |
     sed -n 's/^RESULT | \(.*\) | \(.*\) | \(.*\) | \(.*\)$/\1|\2|\3|\4/p'

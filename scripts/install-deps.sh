@@ -20,6 +20,7 @@ packages=(
   fonts-dejavu-core fonts-liberation adwaita-icon-theme
   xdg-utils  # xdg-open: the desktop's opener of the help page, the web links and the CSV file
   xvfb xauth x11-utils imagemagick clang-format openbox poppler-utils
+  at-spi2-core dbus python3-pyatspi  # the screen-reader test: the accessibility bus and its reader
   dpkg-dev desktop-file-utils appstream lintian
 )
 for extra in "$@"; do

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "base/commanderror.h"
+#include "store/picturebytes.h"
 #include "store/sqlitedb.h"
 
 namespace {
@@ -15,6 +16,11 @@ std::size_t indexOf(schema::Field f) {
 
 bool isPicture(schema::Field f) {
   return f == schema::Field::Afb_0 || f == schema::Field::Wire;
+}
+
+// The picture fields' places among the columns that PictureBytes reads.
+int pictureIndex(schema::Field f) {
+  return f == schema::Field::Afb_0 ? 0 : 1;
 }
 
 // The fields the program reads as a decimal; the other fields but the texts and the pictures
@@ -34,12 +40,6 @@ bool isText(schema::Field f) {
 // The value as the field's kind reads it, once; a value that does not read so is read anew
 // (and fails with its message) where the program reads it.
 void Catalogue::Row::readCell(Cell& cell, schema::Field f, const QVariant& v) {
-  if (isPicture(f)) {
-    // A picture is bytes however the file stores it: converted once here, shared afterwards.
-    cell.stored =
-        v.isNull() || v.typeId() == QMetaType::QByteArray ? v : QVariant(values::toBytes(v));
-    return;
-  }
   cell.stored = v;
   if (isText(f)) return;
   try {
@@ -57,7 +57,10 @@ void Catalogue::Row::readCell(Cell& cell, schema::Field f, const QVariant& v) {
 std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
   auto catalogue = std::make_shared<Catalogue>();
   Catalogue& c = *catalogue;
-  c.table_.load(db, schema::kCatalogueTable);
+  // The pictures are left in the file until they are asked for.
+  c.table_.load(db, schema::kCatalogueTable,
+                {QString::fromLatin1(schema::fieldName(schema::Field::Afb_0)),
+                 QString::fromLatin1(schema::fieldName(schema::Field::Wire))});
   c.open_ = true;
 
   std::array<int, schema::kFieldCount> column{};
@@ -68,6 +71,16 @@ std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
   }
 
   const int n = c.table_.rowCount();
+  std::vector<qint64> rowIds(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) rowIds[static_cast<std::size_t>(r)] = c.table_.rowId(r);
+  std::vector<QString> pictureNames;
+  for (schema::Field f : {schema::Field::Afb_0, schema::Field::Wire}) {
+    const int col = column[indexOf(f)];
+    c.pictureColumns_[static_cast<std::size_t>(pictureIndex(f))] = col;
+    pictureNames.push_back(col < 0 ? QString() : c.table_.columns()[col]);
+  }
+  c.pictures_ = std::make_shared<const PictureBytes>(db.share(), schema::kCatalogueTable,
+                                                     std::move(rowIds), pictureNames);
   std::vector<Row> rows(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     Row& row = rows[static_cast<std::size_t>(r)];
@@ -76,7 +89,7 @@ std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
     for (int f = 0; f < schema::kFieldCount; ++f) {
       const auto field = static_cast<schema::Field>(f);
       const int col = column[indexOf(field)];
-      if (col < 0) continue;
+      if (col < 0 || isPicture(field)) continue;
       Row::readCell(row.fields_[indexOf(field)], field, c.table_.value(r, col));
     }
   }
@@ -133,6 +146,16 @@ const Catalogue::Row::Cell& Catalogue::Row::cell(schema::Field f) const {
   return fields_[indexOf(f)];
 }
 
+QByteArray Catalogue::Row::bytes(schema::Field f) const {
+  const Cell& c = cell(f);  // a column the file lacks fails here
+  if (!isPicture(f)) return values::toBytes(c.stored);
+  return catalogue_->pictures_->bytes(tableRow_, pictureIndex(f));
+}
+
 QVariant Catalogue::Row::value(const QString& column) const {
-  return catalogue_->table_.value(tableRow_, catalogue_->table_.requireColumn(column));
+  const int c = catalogue_->table_.requireColumn(column);
+  for (std::size_t k = 0; k < catalogue_->pictureColumns_.size(); ++k)
+    if (catalogue_->pictureColumns_[k] == c)
+      return catalogue_->pictures_->stored(tableRow_, static_cast<int>(k));
+  return catalogue_->table_.value(tableRow_, c);
 }

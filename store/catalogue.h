@@ -12,13 +12,16 @@
 #include "store/schema.h"
 #include "store/values.h"
 
+class PictureBytes;
 class SqliteDb;
 
 // The catalogue `Tavrix` of the data file as a value: every row read once when the file is
 // opened, the rows sorted by Type. Each field of schema::Field is kept as the file stores it
-// and, for the whole-number and decimal fields, as that number (read once, at the open); the
-// pictures are QByteArray, shared by every reader without a copy. Nothing changes it after it
-// is read, so any thread may read it.
+// and, for the whole-number and decimal fields, as that number (read once, at the open). The
+// pictures (Afb_0 and Wire) are read from the file when they are first asked for, each once
+// (store/picturebytes.h), and are QByteArray, shared by every reader without a copy; a picture
+// that cannot be read then fails with the database layer's message. Nothing else changes it
+// after it is read, so any thread may read it.
 //
 // The catalogue of a closed file holds nothing, and every lookup in it fails with the closed
 // file's message. A field whose column the file's catalogue lacks fails when it is read, with
@@ -39,8 +42,9 @@ class Catalogue {
       const Cell& c = cell(f);
       return c.isDecimal ? c.decimal : values::toAmount(c.stored);
     }
-    // The picture fields' bytes are shared with the catalogue, never copied.
-    QByteArray bytes(schema::Field f) const { return values::toBytes(cell(f).stored); }
+    // The picture fields' bytes are shared with the catalogue, never copied; read from the file
+    // the first time they are asked for.
+    QByteArray bytes(schema::Field f) const;
     // Any column of the file's catalogue by its name, without regard to letter case.
     QVariant value(const QString& column) const;
 
@@ -90,4 +94,7 @@ class Catalogue {
   std::array<bool, schema::kFieldCount> hasField_{};
   std::vector<Row> rows_;  // in ascending order of Type
   std::vector<QString> sortedTypes_;
+  // The pictures, by the table's rows, and the columns of the table that hold them (-1: none).
+  std::shared_ptr<const PictureBytes> pictures_;
+  std::array<int, 2> pictureColumns_{-1, -1};
 };

@@ -10,22 +10,50 @@ void MemTable::clear() {
 }
 
 void MemTable::load(SqliteDb& db, const char* table) {
+  load(db, table, {});
+}
+
+void MemTable::load(SqliteDb& db, const char* table, const QStringList& skipped) {
   clear();
   // The table name is one of the program's own constants.
-  const QByteArray sql =
-      QByteArray("SELECT rowid AS tavrix_rowid_, * FROM \"") + table + "\" ORDER BY rowid";
+  const QByteArray from = QByteArray(" FROM \"") + table + "\" ORDER BY rowid";
+  QByteArray sql = "SELECT rowid AS tavrix_rowid_, *" + from;
+  std::vector<int> read;  // the column of the copy that each selected column fills
+  if (!skipped.isEmpty()) {
+    // The table's own column names, for a select list without the skipped ones: a column the
+    // database does not read is one whose bytes it never decrypts nor copies.
+    const QByteArray names = QByteArray("SELECT *") + from + " LIMIT 0";
+    SqliteDb::Statement header(db, names.constData());
+    sql = "SELECT rowid AS tavrix_rowid_";
+    for (int c = 0; c < header.columnCount(); ++c) {
+      const QString name = header.columnName(c);
+      index_.insert(name.toLower(), static_cast<int>(columns_.size()));
+      columns_ << name;
+      if (skipped.contains(name, Qt::CaseInsensitive)) continue;
+      read.push_back(c);
+      QString quoted = name;
+      quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+      sql += ", \"" + quoted.toUtf8() + '"';
+    }
+    sql += from;
+  }
   SqliteDb::Statement stmt(db, sql.constData());
   const int n = stmt.columnCount();
-  for (int c = 1; c < n; ++c) {
-    const QString name = stmt.columnName(c);
-    index_.insert(name.toLower(), static_cast<int>(columns_.size()));
-    columns_ << name;
+  if (skipped.isEmpty()) {
+    for (int c = 1; c < n; ++c) {
+      const QString name = stmt.columnName(c);
+      index_.insert(name.toLower(), static_cast<int>(columns_.size()));
+      columns_ << name;
+      read.push_back(c - 1);
+    }
   }
+  const auto width = static_cast<std::size_t>(columns_.size());
   while (stmt.step()) {
     Row row;
     row.rowId = stmt.value(0).toLongLong();
-    row.cells.reserve(static_cast<std::size_t>(n - 1));
-    for (int c = 1; c < n; ++c) row.cells.push_back(stmt.value(c));
+    row.cells.resize(width);
+    for (int c = 1; c < n; ++c)
+      row.cells[static_cast<std::size_t>(read[static_cast<std::size_t>(c - 1)])] = stmt.value(c);
     rows_.push_back(std::move(row));
   }
 }

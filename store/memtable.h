@@ -13,6 +13,9 @@ class SqliteDb;
 class MemTable {
  public:
   void load(SqliteDb& db, const char* table);
+  // The same, without reading the columns named in skipped (without regard to letter case):
+  // they are columns of the copy all the same, every cell of them an invalid QVariant.
+  void load(SqliteDb& db, const char* table, const QStringList& skipped);
   void clear();
 
   int columnIndex(const QString& name) const;  // -1 when the table has no such column

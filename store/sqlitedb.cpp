@@ -74,7 +74,9 @@ void SqliteDb::openKeyed(const QString& path, const QByteArray& key, bool create
   close();
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   const QByteArray file = QFile::encodeName(path);
-  if (sqlite3_open_v2(file.constData(), &db_, flags, nullptr) != SQLITE_OK) {
+  const int opened = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
+  if (db_) connection_ = std::shared_ptr<sqlite3>(db_, [](sqlite3* db) { sqlite3_close_v2(db); });
+  if (opened != SQLITE_OK) {
     const QString message =
         db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
     close();
@@ -97,10 +99,15 @@ void SqliteDb::openKeyed(const QString& path, const QByteArray& key, bool create
 }
 
 void SqliteDb::close() {
-  if (db_) {
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-  }
+  connection_.reset();  // the last owner closes it
+  db_ = nullptr;
+}
+
+SqliteDb SqliteDb::share() const {
+  SqliteDb other;
+  other.db_ = db_;
+  other.connection_ = connection_;
+  return other;
 }
 
 void SqliteDb::exec(const char* sql) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <utility>
 
 struct sqlite3;
@@ -41,14 +42,21 @@ class SqliteDb {
   SqliteDb& operator=(const SqliteDb&) = delete;
   // The connection moves to the new owner (the one opened on another thread at the start); the
   // old owner is closed.
-  SqliteDb(SqliteDb&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+  SqliteDb(SqliteDb&& other) noexcept
+      : db_(std::exchange(other.db_, nullptr)), connection_(std::move(other.connection_)) {}
   SqliteDb& operator=(SqliteDb&& other) noexcept {
     if (this != &other) {
       close();
       db_ = std::exchange(other.db_, nullptr);
+      connection_ = std::move(other.connection_);
     }
     return *this;
   }
+
+  // Another owner of the same open connection (the catalogue's, for the pictures it reads when
+  // they are first needed): the connection is closed when its last owner closes or goes. Closed
+  // when this one is. SQLCipher serialises the calls of owners on different threads.
+  SqliteDb share() const;
 
   // How long a statement waits by default for a lock that another program holds on the file
   // before it fails with "database is locked": long enough for a moment's use by another
@@ -87,4 +95,5 @@ class SqliteDb {
   void openKeyed(const QString& path, const QByteArray& key, bool create, int busyTimeoutMs);
   void rollbackQuietly() noexcept;
   sqlite3* db_ = nullptr;
+  std::shared_ptr<sqlite3> connection_;  // owns db_, with every owner that shares it
 };

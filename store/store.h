@@ -21,7 +21,8 @@
 
 // The data file "Tavrix.dat": opened and closed, the working configuration `SysSetup` and the
 // ten slots `BackUp`, and the catalogue `Tavrix` read at Open as a Catalogue (catalogue.h) that
-// it hands out. Each table is read whole into memory at Open. Every store is written through at
+// it hands out. Each table is read whole into memory at Open, but for the catalogue's pictures,
+// which the catalogue reads when they are first needed. Every store is written through at
 // once, in its own transaction, and is durable when the call returns. The notes of the
 // configurations' channels live in a table of their own (schema::kNotesTable), which a file of
 // an older program lacks: it then reads as no notes, and is added with the first note stored,

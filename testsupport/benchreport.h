@@ -51,11 +51,25 @@ class PairedRounds {
         if (s.after) s.after();
       }
   }
+  // The time the side's work took in the round that ran last.
+  double last(const std::string& name) const { return times_.at(name).back(); }
+  // A time measured within a side's work (a part of it), kept under a name of its own, one for
+  // every round, as the sides' times are: for its median and its ratios.
+  void note(const std::string& name, double ms) { times_[name].push_back(ms); }
   int rounds() const {
     return times_.empty() ? 0 : static_cast<int>(times_.begin()->second.size());
   }
   // The median time of a side, in milliseconds.
   double median(const std::string& name) const { return medianOf(times_.at(name)); }
+  // The time of a side below which the fraction q of its rounds fall (0 the fastest, 1 the
+  // slowest), in milliseconds: for the spread of a time.
+  double quantile(const std::string& name, double q) const {
+    std::vector<double> v = times_.at(name);
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const auto at = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(at, v.size() - 1)];
+  }
   // The median over the rounds of (sum of the numerator sides) / (sum of the denominator sides).
   double ratioOfSums(const std::vector<std::string>& numerator,
                      const std::vector<std::string>& denominator) const {
@@ -92,6 +106,16 @@ inline bool result(const std::string& measure, double figure, double target,
   std::printf("RESULT | %s | %s | <= %s | %s\n", measure.c_str(), f, t, pass ? "PASS" : "MISS");
   std::fflush(stdout);
   return pass;
+}
+
+// A figure with its spread, for information: the median and the range of the middle half of the
+// rounds, and the slowest.
+inline void spread(const std::string& measure, const PairedRounds& rounds,
+                   const std::string& side) {
+  std::printf("RESULT | %s | %.2f (%.2f-%.2f, max %.2f) | - | INFO\n", measure.c_str(),
+              rounds.median(side), rounds.quantile(side, 0.25), rounds.quantile(side, 0.75),
+              rounds.quantile(side, 1.0));
+  std::fflush(stdout);
 }
 
 // A figure shown for information, without a target.

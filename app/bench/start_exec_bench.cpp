@@ -6,9 +6,13 @@
 // Both are started the same way, their clocks running from right before their exec, in paired
 // rounds; the figure is the median of the per-round ratios. Target at most 1.0, 1.2 on two
 // usable cores or fewer.
-//   app_start_exec_bench PROGRAM REFERENCE WORKDIR [ROUNDS]
+// With LARGE_WORKDIR (a data file of a large catalogue, the same station in its working
+// configuration), each round also starts the program and the reference there, and the start
+// with the large catalogue against the start in WORKDIR is a figure of its own: target at most
+// 1.15, the start not growing with the rows of the catalogue.
+//   app_start_exec_bench PROGRAM REFERENCE WORKDIR [ROUNDS [LARGE_WORKDIR]]
 // WORKDIR holds the data file "Tavrix.dat" with the full station; the program's settings go to
-// a directory of their own. Exits with 1 when the target is missed, 2 when a run fails.
+// a directory of their own. Exits with 1 when a target is missed, 2 when a run fails.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -109,9 +113,14 @@ double timedRun(const std::string& program, const QString& dir, const QString& r
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) fail("usage: app_start_exec_bench PROGRAM REFERENCE WORKDIR [ROUNDS]");
+  if (argc < 4)
+    fail("usage: app_start_exec_bench PROGRAM REFERENCE WORKDIR [ROUNDS [LARGE_WORKDIR]]");
   const std::string program = argv[1], reference = argv[2];
   const QString dir = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
+  const QString large = argc > 5 ? QDir(QString::fromLocal8Bit(argv[5])).absolutePath() : QString();
+  for (const QString& d : {dir, large})
+    if (!d.isEmpty() && !QFile::exists(QDir(d).filePath(QStringLiteral("Tavrix.dat"))))
+      fail("no data file in " + d.toStdString());
   const int rounds = std::max(argc > 4 ? std::atoi(argv[4]) : 0, benchreport::kMinRounds);
   if (qEnvironmentVariableIsEmpty("DISPLAY")) fail("no DISPLAY to start the program on");
   QTemporaryDir scratch;
@@ -122,11 +131,19 @@ int main(int argc, char** argv) {
   // first settings.
   timedRun(program, dir, report, config);
   timedRun(reference, dir, report, config);
-  std::vector<double> programMs, referenceMs, ratios;
+  if (!large.isEmpty()) {
+    timedRun(program, large, report, config);
+    timedRun(reference, large, report, config);
+  }
+  std::vector<double> programMs, referenceMs, ratios, largeMs, largeReferenceMs, growth;
   for (int r = 0; r < rounds; ++r) {
     programMs.push_back(timedRun(program, dir, report, config));
     referenceMs.push_back(timedRun(reference, dir, report, config));
     ratios.push_back(programMs.back() / referenceMs.back());
+    if (large.isEmpty()) continue;
+    largeMs.push_back(timedRun(program, large, report, config));
+    largeReferenceMs.push_back(timedRun(reference, large, report, config));
+    growth.push_back(largeMs.back() / programMs.back());
   }
   std::printf(
       "Paired rounds (%d), median times from exec: the program to the first drawn full station "
@@ -137,9 +154,18 @@ int main(int argc, char** argv) {
   benchreport::info("open + libpng serial decoding from exec, ms",
                     benchreport::medianOf(referenceMs), "%.1f");
   const bool small = DecodePool::usableCores() <= 2;
-  const bool ok = benchreport::result(
+  bool ok = benchreport::result(
       "start from exec to the first drawn full station under X / (open + libpng serial "
       "decoding, a process of its own)",
       benchreport::medianOf(ratios), small ? 1.2 : 1.0);
+  if (!large.isEmpty()) {
+    benchreport::info("start from exec with the large catalogue, ms",
+                      benchreport::medianOf(largeMs), "%.1f");
+    benchreport::info("open + libpng serial decoding from exec with the large catalogue, ms",
+                      benchreport::medianOf(largeReferenceMs), "%.1f");
+    ok = benchreport::result("start from exec with the large catalogue / with the sample",
+                             benchreport::medianOf(growth), 1.15) &&
+         ok;
+  }
   return ok ? 0 : 1;
 }

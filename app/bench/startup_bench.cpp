@@ -5,17 +5,25 @@
 //   activated: the data file opened, the station loaded, drawn, stored and calculated), against
 //   opening the data file plus decoding the station's 66 pictures on one thread: target at most
 //   0.8, 1.2 on two cores or fewer;
-//   a double click that appends a module to a 63-module station (the placement, the redraw,
-//   the store and the calculation), against the same decoding: target at most 0.25, 0.60 on
-//   two cores or fewer.
-// The process exits with 1 when a target is missed.
+//   a double click that appends a module (the placement, the redraw and the calculation, and the
+//   durable store of the station), at every station size of a table (onto 0, 7, 15, 31, 47, 49
+//   and 63 modules, or one more where the placement's power module makes it so: the stations are
+//   made click by click), against decoding the pictures of the station it draws: the work before
+//   the store at most 0.25, 0.45 on two cores or fewer, from 7 modules on (onto the bare bus node
+//   the figure is shown without a target: the redraw still makes and tiles the whole working
+//   canvas for 3 pictures); the store, timed apart from the moment it begins to write until it is
+//   durable (Store::StoreWatch), with its spread and without a target: it is the disk's.
+// The process exits with 1 when a target is missed, and with 2 when the work did not happen (a
+// start or a double click that did not draw its station).
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/tavrixmain.h"
 #include "base/mallocarenas.h"
@@ -86,10 +94,94 @@ void setWorking(const QString& dir, const QStringList& entries) {
   station::storeFull(store, s);
 }
 
-[[noreturn]] void fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
   std::exit(2);
 }
+
+// The time from the moment a store of the station begins to write until it is durable, summed
+// while timing is set.
+class StoreTimer : public Store::StoreWatch {
+ public:
+  void storing(const char*, qint64, const Store::Pairs&) override {
+    began_ = std::chrono::steady_clock::now();
+  }
+  void stored(bool) override {
+    if (timing)
+      ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began_)
+                .count();
+  }
+  bool timing = false;
+  double ms = 0;
+
+ private:
+  std::chrono::steady_clock::time_point began_;
+};
+
+constexpr int kSizes[] = {1, 8, 16, 32, 48, 50, 64};
+
+// A window on a station of modules - 1 modules, the DI2 node chosen, whose double click appends
+// one; after each click an undo gives it its station back.
+struct AddAt {
+  int modules;
+  QStringList before;                // the station it starts on
+  std::vector<QByteArray> pictures;  // the tile and the pictures of the station after the click
+  ScriptedUserInterface ui;
+  std::unique_ptr<TTavrix> window;
+  StoreTimer timer;
+
+  AddAt(Work& work, int n) : modules(n) {
+    Store store;
+    if (store.Open(work.dir.path(), kPassword) != Store::OpenResult::Opened)
+      fail("no data file to open");
+    setWorking(work.dir.path(), {QStringLiteral("BN-PN")});
+    window = std::make_unique<TTavrix>(&ui);
+    window->show();
+    window->document().FormActivate();
+    auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("Catalogus"));
+    tree->setCurrentItem(
+        tree->findItems(QStringLiteral("DI2 "), Qt::MatchStartsWith | Qt::MatchRecursive).first());
+    ui.clear();
+    // The station as the placement makes it, click by click, up to modules - 1 modules.
+    while (window->sysInfo().count() - 1 < n - 1) appendOne();
+    before = entriesOf(window->sysInfo());
+    window->document().setStoreWatch(&timer);
+    // The pictures of the station the click draws, once to learn it.
+    appendOne();
+    pictures.push_back(work.pictures.front());
+    for (const QString& t : window->sysInfo().entries())
+      pictures.push_back(store.catalogue().LookupType(t)->bytes(schema::Field::Afb_0));
+    undo();
+  }
+  void appendOne() {
+    const int count = window->sysInfo().count();
+    window->CatalogusDblClick();
+    if (window->sysInfo().count() <= count || !ui.entries().empty())
+      fail("the double click onto " + std::to_string(count - 1) + " modules appended nothing");
+  }
+  std::string name(const char* side) const {
+    return std::string(side) + " " + std::to_string(modules);
+  }
+  void click() {
+    timer.ms = 0;
+    timer.timing = true;
+    window->CatalogusDblClick();
+    timer.timing = false;
+  }
+  void check(benchreport::PairedRounds& rounds) {
+    if (window->sysInfo().count() != static_cast<int>(pictures.size()) - 1 ||
+        !ui.entries().empty() || timer.ms <= 0)
+      fail("the double click did not append and store the module");
+    rounds.note(name("add before the store"), rounds.last(name("add")) - timer.ms);
+    rounds.note(name("add store"), timer.ms);
+    undo();
+  }
+  void undo() {
+    window->document().undo();
+    if (window->sysInfo().count() != before.size() || !ui.entries().empty())
+      fail("the undo did not take the module away");
+  }
+};
 
 }  // namespace
 
@@ -106,17 +198,8 @@ int main(int argc, char** argv) {
   const QString savedCurrent = QDir::currentPath();
   Work work;
 
-  // The window that takes the double clicks: started on the 63-module station, the DI2 node
-  // chosen; after each click an undo gives it the 63 modules back.
-  setWorking(work.dir.path(), work.almost);
-  ScriptedUserInterface clickUi;
-  auto clicked = std::make_unique<TTavrix>(&clickUi);
-  clicked->show();
-  clicked->document().FormActivate();
-  auto* tree = clicked->findChild<QTreeWidget*>(QStringLiteral("Catalogus"));
-  tree->setCurrentItem(
-      tree->findItems(QStringLiteral("DI2 "), Qt::MatchStartsWith | Qt::MatchRecursive).first());
-  clickUi.clear();
+  std::vector<std::unique_ptr<AddAt>> adds;
+  for (int n : kSizes) adds.push_back(std::make_unique<AddAt>(work, n));
   setWorking(work.dir.path(), work.full);
 
   benchreport::PairedRounds rounds;
@@ -141,36 +224,56 @@ int main(int argc, char** argv) {
       });
   Store opened;
   rounds.side(
-      "open", [&] { opened.Open(work.dir.path(), kPassword); }, [&] { opened.Close(); });
+      "open",
+      [&] {
+        if (opened.Open(work.dir.path(), kPassword) != Store::OpenResult::Opened)
+          fail("no data file to open");
+      },
+      [&] { opened.Close(); });
   rounds.side("decoding", [&] {
     for (const QByteArray& bytes : work.pictures) (void)pngdecoders::decodeWithLibpng(bytes);
   });
-  rounds.side(
-      "add", [&] { clicked->CatalogusDblClick(); },
-      [&] {
-        if (clicked->sysInfo().count() != 65 || !clickUi.entries().empty())
-          fail("the double click did not append the module");
-        clicked->document().undo();  // the 63 modules back
-        if (clicked->sysInfo().count() != 64 || !clickUi.entries().empty())
-          fail("the undo did not take the module away");
-        setWorking(work.dir.path(), work.full);  // the undo stored the 63: the start's station
-      });
+  for (auto& a : adds) {
+    AddAt& at = *a;
+    rounds.side(at.name("decoding"), [&at] {
+      for (const QByteArray& bytes : at.pictures) (void)pngdecoders::decodeWithLibpng(bytes);
+    });
+    rounds.side(
+        at.name("add"), [&at] { at.click(); },
+        [&at, &rounds, &work] {
+          at.check(rounds);
+          setWorking(work.dir.path(), work.full);  // the undo stored its station: the start's
+        });
+  }
   rounds.run(31);
 
   std::printf(
-      "Paired rounds (%d), median times: start %.2f ms, open %.2f ms, decoding %.2f ms, "
-      "add %.2f ms (%d decoding threads and the GUI thread)\n",
+      "Paired rounds (%d), median times: start %.2f ms, open %.2f ms, decoding %.2f ms "
+      "(%d decoding threads and the GUI thread)\n",
       rounds.rounds(), rounds.median("start"), rounds.median("open"), rounds.median("decoding"),
-      rounds.median("add"), DecodePool::shared().threadCount());
+      DecodePool::shared().threadCount());
+  for (const auto& a : adds)
+    std::printf("  add onto %2d modules: decoding %.2f ms, add %.2f ms, of it the store %.2f ms\n",
+                static_cast<int>(a->before.size()) - 1, rounds.median(a->name("decoding")),
+                rounds.median(a->name("add")), rounds.median(a->name("add store")));
   const bool small = DecodePool::usableCores() <= 2;
   bool ok = benchreport::result(
       "start in-process to the first drawn full station / (opening the data file + libpng "
       "serial decoding)",
       rounds.ratioOfSums({"start"}, {"open", "decoding"}), small ? 1.2 : 0.8);
-  ok = benchreport::result("catalogue add at 63 modules / libpng serial decoding",
-                           rounds.ratio("add", "decoding"), small ? 0.60 : 0.25) &&
-       ok;
-  clicked.reset();
+  for (const auto& a : adds) {
+    const std::string measure = "catalogue add onto " + std::to_string(a->before.size() - 1) +
+                                " modules before the store / libpng serial decoding of its " +
+                                std::to_string(a->pictures.size()) + " pictures";
+    const double ratio = rounds.ratio(a->name("add before the store"), a->name("decoding"));
+    if (a->before.size() < 8)
+      benchreport::info(measure + " (whole working canvas for 3 pictures: no target)", ratio);
+    else
+      ok = benchreport::result(measure, ratio, small ? 0.45 : 0.25) && ok;
+  }
+  benchreport::spread("durable store of the add at 63 modules, ms (median, middle half, max)",
+                      rounds, adds.back()->name("add store"));
+  adds.clear();
   QDir::setCurrent(savedCurrent);
   return ok ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -84,7 +85,10 @@ struct Data {
   Data() {
     const datafile::Contents contents = catalogue();
     datafile::write(dir.filePath(Store::dataFileName()), contents);
-    store.Open(dir.path(), contents.password);
+    if (store.Open(dir.path(), contents.password) != Store::OpenResult::Opened) {
+      std::fprintf(stderr, "the sample data file did not open\n");
+      std::exit(2);
+    }
     const QStringList wizard = wizardModules(350);
     wizard350 = stationOf(wizard, static_cast<int>(wizard.size()) + 1);
     long3000 = stationOf(wizard, 3000);

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # The batch of 200 stations: stations per second on every core this process may use and on one
 # core (taskset -c 0), in paired rounds, each round both; the median of each and of the
-# per-round ratios. Prints RESULT lines as the other benchmarks do.
+# per-round ratios. Prints RESULT lines as the other benchmarks do. Exits with 1 when a batch
+# did not run: no data file, a batch that fails, or one that leaves no station's files.
 #   cli/bench/batch_bench.sh TAVRIX_CLI DATA_FILE [ROUNDS]
 set -euo pipefail
 cli=$1
 data=$2
 rounds=${3:-3}
+if [ ! -f "$data" ]; then
+  echo "no data file: $data" >&2
+  exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -21,11 +26,24 @@ networks=(Profinet "Modbus TCP" Profibus CANopen DeviceNet EtherCAT)
   done
 } >"$work/stations.tsv"
 
+# The seconds one batch takes; a batch that fails, or that leaves no summary or fewer than the
+# 200 stations' pictures in the output folder, ends the benchmark (a time of no work is no
+# figure).
 seconds() {
   local start end
   start=$(date +%s.%N)
-  "$@" >/dev/null 2>&1
+  if ! "$@" >"$work/batch.log" 2>&1; then
+    echo "the batch failed:" >&2
+    cat "$work/batch.log" >&2
+    return 1
+  fi
   end=$(date +%s.%N)
+  local made
+  made=$(find "$work/out" -type f -name '*.png' 2>/dev/null | wc -l)
+  if [ "$made" -lt 200 ] || [ ! -s "$work/out/summary.tsv" ]; then
+    echo "the batch left $made pictures and no summary or too few in its output folder" >&2
+    return 1
+  fi
   awk -v a="$start" -v b="$end" 'BEGIN {print b - a}'
 }
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
@@ -33,9 +51,10 @@ median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[
 : >"$work/all" && : >"$work/one" && : >"$work/ratio"
 for _ in $(seq 1 "$rounds"); do
   rm -rf "$work/out"
-  all=$(seconds "$cli" batch "$work/stations.tsv" --out "$work/out" --data "$data")
+  all=$(seconds "$cli" batch "$work/stations.tsv" --out "$work/out" --data "$data") || exit 1
   rm -rf "$work/out"
-  one=$(seconds taskset -c 0 "$cli" batch "$work/stations.tsv" --out "$work/out" --data "$data")
+  one=$(seconds taskset -c 0 "$cli" batch "$work/stations.tsv" --out "$work/out" --data "$data") ||
+    exit 1
   awk -v a="$all" -v o="$one" -v w="$work" 'BEGIN {
     print 200 / a >>(w "/all"); print 200 / o >>(w "/one"); print o / a >>(w "/ratio") }'
 done

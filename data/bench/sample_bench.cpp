@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,10 +20,16 @@
 
 namespace {
 
+// The resource's bytes; a resource the program lacks or that is empty ends the benchmark, whose
+// work would then not happen.
 QByteArray resource(const char* path) {
   QFile f(QString::fromLatin1(path));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
+  const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  if (bytes.isEmpty()) {
+    std::fprintf(stderr, "no resource %s\n", path);
+    std::exit(2);
+  }
+  return bytes;
 }
 
 void BM_ParseCatalogue(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "picture/decodepool.h"
 #include "picture/ordereddecoding.h"
 #include "picture/tests/picture_fixture.h"
+#include "store/sqlitedb.h"
 
 using namespace picturetest;
 
@@ -239,4 +240,27 @@ TEST_F(PictureTest, TheDecodersGetTheCataloguesOwnBytes) {
     for (int i = 0; i < decoding.size(); ++i) EXPECT_FALSE(decoding.take().isNull());
   }
   EXPECT_EQ(seenBytes, held);
+}
+
+// A module picture that can no longer be read from the file when the redraw first needs it ends
+// the redraw at that position with the database layer's message, as a picture that cannot be
+// decoded does: the picture keeps what was drawn so far at the working canvas size, the zoom
+// source stays as it was.
+TEST_F(PictureTest, APictureThatCannotBeReadEndsTheRedrawThere) {
+  redraw(stationOf({"BN-PN", "DI8"}));
+  const QImage zoomBefore = view.zoomSource.copy();
+  SqliteDb other;
+  other.open(dir.filePath(Store::dataFileName()), blockCatalogue().password);
+  other.exec("DROP TABLE Tavrix");
+  sysInfo = stationOf({"BN-PN", "DI8", "DO8"});
+  try {
+    composeStation(store.catalogue(), sysInfo, view);
+    ADD_FAILURE() << "no error";
+  } catch (const CommandError& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("no such table: Tavrix"));
+  }
+  EXPECT_EQ(view.picture.size(), QSize(5435, 850));
+  EXPECT_EQ(hex(view.picture.pixel(375 + 10, 10)), hex(kDi8));
+  EXPECT_EQ(hex(view.picture.pixel(375 + 102 + 10, 10)), hex(kTile));
+  EXPECT_TRUE(view.zoomSource == zoomBefore);
 }

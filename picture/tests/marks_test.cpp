@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "base/commanderror.h"
 #include "picture/canvas.h"
 #include "picture/marks.h"
 #include "picture/tests/picture_fixture.h"
@@ -51,7 +52,10 @@ TEST_F(PictureTest, MarkersAreDrawnInTheSharedMemoryAndPutBackPixelForPixel) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     redraw(stationOf({"BN-PN", "DI8", "DO8"}));
-    view.zoomSource = view.picture;  // a canvas as wide as the station: the two share it
+    // A canvas as wide as the station: the two share it. (The redraw shows a narrower station
+    // in its wider canvas's memory, read only: the picture here is a bitmap of its own.)
+    view.picture = view.picture.copy();
+    view.zoomSource = view.picture;
     const QImage drawn = view.picture.copy();
     const QImage marked = markedCopy(drawn, c.areas);
     const uchar* memory = view.picture.constBits();
@@ -138,4 +142,50 @@ TEST_F(PictureTest, APackedPictureUnpacksToTheSamePixels) {
   seeThrough.setPixel(7000, 849, qRgba(0, 0, 0, 0));
   EXPECT_TRUE(canvas::packed(seeThrough).isNull());
   EXPECT_TRUE(canvas::packed(view.picture.convertToFormat(QImage::Format_RGB32)).isNull());
+}
+
+// A station narrower than the working canvas is shown in the canvas's own memory, read only: the
+// redraw copies no picture, the next redraw draws in the bitmap the last one let go, and a
+// marker, a zoom step or a redraw that fails leave the zoom source as that redraw drew it.
+TEST_F(PictureTest, ANarrowStationIsShownInTheCanvasMemory) {
+  const SysInfo narrow = stationOf({"BN-PN", "DI8", "DO8"});
+  redraw(narrow);
+  const uchar* first = view.zoomSource.constBits();
+  ASSERT_LT(view.picture.width(), view.zoomSource.width());
+  EXPECT_EQ(view.picture.constBits(), first);
+  EXPECT_EQ(view.picture.bytesPerLine(), view.zoomSource.bytesPerLine());
+  redraw(narrow);
+  ASSERT_FALSE(view.spare.isNull());
+  EXPECT_EQ(view.spare.constBits(), first);
+  const uchar* second = view.zoomSource.constBits();
+  // The same redraw over a picture of its own gives the same pixels.
+  StationView apart;
+  apart.picture = view.picture.copy();
+  redraw(narrow);
+  composeStation(store.catalogue(), narrow, apart);
+  EXPECT_EQ(view.zoomSource.constBits(), first);
+  EXPECT_EQ(view.picture.constBits(), first);
+  EXPECT_EQ(view.spare.constBits(), second);
+  EXPECT_TRUE(view.picture == apart.picture);
+  EXPECT_TRUE(view.zoomSource == apart.zoomSource);
+
+  const std::vector<QRect> areas{QRect(415, 120, 40, 40)};
+  const QImage drawn = view.zoomSource.copy();
+  drawAll(view, areas);
+  EXPECT_TRUE(view.picture == markedCopy(apart.picture, areas));
+  EXPECT_TRUE(view.zoomSource == drawn);
+  drawAll(apart, areas);
+  for (int percent : {37, 100}) {
+    zoomPicture(store.catalogue(), view, percent);
+    zoomPicture(store.catalogue(), apart, percent);
+    EXPECT_TRUE(view.picture == apart.picture) << percent;
+    EXPECT_TRUE(view.zoomSource == drawn) << percent;
+  }
+
+  redraw(narrow);
+  const QImage before = view.zoomSource.copy();
+  sysInfo = stationOf({"BN-PN", "DI8", "BADPNG"});
+  EXPECT_THROW(composeStation(store.catalogue(), sysInfo, view), CommandError);
+  EXPECT_TRUE(view.zoomSource == before);
+  EXPECT_EQ(view.picture.width(), before.width());
 }

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "base/commanderror.h"
+#include "store/sqlitedb.h"
 #include "testsupport/datafile_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -82,6 +83,46 @@ TEST_F(CatalogueTest, PictureBytesAreSharedNotCopied) {
     EXPECT_EQ(first.constData(), store.catalogue().LookupType(u"PM2"_s)->bytes(f).constData());
   }
   EXPECT_EQ(pm2->bytes(Field::Wire), QByteArray("stored as text"));
+}
+
+// The pictures stay in the file until they are first asked for: the catalogue's own connection
+// reads them then, also after the store has closed; one read once is kept. A picture that can no
+// longer be read fails where it is asked for, with the database layer's message, and again when
+// asked again; the other fields and the pictures read before it are not touched.
+TEST_F(CatalogueTest, PicturesAreReadFromTheFileWhenFirstAskedFor) {
+  datafile::Contents contents = basicSpec();
+  contents.catalogue[0].afb0 = QByteArray(4096, 'p');
+  contents.catalogue[0].wire = QByteArray(300, 'w');
+  openWith(contents);
+  const QString type = contents.catalogue[0].type;
+  const QString other = contents.catalogue[1].type;
+  ASSERT_NE(type, other);
+  // Changed in the file after the open: the new bytes are what a first read finds.
+  SqliteDb second;
+  second.open(dir.filePath(Store::dataFileName()), contents.password);
+  SqliteDb::Statement update(second, "UPDATE Tavrix SET Wire = ? WHERE Type = ?");
+  update.bind(1, QByteArray("changed"));
+  update.bind(2, type);
+  update.step();
+  std::shared_ptr<const Catalogue> catalogue = store.sharedCatalogue();
+  const Catalogue::Row* row = catalogue->LookupType(type);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->bytes(Field::Wire), QByteArray("changed"));
+  EXPECT_EQ(row->value(u"wire"_s), QVariant(QByteArray("changed")));
+
+  store.Close();
+  EXPECT_EQ(row->bytes(Field::Afb_0), QByteArray(4096, 'p'));
+
+  second.exec("DROP TABLE Tavrix");
+  const Catalogue::Row* otherRow = catalogue->LookupType(other);
+  ASSERT_TRUE(otherRow);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(failure([&] { (void)otherRow->bytes(Field::Afb_0); }), u"no such table: Tavrix"_s);
+    EXPECT_EQ(failure([&] { (void)otherRow->value(u"Afb_0"_s); }), u"no such table: Tavrix"_s);
+  }
+  EXPECT_EQ(otherRow->text(Field::Type), other);
+  EXPECT_EQ(row->bytes(Field::Afb_0), QByteArray(4096, 'p'));
+  EXPECT_EQ(row->bytes(Field::Wire), QByteArray("changed"));
 }
 
 // A value that is no number opens with the file and fails only where it is read as a number,
