@@ -347,6 +347,21 @@ Die Datei trotzdem öffnen? Nein beendet das Programm.</translation>
     </message>
 </context>
 <context>
+    <name>StationImage</name>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Position %1: %2</translation>
+    </message>
+    <message>
+        <source>Position %1: %2, %3</source>
+        <translation>Position %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Position %1</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>The data file &quot;Tavrix.dat&quot; is not open.</source>
@@ -1173,6 +1188,22 @@ Die übrigen %2 Änderungen übernehmen?</translation>
     <message>
         <source>Channels</source>
         <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a position, Enter shows its information, the context menu key its editing menu, Ctrl with it the item menu, Delete removes it, Escape ends a pending command</source>
+        <translation>Links und Rechts wählen eine Position, Enter zeigt ihre Informationen, die Kontextmenütaste ihr Bearbeitungsmenü, mit Strg das Elementmenü, Entf entfernt sie, Escape beendet einen laufenden Befehl</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Filter löschen</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <translation>Weitere Menüs</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Weitere Werkzeuge</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,21 @@ Ouvrir le fichier quand même ? Non quitte le programme.</translation>
     </message>
 </context>
 <context>
+    <name>StationImage</name>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Position %1 : %2</translation>
+    </message>
+    <message>
+        <source>Position %1: %2, %3</source>
+        <translation>Position %1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Position %1</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>The data file &quot;Tavrix.dat&quot; is not open.</source>
@@ -1173,6 +1188,22 @@ Appliquer les %2 autres modifications ?</translation>
     <message>
         <source>Channels</source>
         <translation>Voies</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a position, Enter shows its information, the context menu key its editing menu, Ctrl with it the item menu, Delete removes it, Escape ends a pending command</source>
+        <translation>Gauche et Droite choisissent une position, Entrée affiche ses informations, la touche de menu contextuel son menu d&apos;édition, avec Ctrl le menu de l&apos;élément, Suppr la retire, Échap termine une commande en cours</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Effacer le filtre</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <translation>Autres menus</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Autres outils</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,21 @@ Het bestand toch openen? Nee sluit het programma af.</translation>
     </message>
 </context>
 <context>
+    <name>StationImage</name>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Positie %1: %2</translation>
+    </message>
+    <message>
+        <source>Position %1: %2, %3</source>
+        <translation>Positie %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Positie %1</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>The data file &quot;Tavrix.dat&quot; is not open.</source>
@@ -1173,6 +1188,22 @@ De andere %2 wijzigingen toepassen?</translation>
     <message>
         <source>Channels</source>
         <translation>Kanalen</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a position, Enter shows its information, the context menu key its editing menu, Ctrl with it the item menu, Delete removes it, Escape ends a pending command</source>
+        <translation>Links en Rechts kiezen een positie, Enter toont de informatie ervan, de contextmenutoets het bewerkingsmenu, met Ctrl het onderdeelmenu, Delete verwijdert ze, Escape beëindigt een lopende opdracht</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Filter wissen</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <translation>Meer menu&apos;s</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Meer gereedschappen</translation>
     </message>
 </context>
 <context>
