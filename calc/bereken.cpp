@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/amount.h"
+#include "base/geometry.h"
 #include "base/numbertext.h"
 #include "calc/infopanel.h"
 #include "calc/levnr.h"
@@ -16,8 +17,8 @@ namespace {
 
 // The largest sequence that the calculation walks: a bus node and 64 modules.
 constexpr int kMaxWalked = 65;
-constexpr int kBusNodeWidth = 375;
-constexpr int kModuleWidth = 102;
+using geometry::kBusNodeWidth;
+using geometry::kModuleWidth;
 
 QString zero() {
   return QStringLiteral("0");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/commanderror.h"
+#include "base/geometry.h"
 #include "calc/bereken.h"
 #include "calc/berekenvoeding.h"
 #include "calc/levnr.h"
@@ -17,8 +18,8 @@ namespace {
 
 // The largest sequence that the calculation walks, and the widths it tells apart.
 constexpr int kMaxWalked = 65;
-constexpr int kBusNodeWidth = 375;
-constexpr int kModuleWidth = 102;
+using geometry::kBusNodeWidth;
+using geometry::kModuleWidth;
 
 double shareOf(Amount left, Amount fed) {
   if (left <= Amount() || fed <= Amount()) return 0;

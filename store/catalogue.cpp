@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "base/commanderror.h"
+#include "store/datafile.h"
 #include "store/sqlitedb.h"
 
 namespace {
@@ -12,37 +13,21 @@ std::size_t indexOf(schema::Field f) {
   return static_cast<std::size_t>(f);
 }
 
-bool isPicture(schema::Field f) {
-  return f == schema::Field::Afb_0 || f == schema::Field::Wire;
-}
-
-// The fields the program reads as a decimal; the other fields but the texts and the pictures
-// it reads as a whole number.
-bool isDecimal(schema::Field f) {
-  using schema::Field;
-  return f == Field::VerbSys || f == Field::VerbIO || f == Field::PowerLoss || f == Field::Prijs;
-}
-
-bool isText(schema::Field f) {
-  using schema::Field;
-  return f == Field::Type || f == Field::Levnr || f == Field::Velnr || f == Field::Omsch;
-}
-
 }  // namespace
 
 // The value as the field's kind reads it, once; a value that does not read so is read anew
 // (and fails with its message) where the program reads it.
 void Catalogue::Row::readCell(Cell& cell, schema::Field f, const QVariant& v) {
-  if (isPicture(f)) {
+  if (schema::isPicture(f)) {
     // A picture is bytes however the file stores it: converted once here, shared afterwards.
     cell.stored =
         v.isNull() || v.typeId() == QMetaType::QByteArray ? v : QVariant(values::toBytes(v));
     return;
   }
   cell.stored = v;
-  if (isText(f)) return;
+  if (schema::isText(f)) return;
   try {
-    if (isDecimal(f)) {
+    if (schema::isDecimal(f)) {
       cell.decimal = values::toAmount(v);
       cell.isDecimal = true;
     } else {
@@ -55,8 +40,30 @@ void Catalogue::Row::readCell(Cell& cell, schema::Field f, const QVariant& v) {
 
 std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
   auto catalogue = std::make_shared<Catalogue>();
-  Catalogue& c = *catalogue;
-  c.table_.load(db, schema::kCatalogueTable);
+  catalogue->table_.load(db, schema::kCatalogueTable);
+  catalogue->index();
+  return catalogue;
+}
+
+std::shared_ptr<const Catalogue> Catalogue::fromRows(
+    const std::vector<datafile::CatalogueRow>& rows) {
+  auto catalogue = std::make_shared<Catalogue>();
+  MemTable& table = catalogue->table_;
+  QStringList columns{QStringLiteral("Id")};
+  for (const schema::FieldInfo& info : schema::kFields) columns << QLatin1String(info.name);
+  table.setColumns(columns);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const qint64 id = static_cast<qint64>(r) + 1;
+    const int row = table.appendRow(id);
+    for (int c = 0; c < columns.size(); ++c)
+      table.setValue(row, c, datafile::columnValue(rows[r], id, columns[c]));
+  }
+  catalogue->index();
+  return catalogue;
+}
+
+void Catalogue::index() {
+  Catalogue& c = *this;
   c.open_ = true;
 
   std::array<int, schema::kFieldCount> column{};
@@ -95,7 +102,6 @@ std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
     c.rows_.push_back(std::move(rows[r]));
     c.sortedTypes_.push_back(std::move(types[r]));
   }
-  return catalogue;
 }
 
 const Catalogue& Catalogue::closed() {

@@ -14,6 +14,8 @@ class MemTable {
  public:
   void load(SqliteDb& db, const char* table);
   void clear();
+  // Empties the table and gives it these columns, for rows appended by hand.
+  void setColumns(const QStringList& names);
 
   int columnIndex(const QString& name) const;  // -1 when the table has no such column
   // The column's index, or a CommandError "no such column: NAME".

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "configs/backup.h"
-#include "data/datafile.h"
 #include "data/sample.h"
 #include "document/stationdocument.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "testsupport/scripteduserinterface.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/datafile.h"
 #include "data/sample.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"

@@ -2,12 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <optional>
 
 #include "base/commanderror.h"
+#include "store/datafile.h"
 #include "store/settings.h"
-#include "store/wholefile.h"
 #include "tools/catalogue/datafileread.h"
 #include "tools/catalogue/folderread.h"
 #include "tools/catalogue/folderwrite.h"
@@ -107,20 +106,6 @@ std::optional<QString> password(const Arguments& a, QTextStream& err) {
 
 }  // namespace
 
-void writeWhole(const QString& path, const datafile::Contents& contents) {
-  QTemporaryDir temp;
-  if (!temp.isValid())
-    throw CommandError(QStringLiteral("No temporary folder: %1").arg(temp.errorString()));
-  const QString made = temp.filePath(QStringLiteral("Tavrix.dat"));
-  datafile::write(made, contents);
-  QFile in(made);
-  if (!in.open(QIODevice::ReadOnly))
-    throw CommandError(QStringLiteral("%1: %2").arg(native(made), in.errorString()));
-  // Every failed write is seen before the file is put in place (a full disk keeps the old one).
-  if (const QString failure = writeWholeFile(path, in.readAll()); !failure.isNull())
-    throw CommandError(QStringLiteral("%1: %2").arg(native(path), failure));
-}
-
 bool build(const QString& folder, const QString& outPath, datafile::Contents base,
            QTextStream& err) {
   FolderRead read = readFolder(folder);
@@ -134,7 +119,7 @@ bool build(const QString& folder, const QString& outPath, datafile::Contents bas
   base.tree = std::move(read.contents.tree);
   base.options = std::move(read.contents.options);
   try {
-    writeWhole(outPath, base);
+    datafile::writeWhole(outPath, base);
   } catch (const CommandError& e) {
     err << "tavrix-catalogue: " << e.text() << '\n';
     return false;
