@@ -177,16 +177,9 @@ void TTavrix::showRailBand(bool recompute) {
   const int percent = doc_->zoomPercent();
   // A picture redrawn at the zoom the band already follows: the figures come with the panel.
   if (!recompute && Budget->isVisible() && Budget->zoomPercent() == percent) return;
-  RailBudget budget;
-  if (recompute || Budget->isHidden()) {
-    try {
-      if (doc_->store().isOpen()) budget = railBudget(doc_->catalogue(), doc_->sysInfo());
-    } catch (const std::exception&) {
-      // A station the calculation cannot read (its own error box says why): nothing to show.
-    }
-  } else {
-    budget = Budget->budget();
-  }
+  // The figures come from the document, worked out with the panel.
+  RailBudget budget =
+      recompute || Budget->isHidden() ? doc_->budgetAlongTheRail() : Budget->budget();
   const int top = static_cast<int>(zoom::roundHalfToEven(qint64{canvas::kHeight} * percent, 100));
   Image1->setFixedSize(canvas::kControlSize.width(),
                        std::max(canvas::kControlSize.height(), top + RailBand::kHeight));

@@ -235,8 +235,24 @@ void StationDocument::commit(Draft d) {
   panel_ = std::move(d.panel);
   pictureComposed_ = d.composed;
   newStation_ = d.newStation;
+  workOutBudget();
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
+}
+
+const RailBudget& StationDocument::budgetAlongTheRail() const {
+  static const RailBudget kNone;
+  return store_.isOpen() ? budget_ : kNone;
+}
+
+void StationDocument::workOutBudget() {
+  budget_ = RailBudget();
+  if (!store_.isOpen()) return;
+  try {
+    budget_ = railBudget(store_.catalogue(), sysInfo_);
+  } catch (const std::exception&) {
+    // A station the calculation cannot read: nothing to show.
+  }
 }
 
 void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawing) {
@@ -289,6 +305,7 @@ void StationDocument::startRedraw(StartPreparation::Result* prepared) {
   panel_ = std::move(d.panel);
   pictureComposed_ = !failure;
   newStation_ = false;
+  workOutBudget();
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
   if (failure) std::rethrow_exception(failure);
