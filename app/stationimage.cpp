@@ -22,11 +22,6 @@ StationImage::StationImage(const StationView* view, QWidget* parent)
   setAutoFillBackground(true);
 }
 
-void StationImage::setView(const StationView* view) {
-  view_ = view;
-  update();
-}
-
 void StationImage::paintEvent(QPaintEvent* event) {
   if (!view_ || view_->picture.isNull()) return;
   const QRect area = event->rect() & view_->picture.rect();

@@ -23,15 +23,8 @@
 #include "picture/canvas.h"
 #include "picture/zoom.h"
 
-// The run's document is not the window's: it is held without being deleted.
 TTavrix::TTavrix(StationDocument& doc, AppWindows& windows, QWidget* parent)
-    : TTavrix(std::shared_ptr<StationDocument>(&doc, [](StationDocument*) {}), &windows, parent) {}
-
-TTavrix::TTavrix(UserInterface* ui, QWidget* parent)
-    : TTavrix(std::make_shared<StationDocument>(*ui), nullptr, parent) {}
-
-TTavrix::TTavrix(std::shared_ptr<StationDocument> doc, AppWindows* windows, QWidget* parent)
-    : QMainWindow(parent), doc_(std::move(doc)), windows_(windows) {
+    : QMainWindow(parent), doc_(&doc), windows_(&windows) {
   tool_ = std::make_unique<EditingTool>(*doc_, doc_->ui());
   setObjectName(QStringLiteral("Tavrix"));
   setWindowTitle(QStringLiteral("The Velta Tavrix configurator [beta version]"));
@@ -63,7 +56,7 @@ TTavrix::TTavrix(std::shared_ptr<StationDocument> doc, AppWindows* windows, QWid
 TTavrix::~TTavrix() = default;
 
 void TTavrix::connectDocument() {
-  StationDocument* d = doc_.get();
+  StationDocument* d = doc_;
   connect(d, &StationDocument::pictureChanged, Image1, qOverload<>(&QWidget::update));
   connect(d, &StationDocument::infoPanelChanged, this, &TTavrix::showInfoPanel);
   connect(d, &StationDocument::infoPanelChanged, this, [this] { showRailBand(true); });
@@ -99,7 +92,7 @@ void TTavrix::connectDocument() {
 void TTavrix::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!started_)
-    QMetaObject::invokeMethod(doc_.get(), &StationDocument::FormActivate, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(doc_, &StationDocument::FormActivate, Qt::QueuedConnection);
   started_ = true;
 }
 

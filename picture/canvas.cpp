@@ -298,9 +298,4 @@ QImage unpacked(const QImage& packed) {
   return result;
 }
 
-QImage opaqueView(const QImage& image) {
-  return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
-                QImage::Format_RGB32);
-}
-
 }  // namespace canvas

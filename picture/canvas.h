@@ -46,8 +46,4 @@ QImage unpacked(const QImage& packed);
 // DecodePool and this thread (see parallelFor).
 void inBands(int height, const std::function<void(QRect rows)>& paint);
 
-// The same pixels seen as Format_RGB32, without a copy: valid while image lives. What QPainter
-// and the smooth scaling treat as opaque, so they copy instead of blending.
-QImage opaqueView(const QImage& image);
-
 }  // namespace canvas

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/appwindows.h"
 #include "app/tavrixmain.h"
 #include "base/mallocarenas.h"
 #include "calc/berekenvoeding.h"
@@ -110,7 +111,10 @@ int main(int argc, char** argv) {
   // chosen; after each click an undo gives it the 63 modules back.
   setWorking(work.dir.path(), work.almost);
   ScriptedUserInterface clickUi;
-  auto clicked = std::make_unique<TTavrix>(&clickUi);
+  // The windows of a run, as the program makes them: a document on the user interface, the main
+  // window first, then the dialogs.
+  auto clickRun = std::make_unique<AppWindows>(clickUi);
+  TTavrix* clicked = &clickRun->main();
   clicked->show();
   clicked->document().FormActivate();
   auto* tree = clicked->findChild<QTreeWidget*>(QStringLiteral("Catalogus"));
@@ -122,11 +126,13 @@ int main(int argc, char** argv) {
   benchreport::PairedRounds rounds;
   ScriptedUserInterface startUi;
   startUi.setDefaultAnswer(true);
-  std::unique_ptr<TTavrix> started;
+  std::unique_ptr<AppWindows> startRun;
+  TTavrix* started = nullptr;
   rounds.side(
       "start",
       [&] {
-        started = std::make_unique<TTavrix>(&startUi);
+        startRun = std::make_unique<AppWindows>(startUi);
+        started = &startRun->main();
         started->show();
         started->document().FormActivate();
         QCoreApplication::processEvents();
@@ -135,7 +141,8 @@ int main(int argc, char** argv) {
         if (started->sysInfo().count() != 65 || !startUi.errors().isEmpty())
           fail("the start did not draw the full station");
         started->close();
-        started.reset();
+        startRun.reset();
+        started = nullptr;
         QCoreApplication::processEvents();
         setWorking(work.dir.path(), work.full);  // the close stored it; as it was, all the same
       });
@@ -170,7 +177,7 @@ int main(int argc, char** argv) {
   ok = benchreport::result("catalogue add at 63 modules / libpng serial decoding",
                            rounds.ratio("add", "decoding"), small ? 0.60 : 0.25) &&
        ok;
-  clicked.reset();
+  clickRun.reset();
   QDir::setCurrent(savedCurrent);
   return ok ? 0 : 1;
 }
