@@ -86,7 +86,6 @@ void SupplyWalk::pass(const QString& entry) {
   SupplyPosition& p = at_;
   const bool first = walked_ == 0;
   ++walked_;
-  p.row = nullptr;
   p.role = SupplyRole::None;
   p.supplierNumber = 0;
   p.feedsSystem = p.feedsIo = false;

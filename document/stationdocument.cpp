@@ -132,12 +132,14 @@ void StationDocument::FormActivate() {
         drawEmptyBackground(store_.catalogue(), view_);
       Q_EMIT pictureChanged();
       station::load(store_, sysInfo_);
+      budget_.reset();
     } catch (...) {
       // A start that fails before the station is loaded (a catalogue whose background cannot
       // be drawn, a working configuration that cannot be read) leaves the program as without
       // a file, with no station: no later store may write an empty or half-read station over
       // the one the file holds.
       sysInfo_.clear();
+      budget_.reset();
       store_.Close();
       throw;
     }
@@ -235,24 +237,23 @@ void StationDocument::commit(Draft d) {
   panel_ = std::move(d.panel);
   pictureComposed_ = d.composed;
   newStation_ = d.newStation;
-  workOutBudget();
+  budget_.reset();
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
 }
 
 const RailBudget& StationDocument::budgetAlongTheRail() const {
   static const RailBudget kNone;
-  return store_.isOpen() ? budget_ : kNone;
-}
-
-void StationDocument::workOutBudget() {
-  budget_ = RailBudget();
-  if (!store_.isOpen()) return;
-  try {
-    budget_ = railBudget(store_.catalogue(), sysInfo_);
-  } catch (const std::exception&) {
-    // A station the calculation cannot read: nothing to show.
+  if (!store_.isOpen()) return kNone;
+  if (!budget_) {
+    budget_.emplace();
+    try {
+      *budget_ = railBudget(store_.catalogue(), sysInfo_);
+    } catch (const std::exception&) {
+      // A station the calculation cannot read: nothing to show.
+    }
   }
+  return *budget_;
 }
 
 void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawing) {
@@ -305,7 +306,7 @@ void StationDocument::startRedraw(StartPreparation::Result* prepared) {
   panel_ = std::move(d.panel);
   pictureComposed_ = !failure;
   newStation_ = false;
-  workOutBudget();
+  budget_.reset();
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
   if (failure) std::rethrow_exception(failure);

@@ -55,9 +55,10 @@ class StationDocument : public QObject {
   const SysInfo& sysInfo() const { return sysInfo_; }
   const StationView& view() const { return view_; }
   const InfoPanel& infoPanel() const { return panel_; }
-  // The supply budget along the rail of the station on screen, worked out with the panel (the
-  // same supply walk): what the band below the picture shows. Nothing while no data file is
-  // open or when the station cannot be read (the panel's error box says why).
+  // The supply budget along the rail of the station on screen, by the panel's supply walk:
+  // what the band below the picture shows. Worked out when first asked for after the station
+  // changed, and kept until it changes again. Nothing while no data file is open or when the
+  // station cannot be read (the panel's error box says why).
   const RailBudget& budgetAlongTheRail() const;
   const AppSettings& settings() const { return settings_; }
   // How long the store, opened by the start sequence, waits for another program's lock on the
@@ -261,8 +262,6 @@ class StationDocument : public QObject {
   // picture and the panel become the draft's, and the windows are told. A store that fails
   // throws and leaves the document, the screen and the file as they were.
   void commit(Draft d);
-  // The budget along the rail of the station now the document's, before the windows are told.
-  void workOutBudget();
   // Runs the drawing on the draft and commits it; what fails on the way leaves the document as
   // it was, the picture as its last drawing showed it, and is thrown.
   void complete(Draft d, const std::function<void(Draft&)>& drawing);
@@ -315,7 +314,8 @@ class StationDocument : public QObject {
   // The station on screen was drawn by New (the cut picture, the panel zeroed).
   bool newStation_ = false;
   InfoPanel panel_;
-  RailBudget budget_;
+  // The budget along the rail of sysInfo_, once asked for.
+  mutable std::optional<RailBudget> budget_;
   QImage wiringBitmap_;
   int zoomPercent_ = 100;
   bool disclaimerAccepted_ = false;
