@@ -71,12 +71,6 @@ wizards::ChannelCounts ChannelCountEdits::counts() const {
   return counts;
 }
 
-void ChannelCountEdits::setCounts(const wizards::ChannelCounts& counts) {
-  std::size_t i = 0;
-  for (const wizards::CountField& f : wizards::countFields())
-    edits_[i++]->setValue(counts.*f.count);
-}
-
 void ChannelCountEdits::interpretTexts() {
   for (CountSpinEdit* edit : edits_) edit->interpretText();
 }

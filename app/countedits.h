@@ -34,7 +34,6 @@ class ChannelCountEdits : public QWidget {
   explicit ChannelCountEdits(QWidget* parent = nullptr);
 
   wizards::ChannelCounts counts() const;
-  void setCounts(const wizards::ChannelCounts& counts);
   // In the keyboard order: row 1, row 2, row 3, each from the left.
   const std::array<CountSpinEdit*, 9>& edits() const { return edits_; }
   CountSpinEdit* first() const { return edits_.front(); }

@@ -30,11 +30,6 @@ StationImage::StationImage(const StationView* view, QWidget* parent)
   stationaccessible::install();
 }
 
-void StationImage::setView(const StationView* view) {
-  view_ = view;
-  update();
-}
-
 void StationImage::showPositionNumbers(bool shown) {
   if (numbersShown_ == shown) return;
   numbersShown_ = shown;

@@ -21,7 +21,6 @@ class StationImage : public QWidget {
  public:
   explicit StationImage(const StationView* view = nullptr, QWidget* parent = nullptr);
 
-  void setView(const StationView* view);
   const StationView* view() const { return view_; }
 
   // Each position's number (0 the bus node) drawn over the picture on screen, for that many

@@ -93,7 +93,7 @@ void TTavrix::buildActions() {
   FileNew1 = makeAction(this, "FileNewItem", tr("&New"), tr("New|Create a new file"));
   FileNew1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   FileNew1->setIcon(toolIcon(ToolIcon::New));
-  connect(FileNew1, &QAction::triggered, doc_.get(), &StationDocument::FileNew1Execute);
+  connect(FileNew1, &QAction::triggered, doc_, &StationDocument::FileNew1Execute);
 
   FileOpen1 = makeAction(this, "FileOpenItem", tr("&Open"), tr("Open|Open a file"));
   FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -131,12 +131,12 @@ void TTavrix::buildActions() {
   EditUndo1 = makeAction(this, "EditUndo1", tr("&Undo"));
   EditUndo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   EditUndo1->setIcon(toolIcon(ToolIcon::Undo));
-  connect(EditUndo1, &QAction::triggered, doc_.get(), &StationDocument::undo);
+  connect(EditUndo1, &QAction::triggered, doc_, &StationDocument::undo);
   EditRedo1 = makeAction(this, "EditRedo1", tr("&Redo"));
   EditRedo1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   EditRedo1->setIcon(toolIcon(ToolIcon::Redo));
-  connect(EditRedo1, &QAction::triggered, doc_.get(), &StationDocument::redo);
+  connect(EditRedo1, &QAction::triggered, doc_, &StationDocument::redo);
 }
 
 void TTavrix::buildMenus() {

@@ -35,29 +35,8 @@
 #include "store/schema.h"
 #include "store/workdir.h"
 
-// The run's document is not the window's: it is held without being deleted.
 TTavrix::TTavrix(StationDocument& doc, AppWindows& windows, QWidget* parent)
-    : TTavrix(std::shared_ptr<StationDocument>(&doc, [](StationDocument*) {}), &windows, parent) {}
-
-namespace {
-
-// A document of the window's own, on a project of the current directory.
-std::shared_ptr<StationDocument> ownDocument(UserInterface& ui) {
-  struct Own {
-    explicit Own(UserInterface& u) : project(currentWorkDir()), doc(project, u) {}
-    Project project;
-    StationDocument doc;
-  };
-  auto own = std::make_shared<Own>(ui);
-  return std::shared_ptr<StationDocument>(own, &own->doc);
-}
-
-}  // namespace
-
-TTavrix::TTavrix(UserInterface* ui, QWidget* parent) : TTavrix(ownDocument(*ui), nullptr, parent) {}
-
-TTavrix::TTavrix(std::shared_ptr<StationDocument> doc, AppWindows* windows, QWidget* parent)
-    : QMainWindow(parent), doc_(std::move(doc)), windows_(windows) {
+    : QMainWindow(parent), doc_(&doc), windows_(&windows) {
   tool_ = std::make_unique<EditingTool>(*doc_, doc_->ui());
   plaintooltips::install(this);
   setObjectName(QStringLiteral("Tavrix"));
@@ -91,7 +70,7 @@ TTavrix::TTavrix(std::shared_ptr<StationDocument> doc, AppWindows* windows, QWid
 TTavrix::~TTavrix() = default;
 
 void TTavrix::connectDocument() {
-  StationDocument* d = doc_.get();
+  StationDocument* d = doc_;
   connect(d, &StationDocument::pictureChanged, Image1, qOverload<>(&QWidget::update));
   connect(d, &StationDocument::infoPanelChanged, this, &TTavrix::showInfoPanel);
   connect(d, &StationDocument::infoPanelChanged, this, [this] { showRailBand(true); });
@@ -186,7 +165,7 @@ void TTavrix::namePositions() {
 void TTavrix::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!started_) {
-    QMetaObject::invokeMethod(doc_.get(), &StationDocument::FormActivate, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(doc_, &StationDocument::FormActivate, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &TTavrix::restoreAfterStart, Qt::QueuedConnection);
   }
   started_ = true;
@@ -276,16 +255,9 @@ void TTavrix::showRailBand(bool recompute) {
   const int percent = doc_->zoomPercent();
   // A picture redrawn at the zoom the band already follows: the figures come with the panel.
   if (!recompute && Budget->isVisible() && Budget->zoomPercent() == percent) return;
-  RailBudget budget;
-  if (recompute || Budget->isHidden()) {
-    try {
-      if (doc_->store().isOpen()) budget = railBudget(doc_->catalogue(), doc_->sysInfo());
-    } catch (const std::exception&) {
-      // A station the calculation cannot read (its own error box says why): nothing to show.
-    }
-  } else {
-    budget = Budget->budget();
-  }
+  // The figures come from the document, worked out with the panel.
+  RailBudget budget =
+      recompute || Budget->isHidden() ? doc_->budgetAlongTheRail() : Budget->budget();
   Budget->showBudget(std::move(budget), percent);
   Budget->show();
   BudgetStrip->show();

@@ -40,9 +40,6 @@ class TTavrix : public QMainWindow {
   // The main window of the run's windows over the run's document: the commands that need
   // answers ask the dialogs of windows. Creating the window asks the disclaimer.
   TTavrix(StationDocument& doc, AppWindows& windows, QWidget* parent = nullptr);
-  // A main window alone over a document of its own on that user interface: the commands that
-  // need a dialog's answers do nothing. Creating the window asks the disclaimer.
-  explicit TTavrix(UserInterface* ui, QWidget* parent = nullptr);
   ~TTavrix() override;
 
   StationDocument& document() { return *doc_; }
@@ -120,7 +117,6 @@ class TTavrix : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TTavrix(std::shared_ptr<StationDocument> doc, AppWindows* windows, QWidget* parent);
   void buildActions();
   void buildMenus();
   void buildToolBar();
@@ -166,9 +162,9 @@ class TTavrix : public QMainWindow {
   // typed whichever button closed it; true for "OK".
   bool askBomOptions();
 
-  // The run's document, or the window's own.
-  std::shared_ptr<StationDocument> doc_;
-  AppWindows* windows_ = nullptr;
+  // The run's document and windows, not the window's own.
+  StationDocument* doc_;
+  AppWindows* windows_;
   std::unique_ptr<EditingTool> tool_;
   bool started_ = false;
   std::optional<windowstate::Saved> saved_;

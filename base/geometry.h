@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QtGlobal>
 #include <optional>
 
@@ -51,6 +52,14 @@ inline constexpr int kRangeClickFirst = 344;
 // The scissors marker sits this far right of the clicked module's left edge, at this y.
 inline constexpr int kKnipOffsetX = 40;
 inline constexpr int kKnipY = 120;
+
+// Top-left corner of the scissors marker for a left click at x: 40 pixels right of the clicked
+// module's left edge, Trunc((x - 375) / 102) * 102 + 415, at y 120.
+constexpr QPoint knipPosition(int clickX) {
+  return QPoint(
+      (clickX - kBusNodeWidth) / kModuleWidth * kModuleWidth + kBusNodeWidth + kKnipOffsetX,
+      kKnipY);
+}
 
 // Trunc((x - 375) / 102) + 1, the division taken with fractions and cut toward zero.
 constexpr int PositionAtX(int x) {

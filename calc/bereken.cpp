@@ -7,9 +7,9 @@
 #include "calc/infopanel.h"
 #include "calc/levnr.h"
 #include "calc/stationlength.h"
+#include "calc/supplywalk.h"
 #include "store/catalogue.h"
 #include "store/sysinfo.h"
-#include "store/values.h"
 
 using schema::Field;
 
@@ -17,8 +17,6 @@ namespace {
 
 // The largest sequence that the calculation walks: a bus node and 64 modules.
 constexpr int kMaxWalked = 65;
-constexpr int kBusNodeWidth = 375;
-constexpr int kModuleWidth = 102;
 
 QString zero() {
   return QStringLiteral("0");
@@ -50,103 +48,35 @@ KeyValueList& typeList(InfoPanel& panel, supplier::TypeList list) {
   return panel.AOlist;
 }
 
-// What one walk gathers. The walk keeps it and writes it into the panel when it ends, also when
-// an entry stops it: the panel then holds what was gathered up to that entry.
-struct Walk {
-  bool capacitySet = false;
-  qint64 inputBits = 0;
-  qint64 outputBits = 0;
-  Amount systemAmps;
-  Amount ioAmps;
-
-  qint64 inputsUsed = 0;
-  qint64 outputsUsed = 0;
-  Amount systemUsed;
-  Amount ioUsed;
-  Amount powerLoss;
-  std::array<int, 36> channels{};  // by the index of supplier::channelRows()
-
-  void setCapacity(qint64 in, qint64 out, Amount sys, Amount io) {
-    capacitySet = true;
-    inputBits = in;
-    outputBits = out;
-    systemAmps = sys;
-    ioAmps = io;
+// The panel's rows of what the walk gathered: written when the walk ends, also when an entry
+// stops it, so that the panel then holds what was gathered up to that entry.
+void writeInto(const SupplyPosition& at, Amount powerLoss, InfoPanel& panel,
+               const QLocale& locale) {
+  KeyValueList& inf = panel.INFlist;
+  if (at.capacitySet) {
+    inf.setValue(infokey::ImageInputsBits, QString::number(at.inputCapacity));
+    inf.setValue(infokey::ImageOutputsBits, QString::number(at.outputCapacity));
+    inf.setValue(infokey::SystemPowerAmps, at.systemSupply.toString(locale));
+    inf.setValue(infokey::IoPowerAmps, at.ioSupply.toString(locale));
   }
-
-  void addChannels(int number) {
-    if (const supplier::ChannelRow* row = supplier::channelRow(number))
-      channels[static_cast<std::size_t>(row - supplier::channelRows().data())] += row->channels;
-  }
-
-  void writeInto(InfoPanel& panel, const QLocale& locale) const {
-    KeyValueList& inf = panel.INFlist;
-    if (capacitySet) {
-      inf.setValue(infokey::ImageInputsBits, QString::number(inputBits));
-      inf.setValue(infokey::ImageOutputsBits, QString::number(outputBits));
-      inf.setValue(infokey::SystemPowerAmps, systemAmps.toString(locale));
-      inf.setValue(infokey::IoPowerAmps, ioAmps.toString(locale));
-    }
-    inf.setValue(infokey::PiiUsed, QString::number(inputsUsed));
-    inf.setValue(infokey::PioUsed, QString::number(outputsUsed));
-    inf.setValue(infokey::SpUsed, systemUsed.toString(locale));
-    inf.setValue(infokey::IpUsed, ioUsed.toString(locale));
-    inf.setValue(infokey::SystemPowerLoss, powerLoss.toString(locale));
-    const auto rows = supplier::channelRows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      if (channels[i] != 0)
-        typeList(panel, rows[i].list).setValue(rows[i].row, QString::number(channels[i]));
-  }
-};
-
-// Adds one slice module, its catalogue row, to the walk.
-void addSliceModule(const Catalogue::Row& row, Walk& walk) {
-  const int number = supplier::toNumber(row.text(Field::Levnr));
-  switch (supplier::classOf(number)) {
-    case supplier::SliceClass::PowerModule:
-      walk.ioAmps += supplier::kPmIoAmps;
-      break;
-    case supplier::SliceClass::PowerModule2:
-      walk.systemAmps += supplier::kPm2SystemAmps;
-      walk.ioAmps += supplier::kPm2IoAmps;
-      break;
-    case supplier::SliceClass::Input:
-      walk.addChannels(number);
-      walk.inputsUsed += ProcessImageInputs(row);
-      break;
-    case supplier::SliceClass::Output:
-      walk.addChannels(number);
-      walk.outputsUsed += ProcessImageOutputs(row);
-      break;
-    case supplier::SliceClass::Other:
-      break;
-  }
-  walk.systemUsed += row.amount(Field::VerbSys);
-  walk.ioUsed += row.amount(Field::VerbIO);
-  walk.powerLoss += row.amount(Field::PowerLoss);
+  inf.setValue(infokey::PiiUsed, QString::number(at.inputsUsed));
+  inf.setValue(infokey::PioUsed, QString::number(at.outputsUsed));
+  inf.setValue(infokey::SpUsed, at.systemUsed.toString(locale));
+  inf.setValue(infokey::IpUsed, at.ioUsed.toString(locale));
+  inf.setValue(infokey::SystemPowerLoss, powerLoss.toString(locale));
+  const auto rows = supplier::channelRows();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (at.channels[i] != 0)
+      typeList(panel, rows[i].list).setValue(rows[i].row, QString::number(at.channels[i]));
 }
 
-// A bus node's supply, whole amperes as the catalogue's integer reads them; one too large to
-// count with ends the calculation with the decimal read's message instead of overflowing.
-Amount supplyCurrent(const Catalogue::Row& row, Field f) {
-  return values::toAmount(QVariant(row.integer(f)));
-}
-
-void walkStation(const Catalogue& catalogue, const SysInfo& sysInfo, Walk& walk) {
-  const std::vector<QString>& entries = sysInfo.entries();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Catalogue::Row* row = entries[i].isEmpty() ? nullptr : catalogue.LookupType(entries[i]);
-    const qint64 width = row ? row->integer(Field::Mw) : 0;
-    if (width == kBusNodeWidth) {
-      walk.setCapacity(row->integer(Field::PII_Bits), row->integer(Field::PIO_Bits),
-                       supplyCurrent(*row, Field::VoedSys), supplyCurrent(*row, Field::VoedIO));
-    } else if (i == 0) {
-      // No bus node at the head: the station has no capacity of its own beyond what its power
-      // modules add, so the capacity rows start from 0 at every calculation instead of keeping
-      // (and adding to) what the calculation before left there.
-      walk.setCapacity(0, 0, Amount(), Amount());
-    }
-    if (width == kModuleWidth) addSliceModule(*row, walk);
+// Walks the station: the supply walk, and the power loss of every slice module.
+void walkStation(const SysInfo& sysInfo, SupplyWalk& walk, Amount& powerLoss) {
+  for (const QString& entry : sysInfo.entries()) {
+    walk.pass(entry);
+    const SupplyPosition& at = walk.position();
+    if (at.role != SupplyRole::None && at.role != SupplyRole::BusNode)
+      powerLoss += at.row->amount(Field::PowerLoss);
   }
 }
 
@@ -184,27 +114,36 @@ void Bereken(const Catalogue& catalogue, const SysInfo& sysInfo, InfoPanel& pane
     for (const KeyValueRow& row : list->rows()) list->setValue(row.key, zero());
 
   // The capacity as the panel holds it; a walked station sets it afresh.
-  Walk walk;
-  walk.inputBits = wholeOf(inf, infokey::ImageInputsBits);
-  walk.outputBits = wholeOf(inf, infokey::ImageOutputsBits);
-  walk.systemAmps = amountOf(inf, infokey::SystemPowerAmps);
-  walk.ioAmps = amountOf(inf, infokey::IoPowerAmps);
+  qint64 inputBits = wholeOf(inf, infokey::ImageInputsBits);
+  qint64 outputBits = wholeOf(inf, infokey::ImageOutputsBits);
+  Amount systemAmps = amountOf(inf, infokey::SystemPowerAmps);
+  Amount ioAmps = amountOf(inf, infokey::IoPowerAmps);
+  SupplyPosition at;
 
   const int n = sysInfo.count();
   if (n >= 1 && n <= kMaxWalked) {
+    SupplyWalk walk(catalogue);
+    Amount powerLoss;
     try {
-      walkStation(catalogue, sysInfo, walk);
+      walkStation(sysInfo, walk, powerLoss);
     } catch (...) {
-      walk.writeInto(panel, locale);
+      writeInto(walk.position(), powerLoss, panel, locale);
       throw;
     }
-    walk.writeInto(panel, locale);
+    at = walk.position();
+    writeInto(at, powerLoss, panel, locale);
+    if (at.capacitySet) {
+      inputBits = at.inputCapacity;
+      outputBits = at.outputCapacity;
+      systemAmps = at.systemSupply;
+      ioAmps = at.ioSupply;
+    }
   }
 
-  inf.setValue(infokey::PiiResult, QString::number(walk.inputBits - walk.inputsUsed));
-  inf.setValue(infokey::PioResult, QString::number(walk.outputBits - walk.outputsUsed));
-  inf.setValue(infokey::SpResult, (walk.systemAmps - walk.systemUsed).toString(locale));
-  inf.setValue(infokey::IpResult, (walk.ioAmps - walk.ioUsed).toString(locale));
+  inf.setValue(infokey::PiiResult, QString::number(inputBits - at.inputsUsed));
+  inf.setValue(infokey::PioResult, QString::number(outputBits - at.outputsUsed));
+  inf.setValue(infokey::SpResult, (systemAmps - at.systemUsed).toString(locale));
+  inf.setValue(infokey::IpResult, (ioAmps - at.ioUsed).toString(locale));
 
   inf.setValue(infokey::NumberOffModules, QString::number(n));
   inf.setValue(infokey::SystemLength, stationlength::systemLength(n).toString(locale));

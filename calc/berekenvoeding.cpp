@@ -6,10 +6,9 @@
 
 #include "base/amount.h"
 #include "calc/levnr.h"
+#include "calc/supplywalk.h"
 #include "store/catalogue.h"
 #include "store/sysinfo.h"
-
-using schema::Field;
 
 namespace {
 
@@ -36,70 +35,56 @@ constexpr int kInsertedPm2 = -2;
 void place(const Catalogue& catalogue, const std::vector<QString>& entries,
            const std::vector<int>& kept, std::vector<int>& placed, std::size_t& next,
            PlacementReport* report) {
-  Amount systemBudget;
-  Amount ioBudget;
+  SupplyWalk walk(catalogue, SupplyRules::Placement);
   // The budgets as they stand behind the entry just placed, when a report is kept.
-  auto noteBudgets = [&](Amount system, Amount io) {
-    if (report) report->budgets.push_back({system, io});
+  auto noteBudgets = [&] {
+    if (report) report->budgets.push_back({walk.position().systemLeft(), walk.position().ioLeft()});
   };
   for (; next < kept.size(); ++next) {
     const int at = kept[next];
     const QString& entry = entries[static_cast<std::size_t>(at)];
     if (entry.isEmpty()) break;  // an empty entry ends the walk
-    const Catalogue::Row* row = catalogue.LookupType(entry);
-    if (!row) {
-      placed.push_back(at);
-      noteBudgets(systemBudget, ioBudget);
-      continue;
-    }
-    const int number = supplier::toNumber(row->text(Field::Levnr));
-    if (supplier::isBusNode(number)) {
-      systemBudget = supplier::kBusNodeSystemAmps;
-      ioBudget = supplier::kBusNodeIoAmps;
-    } else if (number == supplier::kPm) {
-      ioBudget += supplier::kPmIoAmps;
-    } else if (number == supplier::kPm2) {
-      systemBudget += supplier::kPm2SystemAmps;
-      ioBudget += supplier::kPm2IoAmps;
-    } else {
-      // Where the budgets stand in front of the module, behind each power module put there.
-      Amount systemAhead = systemBudget;
-      Amount ioAhead = ioBudget;
-      systemBudget -= row->amount(Field::VerbSys);
-      ioBudget -= row->amount(Field::VerbIO);
-      // Not above 0 counts as used up: a "PM2" for the system supply, then a "PM" for the I/O
-      // supply if it is still used up behind the PM2.
-      const bool pm2 = systemBudget <= Amount();
-      const bool pm = (pm2 ? ioBudget + supplier::kPm2IoAmps : ioBudget) <= Amount();
-      const int modulePosition = static_cast<int>(placed.size()) + int{pm2} + int{pm};
-      if (pm2) {
-        if (report) {
-          PlacementReason r{pm2Type(),      static_cast<int>(placed.size()),
-                            entry,          modulePosition,
-                            Supply::System, systemBudget,
-                            std::nullopt};
-          if (ioBudget <= Amount()) r.ioFallenTo = ioBudget;
-          report->reasons.push_back(r);
-        }
-        placed.push_back(kInsertedPm2);
-        systemBudget += supplier::kPm2SystemAmps;
-        ioBudget += supplier::kPm2IoAmps;
-        systemAhead += supplier::kPm2SystemAmps;
-        ioAhead += supplier::kPm2IoAmps;
-        noteBudgets(systemAhead, ioAhead);
+    // Where the budgets would fall behind the module without a power module in front of it.
+    SupplyWalk behind = walk;
+    behind.pass(entry);
+    const SupplyRole role = behind.position().role;
+    const bool draws =
+        role == SupplyRole::Input || role == SupplyRole::Output || role == SupplyRole::Module;
+    const Amount systemBehind = behind.position().systemLeft();
+    const Amount ioBehind = behind.position().ioLeft();
+    // Not above 0 counts as used up: a "PM2" for the system supply, then a "PM" for the I/O
+    // supply if it is still used up behind the PM2.
+    const bool pm2 = draws && systemBehind <= Amount();
+    const bool pm = draws && (pm2 ? ioBehind + supplier::kPm2IoAmps : ioBehind) <= Amount();
+    const int modulePosition = static_cast<int>(placed.size()) + int{pm2} + int{pm};
+    if (pm2) {
+      if (report) {
+        PlacementReason r{pm2Type(),      static_cast<int>(placed.size()),
+                          entry,          modulePosition,
+                          Supply::System, systemBehind,
+                          std::nullopt};
+        if (ioBehind <= Amount()) r.ioFallenTo = ioBehind;
+        report->reasons.push_back(r);
       }
-      if (pm) {
-        if (report)
-          report->reasons.push_back({pmType(), static_cast<int>(placed.size()), entry,
-                                     modulePosition, Supply::Io, ioBudget, std::nullopt});
-        placed.push_back(kInsertedPm);
-        ioBudget += supplier::kPmIoAmps;
-        ioAhead += supplier::kPmIoAmps;
-        noteBudgets(systemAhead, ioAhead);
-      }
+      placed.push_back(kInsertedPm2);
+      walk.insert(SupplyRole::PowerModule2);
+      noteBudgets();
     }
+    if (pm) {
+      if (report)
+        report->reasons.push_back({pmType(), static_cast<int>(placed.size()), entry, modulePosition,
+                                   Supply::Io, pm2 ? ioBehind + supplier::kPm2IoAmps : ioBehind,
+                                   std::nullopt});
+      placed.push_back(kInsertedPm);
+      walk.insert(SupplyRole::PowerModule);
+      noteBudgets();
+    }
+    if (pm2 || pm)
+      walk.pass(entry);
+    else
+      walk = std::move(behind);
     placed.push_back(at);
-    noteBudgets(systemBudget, ioBudget);
+    noteBudgets();
   }
 }
 

@@ -4,89 +4,48 @@
 #include <algorithm>
 
 #include "base/commanderror.h"
-#include "calc/bereken.h"
 #include "calc/berekenvoeding.h"
-#include "calc/levnr.h"
+#include "calc/supplywalk.h"
 #include "store/catalogue.h"
 #include "store/schema.h"
 #include "store/sysinfo.h"
-#include "store/values.h"
 
 using schema::Field;
 
 namespace {
 
-// The largest sequence that the calculation walks, and the widths it tells apart.
+// The largest sequence that the calculation walks.
 constexpr int kMaxWalked = 65;
-constexpr int kBusNodeWidth = 375;
-constexpr int kModuleWidth = 102;
 
 double shareOf(Amount left, Amount fed) {
   if (left <= Amount() || fed <= Amount()) return 0;
   return std::min(1.0, static_cast<double>(left.raw()) / static_cast<double>(fed.raw()));
 }
 
-// The panel's capacity and sums, kept along the walk.
-struct Sums {
-  Amount systemAmps;
-  Amount ioAmps;
-  Amount systemUsed;
-  Amount ioUsed;
+void walk(const Catalogue& catalogue, const SysInfo& sysInfo, RailBudget& out) {
+  SupplyWalk supply(catalogue);
   Amount systemFed;
   Amount ioFed;
-  qint64 inputBits = 0;
-  qint64 outputBits = 0;
-};
-
-void walk(const Catalogue& catalogue, const SysInfo& sysInfo, RailBudget& out) {
-  Sums s;
-  const std::vector<QString>& entries = sysInfo.entries();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
+  for (const QString& entry : sysInfo.entries()) {
+    supply.pass(entry);
+    const SupplyPosition& at = supply.position();
     RailPosition p;
-    p.type = entries[i];
-    const Catalogue::Row* row = p.type.isEmpty() ? nullptr : catalogue.LookupType(p.type);
-    p.known = row != nullptr;
-    const qint64 width = row ? row->integer(Field::Mw) : 0;
-    if (width == kBusNodeWidth) {
-      out.inputCapacity = row->integer(Field::PII_Bits);
-      out.outputCapacity = row->integer(Field::PIO_Bits);
-      s.systemAmps = values::toAmount(QVariant(row->integer(Field::VoedSys)));
-      s.ioAmps = values::toAmount(QVariant(row->integer(Field::VoedIO)));
-      p.feedsSystem = p.feedsIo = true;
-    } else if (width == kModuleWidth) {
-      const int number = supplier::toNumber(row->text(Field::Levnr));
-      switch (supplier::classOf(number)) {
-        case supplier::SliceClass::PowerModule:
-          s.ioAmps += supplier::kPmIoAmps;
-          p.feedsIo = true;
-          break;
-        case supplier::SliceClass::PowerModule2:
-          s.systemAmps += supplier::kPm2SystemAmps;
-          s.ioAmps += supplier::kPm2IoAmps;
-          p.feedsSystem = p.feedsIo = true;
-          break;
-        case supplier::SliceClass::Input:
-          s.inputBits += ProcessImageInputs(*row);
-          break;
-        case supplier::SliceClass::Output:
-          s.outputBits += ProcessImageOutputs(*row);
-          break;
-        case supplier::SliceClass::Other:
-          break;
-      }
-      s.systemUsed += row->amount(Field::VerbSys);
-      s.ioUsed += row->amount(Field::VerbIO);
-    }
-    p.system = s.systemAmps - s.systemUsed;
-    p.io = s.ioAmps - s.ioUsed;
-    if (p.feedsSystem) s.systemFed = p.system;
-    if (p.feedsIo) s.ioFed = p.io;
-    p.systemFed = s.systemFed;
-    p.ioFed = s.ioFed;
-    p.inputBits = s.inputBits;
-    p.outputBits = s.outputBits;
+    p.type = entry;
+    p.known = at.row != nullptr;
+    p.system = at.systemLeft();
+    p.io = at.ioLeft();
+    p.feedsSystem = at.feedsSystem;
+    p.feedsIo = at.feedsIo;
+    if (p.feedsSystem) systemFed = p.system;
+    if (p.feedsIo) ioFed = p.io;
+    p.systemFed = systemFed;
+    p.ioFed = ioFed;
+    p.inputBits = at.inputsUsed;
+    p.outputBits = at.outputsUsed;
     out.positions.push_back(p);
   }
+  out.inputCapacity = supply.position().inputCapacity;
+  out.outputCapacity = supply.position().outputCapacity;
 }
 
 // The reasons of the power modules that stand where the placement puts them.

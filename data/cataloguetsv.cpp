@@ -63,45 +63,34 @@ std::vector<Article> parseCatalogue(const QByteArray& tsv) {
   using Setter = std::function<void(Article&, const QString&, int)>;
   std::vector<std::pair<QString, Setter>> setters;
   auto add = [&](const QString& name, Setter s) { setters.emplace_back(name, std::move(s)); };
-  auto name = [](Field f) { return QString::fromLatin1(schema::fieldName(f)); };
-  add(name(Field::Type), [&](Article& a, const QString& c, int l) {
-    if (c.isEmpty()) fail(l, name(Field::Type), QStringLiteral("empty"));
-    a.row.type = text(c, l, name(Field::Type), kTypeWidth);
-  });
-  add(name(Field::Mw),
-      [&](Article& a, const QString& c, int l) { a.row.mw = wholeNumber(c, l, name(Field::Mw)); });
-  add(name(Field::Levnr), [&](Article& a, const QString& c, int l) {
-    a.row.levnr = text(c, l, name(Field::Levnr), kNumberWidth);
-  });
-  add(name(Field::Velnr), [&](Article& a, const QString& c, int l) {
-    a.row.velnr = text(c, l, name(Field::Velnr), kNumberWidth);
-  });
-  add(name(Field::Omsch), [&](Article& a, const QString& c, int l) {
-    a.row.omsch = text(c, l, name(Field::Omsch), kOmschWidth);
-  });
-  const std::vector<std::pair<Field, QString datafile::CatalogueRow::*>> decimals = {
-      {Field::Prijs, &datafile::CatalogueRow::prijs},
-      {Field::VerbSys, &datafile::CatalogueRow::verbSys},
-      {Field::VerbIO, &datafile::CatalogueRow::verbIO},
-      {Field::PowerLoss, &datafile::CatalogueRow::powerLoss}};
-  for (const auto& [f, member] : decimals)
-    add(name(f), [&, f = f, member = member](Article& a, const QString& c, int l) {
-      a.row.*member = decimal(c, l, name(f));
-    });
-  const std::vector<std::pair<Field, int datafile::CatalogueRow::*>> integers = {
-      {Field::PII_Bits, &datafile::CatalogueRow::piiBits},
-      {Field::PIO_Bits, &datafile::CatalogueRow::pioBits},
-      {Field::VoedSys, &datafile::CatalogueRow::voedSys},
-      {Field::VoedIO, &datafile::CatalogueRow::voedIO}};
-  for (const auto& [f, member] : integers)
-    add(name(f), [&, f = f, member = member](Article& a, const QString& c, int l) {
-      a.row.*member = wholeNumber(c, l, name(f));
-    });
-  for (std::size_t i = 0; i < schema::kChannelFields.size(); ++i) {
-    const Field f = schema::kChannelFields[i];
-    add(name(f), [&, f, i](Article& a, const QString& c, int l) {
-      a.row.channels[i] = wholeNumber(c, l, name(f));
-    });
+  // The catalogue's fields by their kinds; the pictures are drawn, not in the source.
+  for (const schema::FieldInfo& info : schema::kFields) {
+    const Field f = info.field;
+    const QString name = QString::fromLatin1(info.name);
+    switch (info.kind) {
+      case schema::Kind::Text: {
+        const int width = f == Field::Type    ? kTypeWidth
+                          : f == Field::Omsch ? kOmschWidth
+                                              : kNumberWidth;
+        add(name, [&, f, name, width](Article& a, const QString& c, int l) {
+          if (f == Field::Type && c.isEmpty()) fail(l, name, QStringLiteral("empty"));
+          a.row.text(f) = text(c, l, name, width);
+        });
+        break;
+      }
+      case schema::Kind::Decimal:
+        add(name, [&, f, name](Article& a, const QString& c, int l) {
+          a.row.text(f) = decimal(c, l, name);
+        });
+        break;
+      case schema::Kind::Whole:
+        add(name, [&, f, name](Article& a, const QString& c, int l) {
+          a.row.whole(f) = wholeNumber(c, l, name);
+        });
+        break;
+      case schema::Kind::Picture:
+        break;
+    }
   }
   add(QStringLiteral("Option"), [&](Article& a, const QString& c, int l) {
     a.optionList = wholeNumber(c, l, QStringLiteral("Option"));
@@ -142,7 +131,8 @@ std::vector<Article> parseCatalogue(const QByteArray& tsv) {
            QStringLiteral("does not begin with the article id and a space"));
     for (const Article& other : articles)
       if (other.row.type == a.row.type)
-        fail(lineNo, name(Field::Type), QStringLiteral("\"%1\" appears twice").arg(a.row.type));
+        fail(lineNo, QString::fromLatin1(schema::fieldName(Field::Type)),
+             QStringLiteral("\"%1\" appears twice").arg(a.row.type));
     articles.push_back(std::move(a));
   }
   return articles;

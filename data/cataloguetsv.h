@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 
 // The sample catalogue's text source, catalogue.tsv: a header line naming the columns, then one
 // line per article, fields separated by tabs. Besides the catalogue columns of the data file it

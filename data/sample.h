@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <array>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 
 // The sample catalogue that make-catalogue writes into a fresh "Tavrix.dat" and from which the
 // tests make their data files. Its source, catalogue.tsv, and the pictures drawn from it at

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 
 // The sample catalogue as a catalogue folder holds it: every row with its pictures, the fixed
 // catalogue tree and the fixed BOM option lists. The folder that the build writes from it, and

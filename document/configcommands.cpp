@@ -6,6 +6,7 @@
 #include "calc/berekenvoeding.h"
 #include "configs/backup.h"
 #include "configs/newstation.h"
+#include "document/reimage.h"
 #include "document/stationdocument.h"
 #include "document/undostep.h"
 #include "document/userinterface.h"
@@ -16,7 +17,7 @@
 void StationDocument::drawNewStation(Draft& d) {
   configs::emptyStation(d.station);
   draw(d);
-  configs::afterNewRedraw(d.view, d.panel);
+  afterNewRedraw(d.view, d.panel);
   d.composed = false;
   d.newStation = true;
 }

@@ -17,3 +17,9 @@ void drawStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationView
 // 65 fields). A step that fails ends it: a station whose picture or calculation fails is not
 // stored, and the working configuration keeps the last station stored.
 void ReImage(Store& store, const SysInfo& sysInfo, StationView& view, InfoPanel& panel);
+
+// What New does after its redraw: the picture widened or narrowed to configs::kNewPictureWidth,
+// 150 pixels (its pixels where they overlap, white elsewhere; the height kept), and the panel's
+// computed rows at "0": every row of the four type lists and the capacity, Used, Result, power
+// loss, count and length rows of INFlist. The separators and "System_Height" keep their values.
+void afterNewRedraw(StationView& view, InfoPanel& panel);

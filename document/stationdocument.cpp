@@ -16,9 +16,9 @@
 #include "document/userinterface.h"
 #include "document/weblinks.h"
 #include "editing/catalogus.h"
-#include "editing/knip.h"
 #include "picture/canvas.h"
 #include "picture/clipboard.h"
+#include "picture/knip.h"
 #include "picture/marks.h"
 #include "picture/wiring.h"
 #include "picture/zoom.h"
@@ -143,12 +143,14 @@ void StationDocument::FormActivate() {
         drawEmptyBackground(store_.catalogue(), view_);
       Q_EMIT pictureChanged();
       station::load(store_, sysInfo_);
+      budget_.reset();
     } catch (...) {
       // A start that fails before the station is loaded (a catalogue whose background cannot
       // be drawn, a working configuration that cannot be read) leaves the program as without
       // a file, with no station: no later store may write an empty or half-read station over
       // the one the file holds.
       sysInfo_.clear();
+      budget_.reset();
       store_.Close();
       throw;
     }
@@ -230,6 +232,7 @@ void StationDocument::commit(Draft d) {
   panel_ = std::move(d.panel);
   pictureComposed_ = d.composed;
   newStation_ = d.newStation;
+  budget_.reset();
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
   Q_EMIT stationChanged();
@@ -243,6 +246,20 @@ void StationDocument::commitNotes(SysInfo station, const QString& stepText) {
   sysInfo_ = std::move(station);
   Q_EMIT stationChanged();
   if (before) recordStep(stepText, std::move(*before));
+}
+
+const RailBudget& StationDocument::budgetAlongTheRail() const {
+  static const RailBudget kNone;
+  if (!store_.isOpen()) return kNone;
+  if (!budget_) {
+    budget_.emplace();
+    try {
+      *budget_ = railBudget(store_.catalogue(), sysInfo_);
+    } catch (const std::exception&) {
+      // A station the calculation cannot read: nothing to show.
+    }
+  }
+  return *budget_;
 }
 
 void StationDocument::complete(Draft d, const std::function<void(Draft&)>& drawing) {
@@ -296,6 +313,7 @@ void StationDocument::startRedraw(StartPreparation::Result* prepared) {
   panel_ = std::move(d.panel);
   pictureComposed_ = !failure;
   newStation_ = false;
+  budget_.reset();
   Q_EMIT pictureChanged();
   Q_EMIT infoPanelChanged();
   Q_EMIT stationChanged();

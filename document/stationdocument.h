@@ -12,6 +12,7 @@
 #include "bom/reportlayout.h"
 #include "bom/selection.h"
 #include "calc/infopanel.h"
+#include "calc/railbudget.h"
 #include "configs/backup.h"
 #include "document/project.h"
 #include "document/startpreparation.h"
@@ -61,6 +62,11 @@ class StationDocument : public QObject {
   const SysInfo& sysInfo() const { return sysInfo_; }
   const StationView& view() const { return view_; }
   const InfoPanel& infoPanel() const { return panel_; }
+  // The supply budget along the rail of the station on screen, by the panel's supply walk:
+  // what the band below the picture shows. Worked out when first asked for after the station
+  // changed, and kept until it changes again. Nothing while no data file is open or when the
+  // station cannot be read (the panel's error box says why).
+  const RailBudget& budgetAlongTheRail() const;
   const AppSettings& settings() const { return settings_; }
   // How long the store, opened by the start sequence, waits for another program's lock on the
   // data file; set before the start.
@@ -365,6 +371,8 @@ class StationDocument : public QObject {
   // The station on screen was drawn by New (the cut picture, the panel zeroed).
   bool newStation_ = false;
   InfoPanel panel_;
+  // The budget along the rail of sysInfo_, once asked for.
+  mutable std::optional<RailBudget> budget_;
   QImage wiringBitmap_;
   int zoomPercent_ = 100;
   bool disclaimerAccepted_ = false;

@@ -55,14 +55,9 @@ constexpr bool completesAt(EditMode mode, int x) {
   return mode == EditMode::RemoveRange ? acceptsRangeClick(x) : acceptsModuleClick(x);
 }
 
-// Top-left corner of the scissors marker for a left click at x: 40 pixels right of the clicked
-// module's left edge, Trunc((x - 375) / 102) * 102 + 415, at y 120.
-constexpr QPoint knipPosition(int clickX) {
-  return QPoint(
-      (clickX - geometry::kBusNodeWidth) / geometry::kModuleWidth * geometry::kModuleWidth +
-          geometry::kBusNodeWidth + geometry::kKnipOffsetX,
-      geometry::kKnipY);
-}
+// Top-left corner of the scissors marker for a left click at x (base/geometry.h); the marker
+// itself is drawn by picture/knip.h.
+using geometry::knipPosition;
 
 // The screen point where the popup menus open: half the main window's outer width and height.
 constexpr QPoint popupPoint(int outerWidth, int outerHeight) {

@@ -33,11 +33,11 @@
 #include "calc/bereken.h"
 #include "calc/infopanel.h"
 #include "configs/newstation.h"
-#include "data/datafile.h"
 #include "document/editingtool.h"
 #include "document/stationdocument.h"
 #include "document/userinterface.h"
 #include "editing/catalogus.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
@@ -182,10 +182,10 @@ qint64 width(Input& in) {
   switch (in.u8() % 8) {
     case 0:
     case 1:
-      return 375;
+      return geometry::kBusNodeWidth;
     case 2:
     case 3:
-      return 102;
+      return geometry::kModuleWidth;
     case 4:
       return static_cast<int8_t>(in.u8());
     case 5:

@@ -20,8 +20,6 @@ class AreaScale {
   void rows(const std::uint8_t* source, qsizetype sourceStride, std::uint8_t* target,
             qsizetype targetStride, int firstRow, int lastRow, int columns) const;
 
-  QSize targetSize() const { return target_; }
-
  private:
   // The source pixels under each target pixel of one axis: first index and weights (sum 256).
   struct Taps {

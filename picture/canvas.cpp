@@ -304,9 +304,4 @@ QImage topLeftView(const QImage& image, QSize size) {
                 keep->format(), releaseHolder, keep);
 }
 
-QImage opaqueView(const QImage& image) {
-  return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
-                QImage::Format_RGB32);
-}
-
 }  // namespace canvas

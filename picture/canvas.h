@@ -51,8 +51,4 @@ void inBands(int height, const std::function<void(QRect rows)>& paint);
 // than the station.
 QImage topLeftView(const QImage& image, QSize size);
 
-// The same pixels seen as Format_RGB32, without a copy: valid while image lives. What QPainter
-// and the smooth scaling treat as opaque, so they copy instead of blending.
-QImage opaqueView(const QImage& image);
-
 }  // namespace canvas

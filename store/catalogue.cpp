@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "base/commanderror.h"
+#include "store/datafile.h"
 #include "store/picturebytes.h"
 #include "store/sqlitedb.h"
 
@@ -14,26 +15,12 @@ std::size_t indexOf(schema::Field f) {
   return static_cast<std::size_t>(f);
 }
 
-bool isPicture(schema::Field f) {
-  return f == schema::Field::Afb_0 || f == schema::Field::Wire;
-}
-
-// The picture fields' places among the columns that PictureBytes reads.
+// The picture fields' places among the columns that PictureBytes holds.
 int pictureIndex(schema::Field f) {
   return f == schema::Field::Afb_0 ? 0 : 1;
 }
 
-// The fields the program reads as a decimal; the other fields but the texts and the pictures
-// it reads as a whole number.
-bool isDecimal(schema::Field f) {
-  using schema::Field;
-  return f == Field::VerbSys || f == Field::VerbIO || f == Field::PowerLoss || f == Field::Prijs;
-}
-
-bool isText(schema::Field f) {
-  using schema::Field;
-  return f == Field::Type || f == Field::Levnr || f == Field::Velnr || f == Field::Omsch;
-}
+constexpr std::array<schema::Field, 2> kPictureFields{schema::Field::Afb_0, schema::Field::Wire};
 
 }  // namespace
 
@@ -41,9 +28,9 @@ bool isText(schema::Field f) {
 // (and fails with its message) where the program reads it.
 void Catalogue::Row::readCell(Cell& cell, schema::Field f, const QVariant& v) {
   cell.stored = v;
-  if (isText(f)) return;
+  if (schema::isText(f)) return;
   try {
-    if (isDecimal(f)) {
+    if (schema::isDecimal(f)) {
       cell.decimal = values::toAmount(v);
       cell.isDecimal = true;
     } else {
@@ -56,11 +43,52 @@ void Catalogue::Row::readCell(Cell& cell, schema::Field f, const QVariant& v) {
 
 std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
   auto catalogue = std::make_shared<Catalogue>();
-  Catalogue& c = *catalogue;
   // The pictures are left in the file until they are asked for.
-  c.table_.load(db, schema::kCatalogueTable,
-                {QString::fromLatin1(schema::fieldName(schema::Field::Afb_0)),
-                 QString::fromLatin1(schema::fieldName(schema::Field::Wire))});
+  QStringList pictureNames;
+  for (schema::Field f : kPictureFields) pictureNames << QString::fromLatin1(schema::fieldName(f));
+  catalogue->table_.load(db, schema::kCatalogueTable, pictureNames);
+  catalogue->index();
+  const MemTable& table = catalogue->table_;
+  std::vector<qint64> rowIds(static_cast<std::size_t>(table.rowCount()));
+  for (int r = 0; r < table.rowCount(); ++r) rowIds[static_cast<std::size_t>(r)] = table.rowId(r);
+  std::vector<QString> columns;
+  for (const int col : catalogue->pictureColumns_)
+    columns.push_back(col < 0 ? QString() : table.columns()[col]);
+  catalogue->pictures_ = std::make_shared<const PictureBytes>(db.share(), schema::kCatalogueTable,
+                                                              std::move(rowIds), columns);
+  return catalogue;
+}
+
+std::shared_ptr<const Catalogue> Catalogue::fromRows(
+    const std::vector<datafile::CatalogueRow>& rows) {
+  auto catalogue = std::make_shared<Catalogue>();
+  MemTable& table = catalogue->table_;
+  QStringList columns{QStringLiteral("Id")};
+  for (const schema::FieldInfo& info : schema::kFields) columns << QLatin1String(info.name);
+  table.setColumns(columns);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const qint64 id = static_cast<qint64>(r) + 1;
+    const int row = table.appendRow(id);
+    for (int c = 0; c < columns.size(); ++c)
+      table.setValue(row, c, datafile::columnValue(rows[r], id, columns[c]));
+  }
+  catalogue->index();
+  // The pictures are held as given; the table keeps their columns empty, as when read.
+  const std::array<int, 2>& pictureColumns = catalogue->pictureColumns_;
+  std::vector<QVariant> pictures;
+  pictures.reserve(rows.size() * pictureColumns.size());
+  for (int r = 0; r < table.rowCount(); ++r)
+    for (const int col : pictureColumns) {
+      pictures.push_back(col < 0 ? QVariant() : table.value(r, col));
+      if (col >= 0) table.setValue(r, col, QVariant());
+    }
+  catalogue->pictures_ =
+      std::make_shared<const PictureBytes>(static_cast<int>(pictureColumns.size()), pictures);
+  return catalogue;
+}
+
+void Catalogue::index() {
+  Catalogue& c = *this;
   c.open_ = true;
 
   std::array<int, schema::kFieldCount> column{};
@@ -70,17 +98,9 @@ std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
     c.hasField_[indexOf(field)] = column[indexOf(field)] >= 0;
   }
 
+  for (schema::Field f : kPictureFields)
+    c.pictureColumns_[static_cast<std::size_t>(pictureIndex(f))] = column[indexOf(f)];
   const int n = c.table_.rowCount();
-  std::vector<qint64> rowIds(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r) rowIds[static_cast<std::size_t>(r)] = c.table_.rowId(r);
-  std::vector<QString> pictureNames;
-  for (schema::Field f : {schema::Field::Afb_0, schema::Field::Wire}) {
-    const int col = column[indexOf(f)];
-    c.pictureColumns_[static_cast<std::size_t>(pictureIndex(f))] = col;
-    pictureNames.push_back(col < 0 ? QString() : c.table_.columns()[col]);
-  }
-  c.pictures_ = std::make_shared<const PictureBytes>(db.share(), schema::kCatalogueTable,
-                                                     std::move(rowIds), pictureNames);
   std::vector<Row> rows(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     Row& row = rows[static_cast<std::size_t>(r)];
@@ -89,7 +109,7 @@ std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
     for (int f = 0; f < schema::kFieldCount; ++f) {
       const auto field = static_cast<schema::Field>(f);
       const int col = column[indexOf(field)];
-      if (col < 0 || isPicture(field)) continue;
+      if (col < 0 || schema::isPicture(field)) continue;
       Row::readCell(row.fields_[indexOf(field)], field, c.table_.value(r, col));
     }
   }
@@ -109,7 +129,6 @@ std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
     c.rows_.push_back(std::move(rows[r]));
     c.sortedTypes_.push_back(std::move(types[r]));
   }
-  return catalogue;
 }
 
 const Catalogue& Catalogue::closed() {
@@ -148,7 +167,7 @@ const Catalogue::Row::Cell& Catalogue::Row::cell(schema::Field f) const {
 
 QByteArray Catalogue::Row::bytes(schema::Field f) const {
   const Cell& c = cell(f);  // a column the file lacks fails here
-  if (!isPicture(f)) return values::toBytes(c.stored);
+  if (!schema::isPicture(f)) return values::toBytes(c.stored);
   return catalogue_->pictures_->bytes(tableRow_, pictureIndex(f));
 }
 

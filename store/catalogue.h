@@ -14,6 +14,9 @@
 
 class PictureBytes;
 class SqliteDb;
+namespace datafile {
+struct CatalogueRow;
+}
 
 // The catalogue `Tavrix` of the data file as a value: every row read once when the file is
 // opened, the rows sorted by Type. Each field of schema::Field is kept as the file stores it
@@ -47,6 +50,8 @@ class Catalogue {
     QByteArray bytes(schema::Field f) const;
     // Any column of the file's catalogue by its name, without regard to letter case.
     QVariant value(const QString& column) const;
+    // The row's place in the file's table (for a catalogue from rows, in the rows given).
+    int tableRow() const { return tableRow_; }
 
    private:
     friend class Catalogue;
@@ -73,6 +78,9 @@ class Catalogue {
 
   // Reads the catalogue table of an open file; a database error throws its message.
   static std::shared_ptr<const Catalogue> read(SqliteDb& db);
+  // The catalogue a data file written with these rows would hold (datafile::write), without a
+  // file: the catalogue tool looks its rows up as the program will.
+  static std::shared_ptr<const Catalogue> fromRows(const std::vector<datafile::CatalogueRow>& rows);
   // The catalogue of a closed file, shared.
   static const Catalogue& closed();
 
@@ -88,6 +96,8 @@ class Catalogue {
 
  private:
   void requireOpen() const;
+  // Indexes the rows of table_ by field and by Type, and opens the catalogue.
+  void index();
 
   bool open_ = false;
   MemTable table_;

@@ -58,6 +58,14 @@ void MemTable::load(SqliteDb& db, const char* table, const QStringList& skipped)
   }
 }
 
+void MemTable::setColumns(const QStringList& names) {
+  clear();
+  for (const QString& name : names) {
+    index_.insert(name.toLower(), static_cast<int>(columns_.size()));
+    columns_ << name;
+  }
+}
+
 int MemTable::columnIndex(const QString& name) const {
   return index_.value(name.toLower(), -1);
 }

@@ -17,6 +17,8 @@ class MemTable {
   // they are columns of the copy all the same, every cell of them an invalid QVariant.
   void load(SqliteDb& db, const char* table, const QStringList& skipped);
   void clear();
+  // Empties the table and gives it these columns, for rows appended by hand.
+  void setColumns(const QStringList& names);
 
   int columnIndex(const QString& name) const;  // -1 when the table has no such column
   // The column's index, or a CommandError "no such column: NAME".

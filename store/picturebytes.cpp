@@ -16,6 +16,12 @@ PictureBytes::PictureBytes(SqliteDb connection, const char* table, std::vector<q
   slots_.resize(rowIds_.size() * selects_.size());
 }
 
+PictureBytes::PictureBytes(int columns, const std::vector<QVariant>& values)
+    : selects_(static_cast<std::size_t>(columns)) {
+  slots_.reserve(values.size());
+  for (const QVariant& value : values) slots_.push_back({true, value, values::toBytes(value)});
+}
+
 QVariant PictureBytes::stored(int row, int column) const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return slot(row, column).value;

@@ -20,6 +20,9 @@ class PictureBytes {
   // them; an empty name for a column the file lacks).
   PictureBytes(SqliteDb connection, const char* table, std::vector<qint64> rowIds,
                const std::vector<QString>& columns);
+  // Pictures already in memory, row by row, a value for each of the columns (the catalogue of
+  // rows that no file holds yet): nothing is read.
+  PictureBytes(int columns, const std::vector<QVariant>& values);
   PictureBytes(const PictureBytes&) = delete;
   PictureBytes& operator=(const PictureBytes&) = delete;
 

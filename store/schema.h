@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 
 // The tables and columns of the data file "Tavrix.dat".
 namespace schema {
@@ -68,8 +69,87 @@ enum class Field {
 };
 inline constexpr int kFieldCount = static_cast<int>(Field::Count);
 
+// What a field holds: a text, a whole number, a decimal (written with a point, exact to four
+// places) or the bytes of a picture (Afb_0 a PNG image, Wire a JPEG image).
+enum class Kind { Text, Whole, Decimal, Picture };
+
+// One field of the catalogue: its column name, spelt as in the data file, and its kind.
+struct FieldInfo {
+  Field field;
+  const char* name;
+  Kind kind;
+};
+
+// The one table of the catalogue's fields, in the order of Field: the file's columns, the
+// catalogue folder's header and every reader and writer of a catalogue row follow it.
+inline constexpr std::array<FieldInfo, kFieldCount> kFields = {{
+    {Field::Type, "Type", Kind::Text},
+    {Field::Mw, "Mw", Kind::Whole},
+    {Field::Afb_0, "Afb_0", Kind::Picture},
+    {Field::Wire, "Wire", Kind::Picture},
+    {Field::Levnr, "Levnr", Kind::Text},
+    {Field::Velnr, "Velnr", Kind::Text},
+    {Field::Omsch, "Omsch", Kind::Text},
+    {Field::Prijs, "Prijs", Kind::Decimal},
+    {Field::PII_Bits, "PII_Bits", Kind::Whole},
+    {Field::PIO_Bits, "PIO_Bits", Kind::Whole},
+    {Field::VoedSys, "VoedSys", Kind::Whole},
+    {Field::VoedIO, "VoedIO", Kind::Whole},
+    {Field::VerbSys, "VerbSys", Kind::Decimal},
+    {Field::VerbIO, "VerbIO", Kind::Decimal},
+    {Field::PowerLoss, "PowerLoss", Kind::Decimal},
+    {Field::DI, "DI", Kind::Whole},
+    {Field::DI_PARA, "DI_PARA", Kind::Whole},
+    {Field::DI_NPN, "DI_NPN", Kind::Whole},
+    {Field::DI_ETS, "DI_ETS", Kind::Whole},
+    {Field::DI_2O3, "DI_2O3", Kind::Whole},
+    {Field::AI_U, "AI_U", Kind::Whole},
+    {Field::AI_I, "AI_I", Kind::Whole},
+    {Field::AI_UPN, "AI_UPN", Kind::Whole},
+    {Field::AI_RTD, "AI_RTD", Kind::Whole},
+    {Field::AI_TC, "AI_TC", Kind::Whole},
+    {Field::AI_TC7, "AI_TC7", Kind::Whole},
+    {Field::DO, "DO", Kind::Whole},
+    {Field::DO_NPN, "DO_NPN", Kind::Whole},
+    {Field::DO_ETS, "DO_ETS", Kind::Whole},
+    {Field::DO_2A, "DO_2A", Kind::Whole},
+    {Field::DO_PWM, "DO_PWM", Kind::Whole},
+    {Field::DO_REL230, "DO_REL230", Kind::Whole},
+    {Field::AO_U, "AO_U", Kind::Whole},
+    {Field::AO_UPN, "AO_UPN", Kind::Whole},
+}};
+
+// The entry of the table is that of its field, checked once here.
+constexpr bool fieldTableInOrder() {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (static_cast<int>(kFields[static_cast<std::size_t>(i)].field) != i) return false;
+  return true;
+}
+static_assert(fieldTableInOrder());
+
+constexpr const FieldInfo& fieldInfo(Field f) {
+  return kFields[static_cast<std::size_t>(f)];
+}
+constexpr Kind kindOf(Field f) {
+  return fieldInfo(f).kind;
+}
+constexpr bool isText(Field f) {
+  return kindOf(f) == Kind::Text;
+}
+constexpr bool isWhole(Field f) {
+  return kindOf(f) == Kind::Whole;
+}
+constexpr bool isDecimal(Field f) {
+  return kindOf(f) == Kind::Decimal;
+}
+constexpr bool isPicture(Field f) {
+  return kindOf(f) == Kind::Picture;
+}
+
 // The column name of a catalogue field, spelt as in the data file.
-const char* fieldName(Field f);
+constexpr const char* fieldName(Field f) {
+  return fieldInfo(f).name;
+}
 
 // The nineteen channel-count fields, in the order above.
 inline constexpr std::array<Field, 19> kChannelFields = {

@@ -5,7 +5,7 @@
 // set the fields they care about on the returned row.
 #include <QString>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 
 namespace testsupport {
 

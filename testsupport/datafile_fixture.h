@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 #include "store/store.h"
 #include "testsupport/cataloguerow.h"
 

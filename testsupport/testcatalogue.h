@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QStringList>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 #include "testsupport/cataloguerow.h"
 #include "testsupport/encode.h"
 

@@ -16,13 +16,14 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/appwindows.h"
 #include "app/railband.h"
 #include "app/tavrixmain.h"
 #include "base/mallocarenas.h"
 #include "calc/berekenvoeding.h"
 #include "calc/railbudget.h"
-#include "data/datafile.h"
 #include "data/sample.h"
+#include "store/datafile.h"
 #include "store/store.h"
 #include "store/sysinfo.h"
 #include "testsupport/benchreport.h"
@@ -47,16 +48,19 @@ QStringList station(const QString& dir) {
   return QStringList(s.entries().begin(), s.entries().end());
 }
 
-std::unique_ptr<TTavrix> window(ScriptedUserInterface& ui, bool band) {
+// The windows of a run, as the program makes them: a document on the user interface, the main
+// window first, then the dialogs.
+std::unique_ptr<AppWindows> windows(ScriptedUserInterface& ui, bool band) {
   RailBand::setShownSetting(band);
-  auto w = std::make_unique<TTavrix>(&ui);
-  w->resize(1200, 800);
-  w->show();
-  w->document().FormActivate();
+  auto run = std::make_unique<AppWindows>(ui);
+  TTavrix& w = run->main();
+  w.resize(1200, 800);
+  w.show();
+  w.document().FormActivate();
   QCoreApplication::processEvents();
-  if (w->findChild<RailBand*>(QStringLiteral("RailBand"))->isVisible() != band)
+  if (w.findChild<RailBand*>(QStringLiteral("RailBand"))->isVisible() != band)
     fail("the band is not as asked");
-  return w;
+  return run;
 }
 
 QWidget* pictureArea(TTavrix& w) {
@@ -89,8 +93,10 @@ int main(int argc, char** argv) {
   ScriptedUserInterface uiOff, uiOn;
   uiOff.setDefaultAnswer(true);
   uiOn.setDefaultAnswer(true);
-  std::unique_ptr<TTavrix> off = window(uiOff, false);
-  std::unique_ptr<TTavrix> on = window(uiOn, true);
+  std::unique_ptr<AppWindows> offRun = windows(uiOff, false);
+  std::unique_ptr<AppWindows> onRun = windows(uiOn, true);
+  TTavrix* off = &offRun->main();
+  TTavrix* on = &onRun->main();
   if (on->findChild<RailBand*>(QStringLiteral("RailBand"))->budget().positions.size() !=
       static_cast<std::size_t>(data.working.front().size()))
     fail("the band does not show the station");
@@ -135,8 +141,8 @@ int main(int argc, char** argv) {
   benchreport::info("the band's own work / redraw without it", benchreport::medianOf(aloneRatios));
   const bool ok = benchreport::result("redraw with the budget band / without it",
                                       benchreport::medianOf(ratios), 1.05);
-  off.reset();
-  on.reset();
+  offRun.reset();
+  onRun.reset();
   RailBand::setShownSetting(false);
   QDir::setCurrent(savedCurrent);
   return ok ? 0 : 1;

@@ -25,14 +25,15 @@
 #include <memory>
 #include <string>
 
+#include "app/appwindows.h"
 #include "app/tavrixmain.h"
 #include "base/mallocarenas.h"
 #include "calc/berekenvoeding.h"
-#include "data/datafile.h"
 #include "data/sample.h"
 #include "picture/decode.h"
 #include "picture/decodepool.h"
 #include "picture/pngdecoders.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"
@@ -127,7 +128,9 @@ struct AddAt {
   QStringList before;                // the station it starts on
   std::vector<QByteArray> pictures;  // the tile and the pictures of the station after the click
   ScriptedUserInterface ui;
-  std::unique_ptr<TTavrix> window;
+  // The windows of a run, as the program makes them, and their main window.
+  std::unique_ptr<AppWindows> run;
+  TTavrix* window = nullptr;
   StoreTimer timer;
 
   AddAt(Work& work, int n) : modules(n) {
@@ -135,7 +138,8 @@ struct AddAt {
     if (store.Open(work.dir.path(), kPassword) != Store::OpenResult::Opened)
       fail("no data file to open");
     setWorking(work.dir.path(), {QStringLiteral("BN-PN")});
-    window = std::make_unique<TTavrix>(&ui);
+    run = std::make_unique<AppWindows>(ui);
+    window = &run->main();
     window->show();
     window->document().FormActivate();
     auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("Catalogus"));
@@ -205,11 +209,13 @@ int main(int argc, char** argv) {
   benchreport::PairedRounds rounds;
   ScriptedUserInterface startUi;
   startUi.setDefaultAnswer(true);
-  std::unique_ptr<TTavrix> started;
+  std::unique_ptr<AppWindows> startRun;
+  TTavrix* started = nullptr;
   rounds.side(
       "start",
       [&] {
-        started = std::make_unique<TTavrix>(&startUi);
+        startRun = std::make_unique<AppWindows>(startUi);
+        started = &startRun->main();
         started->show();
         started->document().FormActivate();
         QCoreApplication::processEvents();
@@ -218,7 +224,8 @@ int main(int argc, char** argv) {
         if (started->sysInfo().count() != 65 || !startUi.errors().isEmpty())
           fail("the start did not draw the full station");
         started->close();
-        started.reset();
+        startRun.reset();
+        started = nullptr;
         QCoreApplication::processEvents();
         setWorking(work.dir.path(), work.full);  // the close stored it; as it was, all the same
       });

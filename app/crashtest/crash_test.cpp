@@ -24,8 +24,8 @@
 #include <thread>
 
 #include "app/crashtest/crashcheck.h"
-#include "data/datafile.h"
 #include "data/sample.h"
+#include "store/datafile.h"
 #include "store/store.h"
 
 namespace {

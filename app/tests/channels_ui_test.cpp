@@ -15,9 +15,9 @@
 #include "app/channeltable.h"
 #include "app/tchannels.h"
 #include "app/tests/windowfixture.h"
-#include "data/datafile.h"
 #include "data/samplefolder.h"
 #include "document/stationdocument.h"
+#include "store/datafile.h"
 
 using namespace Qt::StringLiterals;
 

@@ -26,8 +26,8 @@
 #include "app/tests/modaldialog.h"
 #include "app/toaddnew.h"
 #include "app/wiznew.h"
-#include "data/datafile.h"
 #include "data/sample.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "store/station.h"
 

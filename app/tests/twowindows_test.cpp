@@ -19,8 +19,8 @@
 #include "app/savebckup.h"
 #include "app/tavrixmain.h"
 #include "app/tests/modaldialog.h"
-#include "data/datafile.h"
 #include "data/sample.h"
+#include "store/datafile.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "calc/infopanel.h"
-#include "data/datafile.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/sysinfo.h"

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "data/datafile.h"
 #include "data/sample.h"
+#include "store/datafile.h"
 #include "store/datafilelock.h"
 #include "store/store.h"
 #include "testsupport/encode.h"

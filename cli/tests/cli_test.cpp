@@ -14,10 +14,10 @@
 
 #include "channels/tagimport.h"
 #include "configs/backup.h"
-#include "data/datafile.h"
 #include "data/sample.h"
 #include "document/channelcommands.h"
 #include "document/stationdocument.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "testsupport/scripteduserinterface.h"
 

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 
 #include "cli/options.h"
-#include "data/datafile.h"
 #include "data/sample.h"
 #include "document/project.h"
 #include "document/stationdocument.h"
+#include "store/datafile.h"
 #include "testsupport/scripteduserinterface.h"
 
 using namespace Qt::StringLiterals;

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "data/cataloguetsv.h"
-#include "data/datafile.h"
 #include "data/picturebundle.h"
 #include "data/sample.h"
+#include "store/datafile.h"
 #include "testsupport/benchmedians.h"
 #include "testsupport/benchreport.h"
 

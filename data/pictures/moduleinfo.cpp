@@ -1,5 +1,6 @@
 #include "data/pictures/moduleinfo.h"
 
+#include "base/geometry.h"
 #include "base/numbertext.h"
 #include "store/schema.h"
 
@@ -228,7 +229,7 @@ ModuleInfo describe(const datafile::CatalogueRow& row) {
     m.kind = Kind::Tile;
     return m;
   }
-  if (row.mw == 375) {
+  if (row.mw == geometry::kBusNodeWidth) {
     m.kind = Kind::BusNode;
     m.network = networkOf(row.type);
     m.specText = QStringLiteral("24V DC");
@@ -240,7 +241,7 @@ ModuleInfo describe(const datafile::CatalogueRow& row) {
     repeat(m, 2, kPE, Role::Earth);
     return m;
   }
-  if (row.mw != 102) return m;
+  if (row.mw != geometry::kModuleWidth) return m;
 
   const int levnr = numbertext::readInt(row.levnr).value_or(0);
   if (levnr == 63757 || levnr == 63758) {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 
 // What the pictures of a catalogue row show: the kind of module, its channels, the texts of its
 // label strip and the assignment of its terminals, numbered row by row (1 and 2 in the first row

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include "base/geometry.h"
 #include "data/pictures/moduleinfo.h"
 
 // The sample catalogue's pictures, drawn with QPainter: the module pictures (Afb_0, PNG with
@@ -13,8 +14,8 @@ namespace pictures {
 
 constexpr int kModuleHeight = 800;
 constexpr int kTileHeight = 850;
-constexpr int kSliceWidth = 102;
-constexpr int kBusNodeWidth = 375;
+constexpr int kSliceWidth = geometry::kModuleWidth;
+constexpr int kBusNodeWidth = geometry::kBusNodeWidth;
 constexpr int kWiringWidth = 480;
 constexpr int kWiringHeight = 420;
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "bom/optionlists.h"
-#include "data/datafile.h"
 #include "data/sample.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "store/store.h"
 

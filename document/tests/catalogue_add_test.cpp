@@ -152,3 +152,39 @@ TEST_F(CatalogueAddTest, AnAddStartsAtFullSize) {
   EXPECT_EQ(log.first(), u"zoomReset"_s);
   EXPECT_EQ(doc->view().picture.size(), QSize(375 + 2 * 102 + 5, 850));
 }
+
+// The document works the budget along the rail out with the panel, for the station on screen:
+// at the start, after a command and after an undo; nothing once the data file is closed.
+TEST_F(CatalogueAddTest, TheBudgetAlongTheRailComesWithThePanel) {
+  datafile::Contents c = testdata::catalogue();
+  for (auto& r : c.catalogue)
+    if (r.type == u"DO8"_s) r.verbIO = u"6"_s;
+  c.working = {{u"BN-PN"_s, u"DI8"_s}};
+  write(c);
+  start();
+  ASSERT_TRUE(ui.errors().isEmpty()) << ui.errors().join(u'\n').toStdString();
+  auto expectBudgetOfTheStation = [&] {
+    const RailBudget shown = doc->budgetAlongTheRail();
+    const RailBudget expected = railBudget(doc->catalogue(), doc->sysInfo());
+    ASSERT_EQ(shown.positions.size(), expected.positions.size());
+    EXPECT_EQ(shown.inputCapacity, expected.inputCapacity);
+    for (std::size_t i = 0; i < shown.positions.size(); ++i) {
+      EXPECT_EQ(shown.positions[i].type, expected.positions[i].type);
+      EXPECT_EQ(shown.positions[i].io, expected.positions[i].io);
+      EXPECT_EQ(shown.positions[i].reason, expected.positions[i].reason);
+    }
+  };
+  EXPECT_EQ(doc->budgetAlongTheRail().positions.size(), 2u);
+  expectBudgetOfTheStation();
+  doc->addFromCatalogue(u"DO8 Tavrix DO8"_s);
+  doc->addFromCatalogue(u"DO8 Tavrix DO8"_s);
+  ASSERT_EQ(station(), (QStringList{u"BN-PN"_s, u"DI8"_s, u"DO8"_s, u"PM"_s, u"DO8"_s}));
+  ASSERT_EQ(doc->budgetAlongTheRail().positions.size(), 5u);
+  EXPECT_FALSE(doc->budgetAlongTheRail().positions[3].reason.isEmpty());
+  expectBudgetOfTheStation();
+  doc->undo();
+  EXPECT_EQ(doc->budgetAlongTheRail().positions.size(), 3u);
+  expectBudgetOfTheStation();
+  doc->FormClose();
+  EXPECT_TRUE(doc->budgetAlongTheRail().positions.empty());
+}

@@ -12,10 +12,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/datafile.h"
 #include "data/sample.h"
 #include "document/editingtool.h"
 #include "document/stationdocument.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"

@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "data/datafile.h"
 #include "data/sample.h"
 #include "document/editingtool.h"
 #include "document/stationdocument.h"
+#include "store/datafile.h"
 #include "store/workdir.h"
 #include "testsupport/scripteduserinterface.h"
 

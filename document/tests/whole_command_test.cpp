@@ -22,9 +22,9 @@
 #include <memory>
 
 #include "app/tests/filetroubles.h"
-#include "data/datafile.h"
 #include "document/tests/document_fixture.h"
-#include "editing/knip.h"
+#include "picture/knip.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "testsupport/fulldisk.h"

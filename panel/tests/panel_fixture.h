@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "data/datafile.h"
 #include "panel/raillayout.h"
 #include "panel/tests/readback.h"
+#include "store/datafile.h"
 #include "store/store.h"
 #include "testsupport/testcatalogue.h"
 

@@ -10,12 +10,12 @@
 #include "base/commanderror.h"
 #include "base/mallocarenas.h"
 #include "calc/infopanel.h"
-#include "data/datafile.h"
 #include "data/sample.h"
 #include "document/reimage.h"
 #include "picture/bench/sample_station.h"
 #include "picture/compose.h"
 #include "picture/zoom.h"
+#include "store/datafile.h"
 #include "store/store.h"
 
 int main(int argc, char** argv) {

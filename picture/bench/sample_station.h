@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 #include "store/sysinfo.h"
 
 // A full station on the sample catalogue: the bus node "BN-PN" and 64 modules, the catalogue's

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 #include "store/sysinfo.h"
 #include "testsupport/cataloguerow.h"
 #include "testsupport/encode.h"

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/datafile.h"
 #include "data/sample.h"
+#include "store/datafile.h"
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 
 #include "base/commanderror.h"
 #include "store/sqlitedb.h"
@@ -182,4 +183,81 @@ TEST_F(CatalogueTest, ClosedFileAndACatalogueHeldAcrossAReopen) {
   const Catalogue::Row* di8 = held->LookupType(u"DI8"_s);
   ASSERT_TRUE(di8);
   EXPECT_EQ(di8->text(Field::Type), u"DI8"_s);
+}
+
+// The catalogue made from rows, without a file, is the catalogue a file written from them holds:
+// every field of every row, the order of the lookup, and the rows' places in the table.
+TEST_F(CatalogueTest, FromRowsHoldsWhatTheWrittenFileHolds) {
+  datafile::Contents contents = basicSpec();
+  contents.catalogue.push_back(row(u"DI4"_s));  // a Type twice: the file's order decides
+  contents.catalogue[1].prijs = u"12.3456"_s;
+  contents.catalogue[1].velnr = QString();  // NULL in the file
+  contents.catalogue[2].afb0 = QByteArray("\x89PNG", 4);
+  contents.catalogue[3].channels[4] = 7;
+  openWith(contents);
+  const Catalogue& file = store.catalogue();
+  const auto made = Catalogue::fromRows(contents.catalogue);
+
+  ASSERT_EQ(made->size(), file.size());
+  for (std::size_t r = 0; r < file.rows().size(); ++r) {
+    const Catalogue::Row& a = file.rows()[r];
+    const Catalogue::Row& b = made->rows()[r];
+    EXPECT_EQ(b.tableRow(), a.tableRow());
+    for (const schema::FieldInfo& info : schema::kFields) {
+      SCOPED_TRACE(info.name);
+      EXPECT_EQ(b.text(info.field), a.text(info.field));
+      if (schema::isWhole(info.field)) {
+        EXPECT_EQ(b.integer(info.field), a.integer(info.field));
+      }
+      if (schema::isDecimal(info.field)) {
+        EXPECT_EQ(b.amount(info.field), a.amount(info.field));
+      }
+      if (schema::isPicture(info.field)) {
+        EXPECT_EQ(b.bytes(info.field), a.bytes(info.field));
+        // The stored value too, NULL or bytes, held as given where the file's is read lazily.
+        EXPECT_EQ(b.value(QLatin1String(info.name)), a.value(QLatin1String(info.name)));
+      }
+    }
+  }
+  for (const QString& t : {u"DI"_s, u"DI4"_s, u"BN"_s, u"PM"_s, u"X"_s, QString()}) {
+    const Catalogue::Row* a = file.LookupType(t);
+    const Catalogue::Row* b = made->LookupType(t);
+    ASSERT_EQ(a == nullptr, b == nullptr) << t.toStdString();
+    if (a) {
+      EXPECT_EQ(b->tableRow(), a->tableRow()) << t.toStdString();
+    }
+  }
+}
+
+// Each field of a catalogue row is reached by the field itself, by its kind only.
+TEST(CatalogueRowTest, EveryFieldIsReachedByItsKind) {
+  datafile::CatalogueRow r;
+  int n = 0;
+  for (const schema::FieldInfo& info : schema::kFields) {
+    switch (info.kind) {
+      case schema::Kind::Text:
+      case schema::Kind::Decimal:
+        r.text(info.field) = QString::number(++n);
+        EXPECT_THROW(r.whole(info.field), std::invalid_argument);
+        break;
+      case schema::Kind::Whole:
+        r.whole(info.field) = ++n;
+        EXPECT_THROW(r.text(info.field), std::invalid_argument);
+        break;
+      case schema::Kind::Picture:
+        r.picture(info.field) = QByteArray::number(++n);
+        EXPECT_THROW(r.whole(info.field), std::invalid_argument);
+        break;
+    }
+  }
+  // The named members are the same values.
+  EXPECT_EQ(r.type, u"1"_s);
+  EXPECT_EQ(r.mw, 2);
+  EXPECT_EQ(r.afb0, "3");
+  EXPECT_EQ(r.wire, "4");
+  EXPECT_EQ(r.prijs, u"8"_s);
+  EXPECT_EQ(r.voedIO, 12);
+  EXPECT_EQ(r.powerLoss, u"15"_s);
+  EXPECT_EQ(r.channels[0], 16);
+  EXPECT_EQ(r.channels[18], 34);
 }

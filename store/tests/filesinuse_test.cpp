@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 #include "store/datafilelock.h"
 #include "store/filesinuse.h"
 #include "store/store.h"

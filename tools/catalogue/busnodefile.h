@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "data/datafile.h"
 #include "store/busnodeimages.h"
+#include "store/datafile.h"
 #include "tools/catalogue/problems.h"
 
 // busnodes.tsv of a catalogue folder (optional): per bus node type its process image layout

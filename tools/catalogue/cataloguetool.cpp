@@ -9,6 +9,7 @@
 
 #include "base/commanderror.h"
 #include "base/spreadsheettext.h"
+#include "store/datafile.h"
 #include "store/datafilelock.h"
 #include "store/settings.h"
 #include "store/store.h"
@@ -142,20 +143,6 @@ std::optional<QString> password(const Arguments& a, QTextStream& err) {
 
 }  // namespace
 
-void writeWhole(const QString& path, const datafile::Contents& contents) {
-  QTemporaryDir temp;
-  if (!temp.isValid())
-    throw CommandError(QStringLiteral("No temporary folder: %1").arg(temp.errorString()));
-  const QString made = temp.filePath(QStringLiteral("Tavrix.dat"));
-  datafile::write(made, contents);
-  QFile in(made);
-  if (!in.open(QIODevice::ReadOnly))
-    throw CommandError(QStringLiteral("%1: %2").arg(native(made), in.errorString()));
-  // Every failed write is seen before the file is put in place (a full disk keeps the old one).
-  if (const QString failure = writeWholeFile(path, in.readAll()); !failure.isNull())
-    throw CommandError(QStringLiteral("%1: %2").arg(native(path), failure));
-}
-
 bool build(const QString& folder, const QString& outPath, datafile::Contents base,
            QTextStream& err) {
   FolderRead read = readFolder(folder);
@@ -170,7 +157,7 @@ bool build(const QString& folder, const QString& outPath, datafile::Contents bas
   base.options = std::move(read.contents.options);
   base.busNodes = std::move(read.contents.busNodes);
   try {
-    writeWhole(outPath, base);
+    datafile::writeWhole(outPath, base);
   } catch (const CommandError& e) {
     err << "tavrix-catalogue: " << e.text() << '\n';
     return false;

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 
 // The catalogue tool, tavrix-catalogue:
 //   build FOLDER OUT.dat [--update EXISTING.dat] [--password-from-setting | --password-file F]
@@ -22,8 +22,5 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err);
 // file's by default). The problems found are written to err, one a line. True when written.
 bool build(const QString& folder, const QString& outPath, datafile::Contents base,
            QTextStream& err);
-
-// Writes a data file whole, through a file beside it that replaces it at the end.
-void writeWhole(const QString& path, const datafile::Contents& contents);
 
 }  // namespace cataloguetool

@@ -36,23 +36,23 @@ datafile::CatalogueRow catalogueRow(const MemTable& t, int r) {
     return s.isEmpty() ? QString() : s;
   };
   auto whole = [&](Field f) { return static_cast<int>(values::toInt(cell(f))); };
-  row.type = text(Field::Type);
-  row.mw = whole(Field::Mw);
-  row.afb0 = values::toBytes(cell(Field::Afb_0));
-  row.wire = values::toBytes(cell(Field::Wire));
-  row.levnr = text(Field::Levnr);
-  row.velnr = text(Field::Velnr);
-  row.omsch = text(Field::Omsch);
-  row.prijs = decimalText(cell(Field::Prijs));
-  row.piiBits = whole(Field::PII_Bits);
-  row.pioBits = whole(Field::PIO_Bits);
-  row.voedSys = whole(Field::VoedSys);
-  row.voedIO = whole(Field::VoedIO);
-  row.verbSys = decimalText(cell(Field::VerbSys));
-  row.verbIO = decimalText(cell(Field::VerbIO));
-  row.powerLoss = decimalText(cell(Field::PowerLoss));
-  for (std::size_t k = 0; k < schema::kChannelFields.size(); ++k)
-    row.channels[k] = whole(schema::kChannelFields[k]);
+  for (const schema::FieldInfo& info : schema::kFields) {
+    const Field f = info.field;
+    switch (info.kind) {
+      case schema::Kind::Text:
+        row.text(f) = text(f);
+        break;
+      case schema::Kind::Decimal:
+        row.text(f) = decimalText(cell(f));
+        break;
+      case schema::Kind::Whole:
+        row.whole(f) = whole(f);
+        break;
+      case schema::Kind::Picture:
+        row.picture(f) = values::toBytes(cell(f));
+        break;
+    }
+  }
   return row;
 }
 

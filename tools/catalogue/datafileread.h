@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 
 // Reading a whole data file back: its catalogue rows with their pictures, the tree and the
 // option lists of their own tables, the working configuration and the slots.

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "base/amount.h"
@@ -17,6 +18,7 @@
 #include "calc/levnr.h"
 #include "editing/catalogus.h"
 #include "picture/decode.h"
+#include "store/catalogue.h"
 #include "store/schema.h"
 #include "tools/catalogue/busnodefile.h"
 #include "tools/catalogue/tsvfile.h"
@@ -40,42 +42,25 @@ QString nameOf(Field f) {
   return QString::fromLatin1(schema::fieldName(f));
 }
 
-bool isDecimal(Field f) {
-  return f == Field::Prijs || f == Field::VerbSys || f == Field::VerbIO || f == Field::PowerLoss;
-}
-
-bool isText(Field f) {
-  return f == Field::Type || f == Field::Levnr || f == Field::Velnr || f == Field::Omsch;
-}
-
-bool isPicture(Field f) {
-  return f == Field::Afb_0 || f == Field::Wire;
-}
-
 QString quoted(const QString& s) {
   return u'"' + s + u'"';
 }
 
-// The catalogue rows as LookupType sees them: the first Type, in ascending order, that begins
-// with the text looked up.
+// The catalogue rows as the program will look them up (Catalogue::LookupType): the first Type,
+// in ascending order, that begins with the text looked up.
 class Lookup {
  public:
-  explicit Lookup(const std::vector<datafile::CatalogueRow>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) sorted_.emplace_back(rows[i].type, i);
-    std::stable_sort(sorted_.begin(), sorted_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-  }
-  // The row found, or none.
+  explicit Lookup(const std::vector<datafile::CatalogueRow>& rows)
+      : catalogue_(Catalogue::fromRows(rows)) {}
+  // The index of the row found, or none.
   std::optional<std::size_t> find(const QString& t) const {
-    if (t.isEmpty()) return std::nullopt;
-    const auto it = std::lower_bound(sorted_.begin(), sorted_.end(), t,
-                                     [](const auto& e, const QString& v) { return e.first < v; });
-    if (it == sorted_.end() || !it->first.startsWith(t)) return std::nullopt;
-    return it->second;
+    const Catalogue::Row* row = catalogue_->LookupType(t);
+    if (!row) return std::nullopt;
+    return static_cast<std::size_t>(row->tableRow());
   }
 
  private:
-  std::vector<std::pair<QString, std::size_t>> sorted_;
+  std::shared_ptr<const Catalogue> catalogue_;
 };
 
 // Where a catalogue row came from, for the checks that look at it again.
@@ -185,10 +170,9 @@ class Reader {
       for (int fi = 0; fi < schema::kFieldCount; ++fi) {
         const auto f = static_cast<Field>(fi);
         const TsvCell& c = cell(f);
-        if (isPicture(f)) {
-          const QByteArray bytes = picture(f, c, r.line);
-          (f == Field::Afb_0 ? row.afb0 : row.wire) = bytes;
-        } else if (isText(f)) {
+        if (schema::isPicture(f)) {
+          row.picture(f) = picture(f, c, r.line);
+        } else if (schema::isText(f)) {
           const int width = f == Field::Type    ? kTypeWidth
                             : f == Field::Omsch ? kOmschWidth
                                                 : kNumberWidth;
@@ -197,21 +181,14 @@ class Reader {
                         .arg(c.text.size())
                         .arg(width));
           checkText(file, r.line, c, nameOf(f));
-          const QString value = c.text.isEmpty() ? QString() : c.text;
-          if (f == Field::Type) row.type = value;
-          if (f == Field::Levnr) row.levnr = value;
-          if (f == Field::Velnr) row.velnr = value;
-          if (f == Field::Omsch) row.omsch = value;
-        } else if (isDecimal(f)) {
+          row.text(f) = c.text.isEmpty() ? QString() : c.text;
+        } else if (schema::isDecimal(f)) {
           if (c.text.isEmpty()) continue;
           if (const auto what = decimalFault(c.text)) {
             fail(f, *what);
             continue;
           }
-          if (f == Field::Prijs) row.prijs = c.text;
-          if (f == Field::VerbSys) row.verbSys = c.text;
-          if (f == Field::VerbIO) row.verbIO = c.text;
-          if (f == Field::PowerLoss) row.powerLoss = c.text;
+          row.text(f) = c.text;
         } else {
           if (c.text.isEmpty()) continue;
           const auto n = wholeNumber(c.text);
@@ -226,19 +203,8 @@ class Reader {
               fail(f, QStringLiteral("%1 is wider than a picture may be (%2 pixels)")
                           .arg(v)
                           .arg(geometry::kMaxModuleWidth));
-            row.mw = v;
-          } else if (f == Field::PII_Bits) {
-            row.piiBits = v;
-          } else if (f == Field::PIO_Bits) {
-            row.pioBits = v;
-          } else if (f == Field::VoedSys) {
-            row.voedSys = v;
-          } else if (f == Field::VoedIO) {
-            row.voedIO = v;
-          } else {
-            for (std::size_t k = 0; k < schema::kChannelFields.size(); ++k)
-              if (schema::kChannelFields[k] == f) row.channels[k] = v;
           }
+          row.whole(f) = v;
         }
       }
       place.typeColumn = cell(Field::Type).column;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 #include "tools/catalogue/problems.h"
 
 // Reading and checking a catalogue folder (docs/catalogue.md): catalogue.tsv with its pictures,

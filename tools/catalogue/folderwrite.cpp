@@ -54,42 +54,16 @@ QString number(int n, bool always) {
 }
 
 QString cellOf(const datafile::CatalogueRow& r, Field f, const QString& afb0, const QString& wire) {
-  switch (f) {
-    case Field::Type:
-      return r.type;
-    case Field::Mw:
-      return number(r.mw, true);
-    case Field::Afb_0:
-      return afb0;
-    case Field::Wire:
-      return wire;
-    case Field::Levnr:
-      return r.levnr;
-    case Field::Velnr:
-      return r.velnr;
-    case Field::Omsch:
-      return r.omsch;
-    case Field::Prijs:
-      return r.prijs;
-    case Field::PII_Bits:
-      return number(r.piiBits, false);
-    case Field::PIO_Bits:
-      return number(r.pioBits, false);
-    case Field::VoedSys:
-      return number(r.voedSys, false);
-    case Field::VoedIO:
-      return number(r.voedIO, false);
-    case Field::VerbSys:
-      return r.verbSys;
-    case Field::VerbIO:
-      return r.verbIO;
-    case Field::PowerLoss:
-      return r.powerLoss;
-    default:
-      for (std::size_t k = 0; k < schema::kChannelFields.size(); ++k)
-        if (schema::kChannelFields[k] == f) return number(r.channels[k], false);
-      return {};
+  switch (schema::kindOf(f)) {
+    case schema::Kind::Text:
+    case schema::Kind::Decimal:
+      return r.text(f);
+    case schema::Kind::Whole:
+      return number(r.whole(f), f == Field::Mw);
+    case schema::Kind::Picture:
+      return f == Field::Afb_0 ? afb0 : wire;
   }
+  return {};
 }
 
 void writeInto(const datafile::Contents& contents, const QDir& dir) {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 
 // Writing a catalogue folder (docs/catalogue.md) from the catalogue, the tree and the option
 // lists of a data file's contents: catalogue.tsv, tree.tsv and options.tsv when there is a tree

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "data/datafile.h"
+#include "store/datafile.h"
 #include "testsupport/cataloguerow.h"
 #include "testsupport/encode.h"
 #include "tools/catalogue/cataloguetool.h"

@@ -1,14 +1,20 @@
-#include "editing/knip.h"
+#include "picture/knip.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "editing/editops.h"
+#include "base/geometry.h"
 #include "picture/marks.h"
 
 namespace {
 
 constexpr int kSize = 40;
+
+// A left click on a module (right of the bus node, up to the hit limit) leaves the marker.
+bool marksModule(int clickX) {
+  const auto position = geometry::hitTest(clickX);
+  return position && *position > 0;
+}
 
 // One blade: a slim wedge from its handle's end through the pivot to its point.
 QPainterPath blade(QPointF heel, QPointF pivot, QPointF tip) {
@@ -67,18 +73,18 @@ QImage knipPicture() {
 }
 
 void drawKnip(QImage& picture, int clickX) {
-  if (!editing::acceptsModuleClick(clickX) || picture.isNull()) return;
+  if (!marksModule(clickX) || picture.isNull()) return;
   if (picture.format() == QImage::Format_Indexed8 || picture.format() == QImage::Format_Mono ||
       picture.format() == QImage::Format_MonoLSB)
     picture = picture.convertToFormat(QImage::Format_ARGB32);
   static const QImage knip = knipPicture();
   QPainter p(&picture);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(editing::knipPosition(clickX), knip);
+  p.drawImage(geometry::knipPosition(clickX), knip);
 }
 
 void drawKnip(StationView& view, int clickX) {
-  if (!editing::acceptsModuleClick(clickX)) return;
-  const QRect area(editing::knipPosition(clickX), QSize(kSize, kSize));
+  if (!marksModule(clickX)) return;
+  const QRect area(geometry::knipPosition(clickX), QSize(kSize, kSize));
   marks::draw(view, area, [clickX](QImage& picture) { drawKnip(picture, clickX); });
 }

@@ -9,7 +9,7 @@ struct StationView;
 QImage knipPicture();
 
 // Draws the marker, transparent and at its own size, onto the station picture at the marker
-// position of a left click at clickX (editing::knipPosition). Clicks outside 376 to 10000 draw
+// position of a left click at clickX (geometry::knipPosition). Clicks outside 376 to 10000 draw
 // nothing; a picture that cannot be painted on as it is becomes 32-bit first.
 void drawKnip(QImage& picture, int clickX);
 // The same on the station picture of the view, in the memory it shares with the zoom source

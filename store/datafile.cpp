@@ -1,13 +1,17 @@
-#include "data/datafile.h"
+#include "store/datafile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
+#include <stdexcept>
+#include <utility>
 
 #include "base/commanderror.h"
 #include "store/schema.h"
 #include "store/sqlitedb.h"
+#include "store/wholefile.h"
 
 namespace datafile {
 
@@ -19,26 +23,128 @@ std::vector<SlotRow> Contents::defaultSlots() {
 
 namespace {
 
+using schema::Field;
+
+[[noreturn]] void wrongKind(Field f, const char* kind) {
+  throw std::invalid_argument(std::string("the catalogue field ") + schema::fieldName(f) +
+                              " is no " + kind);
+}
+
+std::size_t channelIndex(Field f) {
+  for (std::size_t k = 0; k < schema::kChannelFields.size(); ++k)
+    if (schema::kChannelFields[k] == f) return k;
+  wrongKind(f, "whole number");
+}
+
+}  // namespace
+
+const QString& CatalogueRow::text(Field f) const {
+  switch (f) {
+    case Field::Type:
+      return type;
+    case Field::Levnr:
+      return levnr;
+    case Field::Velnr:
+      return velnr;
+    case Field::Omsch:
+      return omsch;
+    case Field::Prijs:
+      return prijs;
+    case Field::VerbSys:
+      return verbSys;
+    case Field::VerbIO:
+      return verbIO;
+    case Field::PowerLoss:
+      return powerLoss;
+    default:
+      wrongKind(f, "text or decimal");
+  }
+}
+
+QString& CatalogueRow::text(Field f) {
+  return const_cast<QString&>(std::as_const(*this).text(f));
+}
+
+int CatalogueRow::whole(Field f) const {
+  return const_cast<CatalogueRow&>(*this).whole(f);
+}
+
+int& CatalogueRow::whole(Field f) {
+  switch (f) {
+    case Field::Mw:
+      return mw;
+    case Field::PII_Bits:
+      return piiBits;
+    case Field::PIO_Bits:
+      return pioBits;
+    case Field::VoedSys:
+      return voedSys;
+    case Field::VoedIO:
+      return voedIO;
+    default:
+      return channels[channelIndex(f)];
+  }
+}
+
+const QByteArray& CatalogueRow::picture(Field f) const {
+  if (f == Field::Afb_0) return afb0;
+  if (f == Field::Wire) return wire;
+  wrongKind(f, "picture");
+}
+
+QByteArray& CatalogueRow::picture(Field f) {
+  return const_cast<QByteArray&>(std::as_const(*this).picture(f));
+}
+
+QVariant columnValue(const CatalogueRow& row, qint64 id, const QString& column) {
+  for (auto it = row.overrides.begin(); it != row.overrides.end(); ++it)
+    if (it.key().compare(column, Qt::CaseInsensitive) == 0) return it.value();
+  if (column == QLatin1String("Id")) return id;
+  for (const schema::FieldInfo& info : schema::kFields) {
+    if (column != QLatin1String(info.name)) continue;
+    switch (info.kind) {
+      case schema::Kind::Text:
+      case schema::Kind::Decimal: {
+        const QString& s = row.text(info.field);
+        // The Type is always a text; another text left null is NULL.
+        return s.isNull() && info.field != Field::Type ? QVariant() : QVariant(s);
+      }
+      case schema::Kind::Whole:
+        return row.whole(info.field);
+      case schema::Kind::Picture: {
+        const QByteArray& b = row.picture(info.field);
+        return b.isNull() ? QVariant() : QVariant(b);
+      }
+    }
+  }
+  return {};
+}
+
+namespace {
+
 struct Column {
   QString name;
   QString type;
 };
 
 std::vector<Column> catalogueColumns(const Contents& contents) {
-  using schema::Field;
-  auto isDecimal = [](Field f) {
-    return f == Field::Prijs || f == Field::VerbSys || f == Field::VerbIO || f == Field::PowerLoss;
-  };
   std::vector<Column> columns{{QStringLiteral("Id"), QStringLiteral("INTEGER PRIMARY KEY")}};
-  for (int i = 0; i < schema::kFieldCount; ++i) {
-    const auto f = static_cast<Field>(i);
-    QString type = QStringLiteral("INTEGER");
-    if (f == Field::Afb_0 || f == Field::Wire) continue;  // last, below
-    if (isDecimal(f))
-      type = contents.decimalType;
-    else if (f == Field::Type || f == Field::Levnr || f == Field::Velnr || f == Field::Omsch)
-      type = QStringLiteral("TEXT");
-    columns.push_back({QString::fromLatin1(schema::fieldName(f)), type});
+  for (const schema::FieldInfo& info : schema::kFields) {
+    QString type;
+    switch (info.kind) {
+      case schema::Kind::Text:
+        type = QStringLiteral("TEXT");
+        break;
+      case schema::Kind::Whole:
+        type = QStringLiteral("INTEGER");
+        break;
+      case schema::Kind::Decimal:
+        type = contents.decimalType;
+        break;
+      case schema::Kind::Picture:
+        continue;  // last, below
+    }
+    columns.push_back({QString::fromLatin1(info.name), type});
   }
   // The pictures last in every row: the other fields, all the program reads at the open, then
   // come before them in the row's record, so that the database reads them without reading
@@ -57,55 +163,6 @@ std::vector<Column> configColumns(bool slot) {
   for (const QString& name : schema::configFieldNames())
     columns.push_back({name, QStringLiteral("TEXT")});
   return columns;
-}
-
-QVariant rowValue(const CatalogueRow& row, qint64 id, const QString& column) {
-  using schema::Field;
-  for (auto it = row.overrides.begin(); it != row.overrides.end(); ++it)
-    if (it.key().compare(column, Qt::CaseInsensitive) == 0) return it.value();
-  if (column == QLatin1String("Id")) return id;
-  auto text = [](const QString& s) { return s.isNull() ? QVariant() : QVariant(s); };
-  for (int i = 0; i < schema::kFieldCount; ++i) {
-    const auto f = static_cast<Field>(i);
-    if (column != QLatin1String(schema::fieldName(f))) continue;
-    switch (f) {
-      case Field::Type:
-        return row.type;
-      case Field::Mw:
-        return row.mw;
-      case Field::Afb_0:
-        return row.afb0.isNull() ? QVariant() : QVariant(row.afb0);
-      case Field::Wire:
-        return row.wire.isNull() ? QVariant() : QVariant(row.wire);
-      case Field::Levnr:
-        return text(row.levnr);
-      case Field::Velnr:
-        return text(row.velnr);
-      case Field::Omsch:
-        return text(row.omsch);
-      case Field::Prijs:
-        return text(row.prijs);
-      case Field::PII_Bits:
-        return row.piiBits;
-      case Field::PIO_Bits:
-        return row.pioBits;
-      case Field::VoedSys:
-        return row.voedSys;
-      case Field::VoedIO:
-        return row.voedIO;
-      case Field::VerbSys:
-        return text(row.verbSys);
-      case Field::VerbIO:
-        return text(row.verbIO);
-      case Field::PowerLoss:
-        return text(row.powerLoss);
-      default:
-        for (std::size_t c = 0; c < schema::kChannelFields.size(); ++c)
-          if (schema::kChannelFields[c] == f) return row.channels[c];
-        return {};
-    }
-  }
-  return {};
 }
 
 void createTable(SqliteDb& db, const QString& table, std::vector<Column>& columns,
@@ -203,7 +260,7 @@ void write(const QString& path, const Contents& contents) {
         createTable(db, cat, columns, contents);
         insertRows(db, cat, columns, static_cast<int>(contents.catalogue.size()),
                    [&](int r, const QString& c) {
-                     return rowValue(contents.catalogue[static_cast<std::size_t>(r)], r + 1, c);
+                     return columnValue(contents.catalogue[static_cast<std::size_t>(r)], r + 1, c);
                    });
       }
       if (!contents.omitTables.contains(work)) {
@@ -237,6 +294,21 @@ void write(const QString& path, const Contents& contents) {
   QFile::remove(path);
   if (!QFile::rename(temp, path))
     throw CommandError(QStringLiteral("Cannot write %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void writeWhole(const QString& path, const Contents& contents) {
+  QTemporaryDir temp;
+  if (!temp.isValid())
+    throw CommandError(QStringLiteral("No temporary folder: %1").arg(temp.errorString()));
+  const QString made = temp.filePath(QStringLiteral("Tavrix.dat"));
+  write(made, contents);
+  QFile in(made);
+  if (!in.open(QIODevice::ReadOnly))
+    throw CommandError(
+        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(made), in.errorString()));
+  // Every failed write is seen before the file is put in place (a full disk keeps the old one).
+  if (const QString failure = writeWholeFile(path, in.readAll()); !failure.isNull())
+    throw CommandError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), failure));
 }
 
 }  // namespace datafile

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "editing/knip.h"
+#include "picture/knip.h"
 
 namespace {
 int opaquePixels(const QImage& img) {

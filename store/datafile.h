@@ -12,11 +12,17 @@
 #include "store/busnodeimages.h"
 #include "store/cataloguelists.h"
 #include "store/notestable.h"
+#include "store/schema.h"
 
 // Writes a fresh data file "Tavrix.dat": the catalogue, the working configuration and the ten
-// slots. Used by make-catalogue for the sample file and by the tests for data files of their own.
+// slots. Used by the catalogue tool (and so by make-catalogue for the sample file) and by the
+// tests for data files of their own.
 namespace datafile {
 
+// One catalogue row as it is written. Each field of schema::kFields is also reached by the
+// field itself, by its kind: text() for a text or a decimal (a null text is none), whole() for a
+// whole number, picture() for a picture's bytes. Asking a field for another kind than its own
+// throws std::invalid_argument.
 struct CatalogueRow {
   QString type;
   int mw = 0;
@@ -36,7 +42,19 @@ struct CatalogueRow {
   std::array<int, 19> channels{};  // in the order of schema::kChannelFields
   // Replaces the value of any column by name (a REAL, an INTEGER, a NULL, an odd text ...).
   QVariantMap overrides;
+
+  const QString& text(schema::Field f) const;
+  QString& text(schema::Field f);
+  int whole(schema::Field f) const;
+  int& whole(schema::Field f);
+  const QByteArray& picture(schema::Field f) const;
+  QByteArray& picture(schema::Field f);
 };
+
+// What the writer puts into a column of the catalogue table for the row: the row's override of
+// that column, its id for "Id", the field's value (NULL for a null text but the Type, or for a
+// null picture), or NULL for a column the row does not know.
+QVariant columnValue(const CatalogueRow& row, qint64 id, const QString& column);
 
 struct SlotRow {
   qint64 id = 0;
@@ -71,5 +89,10 @@ struct Contents {
 // Writes the file whole: into a temporary file beside it, renamed over path on success.
 // Throws CommandError on failure.
 void write(const QString& path, const Contents& contents);
+
+// Writes a data file whole or not at all through the one whole-file writer (store/wholefile.h):
+// made in a temporary folder first, every failed write of it seen before it is put in place (a
+// full disk keeps the earlier file). Throws CommandError on failure.
+void writeWhole(const QString& path, const Contents& contents);
 
 }  // namespace datafile

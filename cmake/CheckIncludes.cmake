@@ -1,0 +1,70 @@
+# The layering rule, checked: every `#include "folder/..."` of a folder's own sources names the
+# folder itself or one that the table of CONTRIBUTING.md lets it include. The table is read from
+# that file, between the lines "<!-- include rule -->" and "<!-- end of the include rule -->",
+# one row a folder:
+#   | `calc/` | `base/`, `store/` |
+# The tests, benchmarks and crash tests of a folder (its tests/, bench/ and crashtest/ folders)
+# stand on everything and are not checked. Fails, naming each file and include, on an include the
+# table does not allow, and on an include of a folder the table has no row for.
+#   cmake -DTOP=<source folder> -DRULES=<CONTRIBUTING.md> -P CheckIncludes.cmake
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED TOP OR NOT DEFINED RULES)
+  message(FATAL_ERROR "usage: cmake -DTOP=<source folder> -DRULES=<CONTRIBUTING.md> -P ${CMAKE_CURRENT_LIST_FILE}")
+endif()
+
+file(STRINGS "${RULES}" lines ENCODING UTF-8)
+set(inside FALSE)
+set(folders)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^<!-- include rule -->")
+    set(inside TRUE)
+  elseif(line MATCHES "^<!-- end of the include rule -->")
+    set(inside FALSE)
+  elseif(inside AND line MATCHES "^\\| `([A-Za-z0-9_]+)/` \\|([^|]*)\\|")
+    set(folder ${CMAKE_MATCH_1})
+    string(REGEX MATCHALL "`[A-Za-z0-9_]+/`" names "${CMAKE_MATCH_2}")
+    set(allowed ${folder})
+    foreach(name IN LISTS names)
+      string(REGEX REPLACE "`([A-Za-z0-9_]+)/`" "\\1" name "${name}")
+      list(APPEND allowed ${name})
+    endforeach()
+    set(allowed_${folder} ${allowed})
+    list(APPEND folders ${folder})
+  endif()
+endforeach()
+if(NOT folders)
+  message(FATAL_ERROR "${RULES}: no include rule table found")
+endif()
+
+set(faults)
+set(checked 0)
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE sources RELATIVE "${TOP}" "${TOP}/${folder}/*.cpp" "${TOP}/${folder}/*.h")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "/(tests|bench|crashtest)/")
+      continue()
+    endif()
+    math(EXPR checked "${checked} + 1")
+    file(STRINGS "${TOP}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+    foreach(include IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/.*" "\\1" used "${include}")
+      if(NOT IS_DIRECTORY "${TOP}/${used}")
+        continue()  # not a folder of the sources: a generated or a system header
+      endif()
+      if(NOT DEFINED allowed_${used})
+        list(APPEND faults "${source}: ${include}: ${used}/ has no row in the include rule")
+      elseif(NOT used IN_LIST allowed_${folder})
+        list(APPEND faults "${source}: ${include}: ${folder}/ may not include ${used}/")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(LENGTH faults count)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "${text}\n${count} include(s) against the layering (the table in ${RULES})")
+endif()
+list(LENGTH folders count)
+message(STATUS "${checked} files of ${count} folders include only what the layering allows")
