@@ -8,8 +8,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include "data/datafile.h"
 #include "data/sample.h"
+#include "store/datafile.h"
 #include "store/store.h"
 
 using namespace Qt::StringLiterals;
