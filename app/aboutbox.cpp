@@ -49,7 +49,7 @@ TAboutBox::TAboutBox(QWidget* parent)
       programIcon_(logos::firmLogo()),
       iconKest_(logos::makerLogo()) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setFixedSize(kClientWidth, kClientHeight);
 
   auto* panel = new QFrame(this);
@@ -58,7 +58,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   panel->setFrameShadow(QFrame::Sunken);
   panel->setGeometry(8, 8, 342, 229);
 
-  auto* product = new QLabel(QStringLiteral("The Velta Tavrix configurator"), panel);
+  auto* product = new QLabel(tr("The Velta Tavrix configurator"), panel);
   product->setObjectName(QStringLiteral("ProductName"));
   QFont productFont = product->font();
   productFont.setPixelSize(19);
@@ -70,9 +70,9 @@ TAboutBox::TAboutBox(QWidget* parent)
   comments->setObjectName(QStringLiteral("Comments"));
   comments->setReadOnly(true);
   comments->setPlainText(
-      QStringLiteral("Comments : This program is deliverd as is. \n"
-                     "                    We do not take any liability for the use of this "
-                     "program."));
+      tr("Comments : This program is deliverd as is. \n"
+         "                    We do not take any liability for the use of this "
+         "program."));
   // Two lines as written: no wrapping, and a font small enough for the longer line to show
   // whole in the box's width.
   comments->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -84,14 +84,12 @@ TAboutBox::TAboutBox(QWidget* parent)
   cream.setColor(QPalette::Base, QColor(0xff, 0xfb, 0xf0));
   comments->setPalette(cream);
 
-  line(panel, "Author", QStringLiteral("Author: Velta Technical Product Support"), 114);
-  line(panel, "Licence", QStringLiteral("This program is freeware."), 136);
-  line(panel, "FirstRelease", QStringLiteral("First release: version 0.1, 2026-12-20"), 158);
+  line(panel, "Author", tr("Author: Velta Technical Product Support"), 114);
+  line(panel, "Licence", tr("This program is freeware."), 136);
+  line(panel, "FirstRelease", tr("First release: version 0.1, 2026-12-20"), 158);
   line(panel, "ThisRelease",
-       QStringLiteral("This release: version ") + QStringLiteral(TAVRIX_VERSION) +
-           QStringLiteral(", 2026-12-20"),
-       180);
-  line(panel, "Contact", QStringLiteral("Contact: support@example.com"), 202);
+       tr("This release: version %1, 2026-12-20").arg(QStringLiteral(TAVRIX_VERSION)), 180);
+  line(panel, "Contact", tr("Contact: support@example.com"), 202);
 
   // The logos live here for the printed report; the box never shows them.
   auto* programIcon = new QLabel(this);
@@ -105,7 +103,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   iconKest->setGeometry(0, 0, iconKest_.width(), iconKest_.height());
   iconKest->hide();
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setDefault(true);
   ok->setGeometry(141, 245, 75, 27);

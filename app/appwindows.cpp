@@ -11,6 +11,7 @@
 #include "app/tavrixmain.h"
 #include "app/tchannels.h"
 #include "app/tcompare.h"
+#include "app/textfit.h"
 #include "app/toaddnew.h"
 #include "app/twire.h"
 #include "app/wiznew.h"
@@ -39,6 +40,11 @@ AppWindows::AppWindows(std::unique_ptr<Project> ownProject, StationDocument* doc
   saveBckUp_ = std::make_unique<TSaveBckUp>();
   toAddNew_ = std::make_unique<TToAddNew>();
   compare_ = std::make_unique<TCompare>(document_);
+  // Texts longer than the English ones (another language) get the room they need.
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           tavrix_.get(), aboutBox_.get(), bomOpt_.get(), wizNew_.get(), prjInfo_.get(),
+           wire_.get(), openBckUp_.get(), saveBckUp_.get(), toAddNew_.get(), compare_.get()})
+    textfit::fitTexts(w);
   // The real user interface says in the main window's status bar where the report went and
   // what the desktop could not open.
   statusUi_ = dynamic_cast<QtUserInterface*>(&ui);
@@ -48,7 +54,10 @@ AppWindows::AppWindows(std::unique_ptr<Project> ownProject, StationDocument* doc
 }
 
 TChannels& AppWindows::channels() {
-  if (!channels_) channels_ = std::make_unique<TChannels>(document_);
+  if (!channels_) {
+    channels_ = std::make_unique<TChannels>(document_);
+    textfit::fitTexts(channels_.get());
+  }
   return *channels_;
 }
 

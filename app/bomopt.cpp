@@ -66,7 +66,7 @@ TBomOpt::TBomOpt(UserInterface& ui, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui_(ui) {
   setObjectName(QStringLiteral("BomOpt"));
-  setWindowTitle(QStringLiteral("Select options for the B.O.M."));
+  setWindowTitle(tr("Select options for the B.O.M."));
   setAccessibleName(windowTitle());
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -107,29 +107,29 @@ TBomOpt::TBomOpt(UserInterface& ui, QWidget* parent)
   auto* specials = new QWidget(PageControl1);
   specials->setObjectName(QStringLiteral("TabSheet7"));
   buildSpecials(specials);
-  PageControl1->addTab(specials, QStringLiteral("Add Specials"));
+  PageControl1->addTab(specials, tr("Add Specials"));
   PageControl1->setCurrentIndex(0);
 
-  QPushButton* back = button(this, "Back", QStringLiteral("Back"), 16, 217);
+  QPushButton* back = button(this, "Back", tr("Back"), 16, 217);
   connect(back, &QPushButton::clicked, this, &QDialog::reject);
-  QPushButton* resAll = button(this, "ResAll", QStringLiteral("Reset All"), 264, 75);
+  QPushButton* resAll = button(this, "ResAll", tr("Reset All"), 264, 75);
   resAll->setToolTip(bom::kResetAllHint.toString());
   connect(resAll, &QPushButton::clicked, this, &TBomOpt::ResAllClick);
-  QPushButton* ok = button(this, "OKBtn", QStringLiteral("OK"), 368, 353);
+  QPushButton* ok = button(this, "OKBtn", tr("OK"), 368, 353);
   ok->setDefault(true);
   ok->setAutoDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TBomOpt::buildSpecials(QWidget* page) {
-  const std::array<std::pair<const char*, int>, 5> headings = {{{"Select", 20},
-                                                                {"Number", 75},
-                                                                {"Article number", 136},
-                                                                {"description", 286},
-                                                                {"Price", 552}}};
+  const std::array<std::pair<const char*, int>, 5> headings = {{{QT_TR_NOOP("Select"), 20},
+                                                                {QT_TR_NOOP("Number"), 75},
+                                                                {QT_TR_NOOP("Article number"), 136},
+                                                                {QT_TR_NOOP("description"), 286},
+                                                                {QT_TR_NOOP("Price"), 552}}};
   int h = 1;
   for (const auto& [caption, x] : headings) {
-    auto* label = new QLabel(QLatin1String(caption), page);
+    auto* label = new QLabel(tr(caption), page);
     label->setObjectName(QStringLiteral("Label%1").arg(h++));
     label->move(x, 29);
   }
@@ -137,19 +137,18 @@ void TBomOpt::buildSpecials(QWidget* page) {
     const int y = kSpecialRowY[static_cast<std::size_t>(r)];
     const QString n = QString::number(r + 1);
     SpecialControls& c = specials_[static_cast<std::size_t>(r)];
-    c.selected = new QCheckBox(QStringLiteral("Nr") + n, page);
+    c.selected = new QCheckBox(tr("Nr%1").arg(n), page);
     c.selected->setObjectName(QStringLiteral("SpNr") + n);
     c.selected->setAccessibleName(c.selected->text());
     c.selected->setGeometry(20, y, 49, kEditHeight);
-    const QString row = QStringLiteral(" Nr") + n;
     c.quantity = specialEdit(page, bom::specialcontrol::kQuantity.toString() + n,
-                             QStringLiteral("Number") + row, 75, y, 46);
+                             tr("Number Nr%1").arg(n), 75, y, 46);
     c.articleNumber = specialEdit(page, bom::specialcontrol::kArticleNumber.toString() + n,
-                                  QStringLiteral("Article number") + row, 136, y, 129);
+                                  tr("Article number Nr%1").arg(n), 136, y, 129);
     c.description = specialEdit(page, bom::specialcontrol::kDescription.toString() + n,
-                                QStringLiteral("description") + row, 286, y, 251);
-    c.price = specialEdit(page, bom::specialcontrol::kPrice.toString() + n,
-                          QStringLiteral("Price") + row, 552, y, 89);
+                                tr("description Nr%1").arg(n), 286, y, 251);
+    c.price = specialEdit(page, bom::specialcontrol::kPrice.toString() + n, tr("Price Nr%1").arg(n),
+                          552, y, 89);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/countedits.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -47,7 +48,7 @@ ChannelCountEdits::ChannelCountEdits(QWidget* parent) : QWidget(parent) {
   for (const wizards::CountField& f : wizards::countFields()) {
     const int x = (f.column - 1) * kColumnWidth;
     const int y = (f.row - 1) * kRowHeight;
-    const QString label = QString::fromUtf8(f.label);
+    const QString label = QCoreApplication::translate("wizards", f.label);
     auto* caption = new QLabel(label, this);
     caption->setObjectName(QStringLiteral("Label_") + QLatin1String(f.name));
     caption->setAccessibleName(label);
@@ -78,7 +79,8 @@ QPushButton* addCountDialogButtons(QDialog* dialog, const ChannelCountEdits* cou
                                    const QString& okCaption) {
   QPushButton* ok = dialogframe::button(dialog, "OKBtn", okCaption, QRect(241, 442, 220, 32));
   QPushButton* cancel =
-      dialogframe::button(dialog, "CancelBtn", QStringLiteral("Cancel"), QRect(469, 442, 92, 32));
+      dialogframe::button(dialog, "CancelBtn", QCoreApplication::translate("CountDialog", "Cancel"),
+                          QRect(469, 442, 92, 32));
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "app/infolistview.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyleOptionTab>
@@ -99,7 +100,9 @@ void InfoListView::keyPressEvent(QKeyEvent* event) {
 }
 
 void InfoListView::showList(const KeyValueList& list) {
-  setHorizontalHeaderLabels({list.keyTitle(), list.valueTitle()});
+  // The titles are the program's words, translated where they are shown.
+  setHorizontalHeaderLabels({QCoreApplication::translate("InfoPanel", list.keyTitle().toUtf8()),
+                             QCoreApplication::translate("InfoPanel", list.valueTitle().toUtf8())});
   const auto& rows = list.rows();
   setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < rowCount(); ++r) {

@@ -13,7 +13,9 @@
 #include "app/qtuserinterface.h"
 #include "app/startclock.h"
 #include "app/tavrixmain.h"
+#include "app/windowstate.h"
 #include "app/workdirectory.h"
+#include "base/language.h"
 #include "base/mallocarenas.h"
 #include "document/project.h"
 #include "document/startpreparation.h"
@@ -26,6 +28,7 @@ int main(int argc, char* argv[]) {
   if (const auto exitCode = handleCommandLine(argc, argv, std::cout, std::cerr)) return *exitCode;
   QApplication app(argc, argv);
   setUpApplication(app);
+  language::install(windowstate::languageAtStart());
   startclock::installFromEnvironment(app);
   const datafilelocation::Choice place = enterWorkDirectory();
   // The project on the work directory's data file; the file opened and its station drawn on a

@@ -16,13 +16,13 @@ constexpr int kClientHeight = 231;
 
 TOpenBckUp::TOpenBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
   setObjectName(QStringLiteral("OpenBckUp"));
-  setWindowTitle(QStringLiteral("Open a backup configuration...."));
+  setWindowTitle(tr("Open a backup configuration...."));
   setAccessibleName(windowTitle());
   setFixedSize(kClientWidth, kClientHeight);
 
-  QLabel* line = dialogframe::label(
-      this, "Label1", QStringLiteral("Select the configuration that you want to load."),
-      QRect(25, 24, 489, 20));
+  QLabel* line =
+      dialogframe::label(this, "Label1", tr("Select the configuration that you want to load."),
+                         QRect(25, 24, 489, 20));
   openBackUp_ = new QComboBox(this);
   openBackUp_->setObjectName(QStringLiteral("OpenBackUp"));
   openBackUp_->setAccessibleName(line->text());
@@ -31,9 +31,9 @@ TOpenBckUp::TOpenBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
   line->setBuddy(openBackUp_);
 
   QPushButton* cancel =
-      dialogframe::button(this, "CancelBtn", QStringLiteral("Cancel"), QRect(25, 170, 160, 32));
-  QPushButton* load = dialogframe::button(this, "OKBtn", QStringLiteral("Load configuration"),
-                                          QRect(354, 170, 160, 32));
+      dialogframe::button(this, "CancelBtn", tr("Cancel"), QRect(25, 170, 160, 32));
+  QPushButton* load =
+      dialogframe::button(this, "OKBtn", tr("Load configuration"), QRect(354, 170, 160, 32));
   cancel->setAutoDefault(false);
   load->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,20 +8,13 @@
 
 #include "app/tavrixmain.h"
 
-namespace {
-
-QString tr(const char* text) {
-  return QCoreApplication::translate("PanelExport", text);
-}
-
-}  // namespace
-
 std::optional<QString> askRailDrawingFile(QWidget* over, const QString& proposed) {
-  const QString dxf = tr("DXF drawing (*.dxf)");
-  const QString svg = tr("SVG drawing (*.svg)");
+  const QString dxf = QCoreApplication::translate("PanelExport", "DXF drawing (*.dxf)");
+  const QString svg = QCoreApplication::translate("PanelExport", "SVG drawing (*.svg)");
   QString chosenFilter = dxf;
-  QString path = QFileDialog::getSaveFileName(over, tr("Export rail drawing"), proposed,
-                                              dxf + QStringLiteral(";;") + svg, &chosenFilter);
+  QString path = QFileDialog::getSaveFileName(
+      over, QCoreApplication::translate("PanelExport", "Export rail drawing"), proposed,
+      dxf + QStringLiteral(";;") + svg, &chosenFilter);
   if (path.isEmpty()) return std::nullopt;
   if (QFileInfo(path).suffix().isEmpty())
     path += chosenFilter == svg ? QStringLiteral(".svg") : QStringLiteral(".dxf");
@@ -29,11 +22,14 @@ std::optional<QString> askRailDrawingFile(QWidget* over, const QString& proposed
 }
 
 std::optional<MarkersChoice> askMarkersFile(QWidget* over, const QString& proposed) {
-  const QString all = tr("Markers of modules and channels (*.csv)");
-  const QString modules = tr("Markers of modules only (*.csv)");
+  const QString all =
+      QCoreApplication::translate("PanelExport", "Markers of modules and channels (*.csv)");
+  const QString modules =
+      QCoreApplication::translate("PanelExport", "Markers of modules only (*.csv)");
   QString chosenFilter = all;
   const QString path = QFileDialog::getSaveFileName(
-      over, tr("Export markers"), proposed, all + QStringLiteral(";;") + modules, &chosenFilter);
+      over, QCoreApplication::translate("PanelExport", "Export markers"), proposed,
+      all + QStringLiteral(";;") + modules, &chosenFilter);
   if (path.isEmpty()) return std::nullopt;
   return MarkersChoice{path, chosenFilter == modules ? panel::MarkerRows::ModulesOnly
                                                      : panel::MarkerRows::ModulesAndChannels};

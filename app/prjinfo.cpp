@@ -37,7 +37,7 @@ TPrjInfo::TPrjInfo(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("PrjInfo"));
-  setWindowTitle(QStringLiteral("Project information"));
+  setWindowTitle(tr("Project information"));
   setAccessibleName(windowTitle());
   setFixedSize(411, 349);
 
@@ -47,19 +47,19 @@ TPrjInfo::TPrjInfo(QWidget* parent)
   bevel->setFrameShadow(QFrame::Sunken);
   bevel->setGeometry(13, 16, 386, 273);
 
-  PrjNaam = labelledEdit(this, "PrjNaam", QStringLiteral("Project Name"), 72);
-  PrjKlant = labelledEdit(this, "PrjKlant", QStringLiteral("Customer"), 136);
-  PrjAuteur = labelledEdit(this, "PrjAuteur", QStringLiteral("Author"), 200);
+  PrjNaam = labelledEdit(this, "PrjNaam", tr("Project Name"), 72);
+  PrjKlant = labelledEdit(this, "PrjKlant", tr("Customer"), 136);
+  PrjAuteur = labelledEdit(this, "PrjAuteur", tr("Author"), 200);
   load(bom::ProjectInfo());
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("OKBtn"));
   ok->setAccessibleName(ok->text());
   ok->setGeometry(324, 310, 75, 25);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   // Esc rejects a dialog, which is what Cancel does too.
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setObjectName(QStringLiteral("CancelBtn"));
   cancel->setAccessibleName(cancel->text());
   cancel->setGeometry(13, 310, 75, 25);

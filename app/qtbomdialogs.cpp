@@ -14,7 +14,8 @@ bool QtUserInterface::printReport(const ReportJob& layout) {
   QPrintDialog dialog(&printer, parentForBox());
   if (dialog.exec() != QDialog::Accepted) return false;
   if (!bom::printReportOn(printer, layout, {logos::firmLogo(), logos::makerLogo()}))
-    throw CommandError(QStringLiteral("The printer could not begin the report."));
+    throw CommandError(
+        QCoreApplication::translate("QtUserInterface", "The printer could not begin the report."));
   if (!printer.outputFileName().isEmpty())
     showStatus(QCoreApplication::translate("QtUserInterface", "Report written to %1")
                    .arg(QDir::toNativeSeparators(printer.outputFileName())));

@@ -38,8 +38,11 @@ void showPlain(QMessageBox::Icon icon, const QString& text, QWidget* parent) {
 
 QString cannotOpenMessage(const QString& name, bool missing) {
   if (missing)
-    return QStringLiteral("\"%1\" could not be opened: there is no such file.").arg(name);
-  return QStringLiteral(
+    return QCoreApplication::translate("QtUserInterface",
+                                       "\"%1\" could not be opened: there is no such file.")
+        .arg(name);
+  return QCoreApplication::translate(
+             "QtUserInterface",
              "\"%1\" could not be opened: the desktop has no program for it.\n"
              "(On Linux the package xdg-utils provides one.)")
       .arg(name);

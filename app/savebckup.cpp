@@ -20,7 +20,7 @@ constexpr int kRowPitch = 30;
 
 TSaveBckUp::TSaveBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
   setObjectName(QStringLiteral("SaveBckUp"));
-  setWindowTitle(QStringLiteral("Save the active configuration to a backup location..."));
+  setWindowTitle(tr("Save the active configuration to a backup location..."));
   setAccessibleName(windowTitle());
   setFixedSize(kClientWidth, kClientHeight);
   QFont tahoma = font();
@@ -29,21 +29,21 @@ TSaveBckUp::TSaveBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
   setFont(tahoma);
 
   dialogframe::label(this, "Label1",
-                     QStringLiteral("Select the ID in which you want to save and give it a name."),
+                     tr("Select the ID in which you want to save and give it a name."),
                      QRect(24, 12, 514, 20));
-  dialogframe::label(this, "Label2", QStringLiteral("Number"), QRect(24, 40, 80, 18));
-  dialogframe::label(this, "Label3", QStringLiteral("Name"), QRect(112, 40, 80, 18));
+  dialogframe::label(this, "Label2", tr("Number"), QRect(24, 40, 80, 18));
+  dialogframe::label(this, "Label3", tr("Name"), QRect(112, 40, 80, 18));
 
   for (int i = 0; i < configs::kSlotCount; ++i) {
     const int nr = i + 1;
     const int y = kFirstRowY + i * kRowPitch;
-    auto* box = new QCheckBox(QStringLiteral("ID%1").arg(nr), this);
+    auto* box = new QCheckBox(tr("ID%1").arg(nr), this);
     box->setObjectName(QStringLiteral("ID%1").arg(nr));
     box->setAccessibleName(box->text());
     box->setGeometry(24, y, 80, 22);
     auto* edit = new QLineEdit(configs::defaultName(nr), this);
     edit->setObjectName(QStringLiteral("Naam%1").arg(nr));
-    edit->setAccessibleName(QStringLiteral("Name ID%1").arg(nr));
+    edit->setAccessibleName(tr("Name ID%1").arg(nr));
     edit->setMaxLength(configs::kNameLength);
     // Once an edit has brought a long stored name within the limit, the limit holds again.
     connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
@@ -56,9 +56,9 @@ TSaveBckUp::TSaveBckUp(QWidget* parent) : QDialog(parent, dialogframe::kFixedDia
 
   // Neither button is the default: Enter in a name box closes nothing.
   QPushButton* cancel =
-      dialogframe::button(this, "CancelBtn", QStringLiteral("Cancel"), QRect(24, 384, 160, 32));
-  QPushButton* save = dialogframe::button(this, "OKBtn", QStringLiteral("Save the configuration."),
-                                          QRect(378, 384, 160, 32));
+      dialogframe::button(this, "CancelBtn", tr("Cancel"), QRect(24, 384, 160, 32));
+  QPushButton* save =
+      dialogframe::button(this, "OKBtn", tr("Save the configuration."), QRect(378, 384, 160, 32));
   cancel->setAutoDefault(false);
   save->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "app/savefilename.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 std::optional<QString> askSaveFileName(QWidget* over, const QString& caption,
@@ -10,5 +11,6 @@ std::optional<QString> askSaveFileName(QWidget* over, const QString& caption,
 }
 
 QString orderListFilter() {
-  return QStringLiteral("Excel workbook (*.xlsx);;CSV for spreadsheets (*.csv)");
+  return QCoreApplication::translate("TTavrix",
+                                     "Excel workbook (*.xlsx);;CSV for spreadsheets (*.csv)");
 }

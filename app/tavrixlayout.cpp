@@ -194,6 +194,7 @@ void TTavrix::buildMenus() {
   View1->addAction(BudgetAlongTheRail1);
   View1->addAction(PositionNumbers1);
   addCommand(View1, "Channels1", tr("Channels"), this, &TTavrix::Channels1Click);
+  addLanguageMenu();
 
   Help1 = bar->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

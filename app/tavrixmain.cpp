@@ -40,7 +40,7 @@ TTavrix::TTavrix(StationDocument& doc, AppWindows& windows, QWidget* parent)
   tool_ = std::make_unique<EditingTool>(*doc_, doc_->ui());
   plaintooltips::install(this);
   setObjectName(QStringLiteral("Tavrix"));
-  setWindowTitle(QStringLiteral("The Velta Tavrix configurator [beta version]"));
+  setWindowTitle(tr("The Velta Tavrix configurator [beta version]"));
   setAccessibleName(windowTitle());
   QFont windowFont = font();
   windowFont.setPixelSize(13);
@@ -193,16 +193,19 @@ void TTavrix::closeEvent(QCloseEvent* event) {
 
 void TTavrix::showUndoHistory() {
   const QUndoStack& history = doc_->undoStack();
-  const auto show = [](QAction* action, bool can, const QString& caption, const QString& step,
-                       const QString& nothing) {
+  const auto show = [](QAction* action, bool can, const QString& caption, const QString& withStep,
+                       const QString& tip, const QString& nothing) {
     action->setEnabled(can);
-    action->setText(can ? caption + QLatin1Char(' ') + step : caption);
-    const QString plain = QString(caption).remove(QLatin1Char('&'));
-    action->setToolTip(can ? plain + QLatin1Char(' ') + step : nothing);
+    action->setText(can ? withStep : caption);
+    action->setToolTip(can ? tip : nothing);
     action->setStatusTip(action->toolTip());
   };
-  show(EditUndo1, history.canUndo(), tr("&Undo"), history.undoText(), tr("Nothing to undo"));
-  show(EditRedo1, history.canRedo(), tr("&Redo"), history.redoText(), tr("Nothing to redo"));
+  const QString undo = history.undoText();
+  const QString redo = history.redoText();
+  show(EditUndo1, history.canUndo(), tr("&Undo"), tr("&Undo %1").arg(undo), tr("Undo %1").arg(undo),
+       tr("Nothing to undo"));
+  show(EditRedo1, history.canRedo(), tr("&Redo"), tr("&Redo %1").arg(redo), tr("Redo %1").arg(redo),
+       tr("Nothing to redo"));
 }
 
 void TTavrix::showZoomAtFull() {

@@ -122,6 +122,7 @@ class TTavrix : public QMainWindow {
   void buildToolBar();
   void buildPanels();
   void buildPopupMenus();
+  void addLanguageMenu();  // app/languagemenu.cpp
   void placeOnScreen();
   void connectDocument();
   void showInfoPanel();
@@ -146,6 +147,8 @@ class TTavrix : public QMainWindow {
   void showRailBand(bool recompute);
   // View > "Position numbers": each position's number over the picture on screen.
   void PositionNumbers1Click(bool shown);
+  // View > Language: the language of the next start (none: "System").
+  void Language1Click(const std::optional<QString>& code);
   // After every drawing: the position numbers follow the station and the zoom, and the
   // horizontal scroll stays where it shows the station, else moves to the station's end.
   void followPicture();
@@ -216,6 +219,7 @@ class TTavrix : public QMainWindow {
   QMenu* Edit1 = nullptr;
   QMenu* Print = nullptr;
   QMenu* View1 = nullptr;
+  QMenu* Language1 = nullptr;
   QMenu* Help1 = nullptr;
   QMenu* PM1 = nullptr;
   QMenu* PM2 = nullptr;

@@ -34,7 +34,7 @@ QImage slicePicture() {
 TToAddNew::TToAddNew(QWidget* parent)
     : QDialog(parent, dialogframe::kFixedDialog), picture_(slicePicture()) {
   setObjectName(QStringLiteral("ToAddNew"));
-  setWindowTitle(QStringLiteral("To add new components to your remote I/O system"));
+  setWindowTitle(tr("To add new components to your remote I/O system"));
   setAccessibleName(windowTitle());
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -46,14 +46,14 @@ TToAddNew::TToAddNew(QWidget* parent)
 
   auto* image = new QLabel(frame);
   image->setObjectName(QStringLiteral("Image1"));
-  image->setAccessibleName(QStringLiteral("Slice module"));
+  image->setAccessibleName(tr("Slice module"));
   image->setGeometry(QRect(QPoint(12, 12), kPictureSize));
   image->setScaledContents(true);  // stretched into 51 x 105
   if (!picture_.isNull()) image->setPixmap(QPixmap::fromImage(picture_));
 
-  QLabel* heading = dialogframe::label(
-      frame, "Label1", QStringLiteral("What do you want to add to your remote I/O system"),
-      QRect(76, 12, 465, 44));
+  QLabel* heading =
+      dialogframe::label(frame, "Label1", tr("What do you want to add to your remote I/O system"),
+                         QRect(76, 12, 465, 44));
   heading->setWordWrap(true);
   heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont headingFont = heading->font();
@@ -64,7 +64,7 @@ TToAddNew::TToAddNew(QWidget* parent)
   counts_ = new ChannelCountEdits(frame);
   counts_->move(16, 156);
 
-  addCountDialogButtons(this, counts_, QStringLiteral("Add to the current configuration"));
+  addCountDialogButtons(this, counts_, tr("Add to the current configuration"));
 }
 
 std::optional<wizards::ChannelCounts> TToAddNew::choose() {

@@ -33,7 +33,7 @@ TWire::TWire(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("Wire"));
-  setWindowTitle(QStringLiteral("Wiring diagram"));
+  setWindowTitle(tr("Wiring diagram"));
   setFixedSize(wiring::kBitmapSize);
   setSizeGripEnabled(false);
   wimage_ = new StretchedImage(&bitmap_, this);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "base/language.h"
 #include "store/settings.h"
 
 namespace windowstate {
@@ -16,6 +17,7 @@ const QString kCatalogueWidth = QStringLiteral("Window/CatalogueWidth");
 const QString kExpandedGroups = QStringLiteral("Window/ExpandedGroups");
 const QString kZoom = QStringLiteral("Window/Zoom");
 const QString kPositionNumbers = QStringLiteral("PositionNumbers");
+const QString kLanguage = QStringLiteral("Language");
 
 }  // namespace
 
@@ -52,6 +54,25 @@ bool positionNumbersShown() {
 void setPositionNumbersShown(bool shown) {
   QSettings s(filePath(), QSettings::IniFormat);
   s.setValue(kPositionNumbers, shown);
+}
+
+std::optional<QString> chosenLanguage() {
+  const QSettings s(filePath(), QSettings::IniFormat);
+  const QString code = s.value(kLanguage).toString();
+  if (!language::available().contains(code)) return std::nullopt;
+  return code;
+}
+
+void setChosenLanguage(const std::optional<QString>& code) {
+  QSettings s(filePath(), QSettings::IniFormat);
+  if (code)
+    s.setValue(kLanguage, *code);
+  else
+    s.remove(kLanguage);
+}
+
+QString languageAtStart() {
+  return chosenLanguage().value_or(language::fromEnvironment());
 }
 
 }  // namespace windowstate

@@ -32,4 +32,11 @@ void save(const Saved& saved);
 bool positionNumbersShown();
 void setPositionNumbersShown(bool shown);
 
+// View > Language: the language chosen for the next start ("en", "de", "fr", "nl"), or none
+// for "System", the language of the environment (the default).
+std::optional<QString> chosenLanguage();
+void setChosenLanguage(const std::optional<QString>& code);
+// The language a start of the window speaks: the one chosen, else the environment's.
+QString languageAtStart();
+
 }  // namespace windowstate

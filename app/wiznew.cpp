@@ -22,7 +22,7 @@ constexpr int kNetworkColumns = 3;
 
 TWizNew::TWizNew(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
   setObjectName(QStringLiteral("WizNew"));
-  setWindowTitle(QStringLiteral("Wizard new Remote I/O sytem"));
+  setWindowTitle(tr("Wizard new Remote I/O sytem"));
   setAccessibleName(windowTitle());
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -32,16 +32,15 @@ TWizNew::TWizNew(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
   frame->setFrameShadow(QFrame::Sunken);
   frame->setGeometry(8, 8, kClientWidth - 16, 420);
 
-  QLabel* heading =
-      dialogframe::label(frame, "Label1", QStringLiteral("What do you need in your application ?"),
-                         QRect(16, 12, 520, 26));
+  QLabel* heading = dialogframe::label(
+      frame, "Label1", tr("What do you need in your application ?"), QRect(16, 12, 520, 26));
   QFont headingFont = heading->font();
   headingFont.setPixelSize(16);
   headingFont.setBold(true);
   heading->setFont(headingFont);
 
   // The items fill the columns from the top, two to a column.
-  networkBox_ = new QGroupBox(QStringLiteral("Network"), frame);
+  networkBox_ = new QGroupBox(tr("Network"), frame);
   networkBox_->setObjectName(QStringLiteral("Network"));
   networkBox_->setAccessibleName(networkBox_->title());
   networkBox_->setGeometry(16, 48, 521, 86);
@@ -69,8 +68,7 @@ TWizNew::TWizNew(QWidget* parent) : QDialog(parent, dialogframe::kFixedDialog) {
   counts_->move(16, 156);
 
   // The keyboard order: the counts row by row, OK, Cancel, the network.
-  QWidget* previous =
-      addCountDialogButtons(this, counts_, QStringLiteral("Create a new remote I/O system"));
+  QWidget* previous = addCountDialogButtons(this, counts_, tr("Create a new remote I/O system"));
   for (QAbstractButton* radio : network_->buttons()) {
     setTabOrder(previous, radio);
     previous = radio;

@@ -1,5 +1,7 @@
 #include "bom/csvexport.h"
 
+#include <QCoreApplication>
+
 #include "bom/selection.h"
 #include "bom/windows1252.h"
 #include "store/catalogue.h"
@@ -11,7 +13,8 @@ namespace bom {
 using schema::Field;
 
 QString notFoundMessage(const QString& typeOrArticle) {
-  return QStringLiteral("Error: ") + typeOrArticle + QStringLiteral(" not found in the database.");
+  return QCoreApplication::translate("bom::CsvExport", "Error: %1 not found in the database.")
+      .arg(typeOrArticle);
 }
 
 QString priceText(const QString& amountText) {

@@ -1,5 +1,7 @@
 #include "bom/listprice.h"
 
+#include <QCoreApplication>
+
 #include "store/catalogue.h"
 #include "store/schema.h"
 #include "store/sysinfo.h"
@@ -15,7 +17,9 @@ Amount listPrice(const Catalogue& catalogue, const SysInfo& sysInfo) {
 }
 
 QString listPriceMessage(Amount sum, const QLocale& locale) {
-  return QStringLiteral("The price of the system ex. options is \u20AC ") + sum.toString(locale);
+  return QCoreApplication::translate("bom::ListPrice",
+                                     "The price of the system ex. options is \u20AC %1")
+      .arg(sum.toString(locale));
 }
 
 }  // namespace bom

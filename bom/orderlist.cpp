@@ -1,5 +1,7 @@
 #include "bom/orderlist.h"
 
+#include <QCoreApplication>
+
 #include "base/commanderror.h"
 #include "base/numbertext.h"
 #include "base/spreadsheettext.h"
@@ -37,11 +39,16 @@ std::optional<Amount> typedAmount(const QString& text) {
 namespace {
 
 QString specialMessage(int row, const char* what, const QString& text) {
-  return QStringLiteral("Special row %1: the %2 \"%3\" is not %4.")
+  if (qstrcmp(what, "quantity") == 0)
+    return QCoreApplication::translate(
+               "bom::OrderList",
+               "Special row %1: the quantity \"%2\" is not a whole number of 0 or more.")
+        .arg(row)
+        .arg(text);
+  return QCoreApplication::translate("bom::OrderList",
+                                     "Special row %1: the price \"%2\" is not an amount.")
       .arg(row)
-      .arg(QLatin1String(what), text,
-           QLatin1String(qstrcmp(what, "quantity") == 0 ? "a whole number of 0 or more"
-                                                        : "an amount"));
+      .arg(text);
 }
 
 // Adds a catalogue row to the list, to its row when the article is there already.
@@ -120,11 +127,13 @@ OrderFormat orderFormatOf(const QString& fileName) {
 }
 
 const QStringList& orderHeader() {
-  static const QStringList header{
-      QStringLiteral("Quantity"),        QStringLiteral("Article number"),
-      QStringLiteral("Supplier number"), QStringLiteral("Type"),
-      QStringLiteral("Description"),     QStringLiteral("Unit list price"),
-      QStringLiteral("Extended price")};
+  static const QStringList header{QCoreApplication::translate("bom::OrderList", "Quantity"),
+                                  QCoreApplication::translate("bom::OrderList", "Article number"),
+                                  QCoreApplication::translate("bom::OrderList", "Supplier number"),
+                                  QCoreApplication::translate("bom::OrderList", "Type"),
+                                  QCoreApplication::translate("bom::OrderList", "Description"),
+                                  QCoreApplication::translate("bom::OrderList", "Unit list price"),
+                                  QCoreApplication::translate("bom::OrderList", "Extended price")};
   return header;
 }
 
@@ -173,7 +182,7 @@ QByteArray orderCsvBytes(const OrderList& list, const QLocale& locale) {
                        QString(),
                        QString(),
                        QString(),
-                       QStringLiteral("Total"),
+                       QCoreApplication::translate("bom::OrderList", "Total"),
                        QString(),
                        priceNumber(list.total(), locale)}
                .join(u';');

@@ -18,7 +18,9 @@ double number(Amount a) {
 }
 
 CommandError cannotMake(const QString& reason) {
-  return CommandError(QStringLiteral("The order list workbook cannot be made. ") + reason);
+  return CommandError(QCoreApplication::translate("bom::OrderWorkbook",
+                                                  "The order list workbook cannot be made. %1")
+                          .arg(reason));
 }
 
 // A price in euro with two decimals, or with as many as it has up to four (72.3456 shows as
@@ -48,7 +50,8 @@ QByteArray cellName(lxw_row_t row, lxw_col_t col) {
 
 // Writes the sheet; answers the first error of the library, LXW_NO_ERROR when there is none.
 lxw_error writeSheet(lxw_workbook* book, const OrderList& list, const OrderHeading& heading) {
-  lxw_worksheet* sheet = workbook_add_worksheet(book, "Order list");
+  lxw_worksheet* sheet = workbook_add_worksheet(
+      book, QCoreApplication::translate("bom::OrderWorkbook", "Order list").toUtf8().constData());
   lxw_format* bold = workbook_add_format(book);
   format_set_bold(bold);
   lxw_format* money = workbook_add_format(book);
@@ -97,7 +100,10 @@ lxw_error writeSheet(lxw_workbook* book, const OrderList& list, const OrderHeadi
       if (e) return e;
     ++row;
   }
-  if (lxw_error e = worksheet_write_string(sheet, row, 4, "Total", bold)) return e;
+  if (lxw_error e = worksheet_write_string(
+          sheet, row, 4,
+          QCoreApplication::translate("bom::OrderList", "Total").toUtf8().constData(), bold))
+    return e;
   if (row == first) {
     if (lxw_error e = worksheet_write_number(sheet, row, 6, 0.0, total)) return e;
   } else {
@@ -125,7 +131,7 @@ QByteArray orderWorkbookBytes(const OrderList& list, const OrderHeading& heading
   lxw_workbook_options options{};
   options.tmpdir = const_cast<char*>(tmp.constData());
   lxw_workbook* book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
-  if (!book) throw cannotMake(QStringLiteral("Out of memory."));
+  if (!book) throw cannotMake(QCoreApplication::translate("bom::OrderWorkbook", "Out of memory."));
   const lxw_error written = writeSheet(book, list, heading);
   const lxw_error closed = workbook_close(book);  // frees the workbook in every case
   if (written) throw cannotMake(QString::fromUtf8(lxw_strerror(written)));

@@ -1,5 +1,6 @@
 #include "bom/reportlayout.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -133,23 +134,25 @@ ReportLayout reportLayout(const ReportInput& in, int printableWidth, const TextW
 
     // The project line.
     const int projectY = dev(300);
-    text(100, projectY, 8, kReportGrey, QStringLiteral("Project : "));
+    text(100, projectY, 8, kReportGrey, QCoreApplication::translate("bom::Report", "Project : "));
     text(230, projectY, 8, kReportGrey, in.project.naam, 730);
-    text(730, projectY, 8, kReportGrey, QStringLiteral("Customer : "));
+    text(730, projectY, 8, kReportGrey, QCoreApplication::translate("bom::Report", "Customer : "));
     text(900, projectY, 8, kReportGrey, in.project.klant, 1430);
-    text(1430, projectY, 8, kReportGrey, QStringLiteral("Author : "));
+    text(1430, projectY, 8, kReportGrey, QCoreApplication::translate("bom::Report", "Author : "));
     text(1560, projectY, 8, kReportGrey,
          in.project.auteur + QStringLiteral(" / ") + in.date + QStringLiteral(" / ") + in.time,
          kPageWidth);
 
     rule(165);
-    text(100, rowY(100), 10, kReportBlack, QStringLiteral("Bill of material"));
+    text(100, rowY(100), 10, kReportBlack,
+         QCoreApplication::translate("bom::Report", "Bill of material"));
 
-    text(100, dev(3000), 8, kReportGrey, QStringLiteral("Send yor request for quotation to;"));
+    text(100, dev(3000), 8, kReportGrey,
+         QCoreApplication::translate("bom::Report", "Send yor request for quotation to;"));
     text(100, dev(3040), 8, kReportGrey, in.addresses.salesMail, 1000);
     text(100, dev(3080), 8, kReportGrey, in.addresses.salesWeb, 1000);
     text(1000, dev(3000), 8, kReportGrey,
-         QStringLiteral("Technical information can be obtained from;"));
+         QCoreApplication::translate("bom::Report", "Technical information can be obtained from;"));
     text(1000, dev(3040), 8, kReportGrey, in.addresses.techMail, kPageWidth);
     text(1000, dev(3080), 8, kReportGrey, in.addresses.techWeb, kPageWidth);
   };
@@ -177,7 +180,7 @@ ReportLayout reportLayout(const ReportInput& in, int printableWidth, const TextW
     newPage();
     b = kFirstRow - 100;
   }
-  text(100, rowY(b + 100), 10, kReportBlack, QStringLiteral("Options"));
+  text(100, rowY(b + 100), 10, kReportBlack, QCoreApplication::translate("bom::Report", "Options"));
   rule(b + 160);
   r = b + 200;
   for (const ReportRow& option : in.rows.options) {

@@ -1,5 +1,6 @@
 #include "calc/berekenvoeding.h"
 
+#include <QCoreApplication>
 #include <utility>
 #include <vector>
 
@@ -143,11 +144,24 @@ void BerekenVoeding(const Catalogue& catalogue, SysInfo& sysInfo, PlacementRepor
 }
 
 QString reasonText(const PlacementReason& reason, const QLocale& locale) {
-  const QString supply =
-      reason.supply == Supply::System ? QStringLiteral("system") : QStringLiteral("I/O");
-  QString text = QStringLiteral("%1: the %2 supply would have fallen to %3")
-                     .arg(reason.powerModule, supply, signedAmps(reason.fallenTo, locale));
-  if (reason.ioFallenTo)
-    text += QStringLiteral(" and the I/O supply to ") + signedAmps(*reason.ioFallenTo, locale);
-  return text + QStringLiteral(" at %1, position %2").arg(reason.module).arg(reason.modulePosition);
+  const bool system = reason.supply == Supply::System;
+  const QString fallen = signedAmps(reason.fallenTo, locale);
+  const QString position = QString::number(reason.modulePosition);
+  if (reason.ioFallenTo) {
+    const QString io = signedAmps(*reason.ioFallenTo, locale);
+    return (system ? QCoreApplication::translate("BerekenVoeding",
+                                                 "%1: the system supply would have fallen to %2 "
+                                                 "and the I/O supply to %3 at %4, position %5")
+                   : QCoreApplication::translate("BerekenVoeding",
+                                                 "%1: the I/O supply would have fallen to %2 and "
+                                                 "the I/O supply to %3 at %4, position %5"))
+        .arg(reason.powerModule, fallen, io, reason.module, position);
+  }
+  return (system ? QCoreApplication::translate(
+                       "BerekenVoeding",
+                       "%1: the system supply would have fallen to %2 at %3, position %4")
+                 : QCoreApplication::translate(
+                       "BerekenVoeding",
+                       "%1: the I/O supply would have fallen to %2 at %3, position %4"))
+      .arg(reason.powerModule, fallen, reason.module, position);
 }

@@ -44,7 +44,8 @@ KeyValueList infList() {
   rows.reserve(kInfRows.size());
   for (const InfRowDef& def : kInfRows)
     rows.push_back({def.key.toString(), def.startValue.toString()});
-  return KeyValueList(QStringLiteral("Item"), QStringLiteral("Value"), std::move(rows));
+  return KeyValueList(QStringLiteral(QT_TRANSLATE_NOOP("InfoPanel", "Item")),
+                      QStringLiteral(QT_TRANSLATE_NOOP("InfoPanel", "Value")), std::move(rows));
 }
 
 template <std::size_t N>
@@ -52,7 +53,9 @@ KeyValueList typeList(const std::array<QStringView, N>& keys) {
   std::vector<KeyValueRow> rows;
   rows.reserve(N);
   for (QStringView key : keys) rows.push_back({key.toString(), QStringLiteral("0")});
-  return KeyValueList(QStringLiteral("Type"), QStringLiteral("Nr of bits"), std::move(rows));
+  return KeyValueList(QStringLiteral(QT_TRANSLATE_NOOP("InfoPanel", "Type")),
+                      QStringLiteral(QT_TRANSLATE_NOOP("InfoPanel", "Nr of bits")),
+                      std::move(rows));
 }
 
 void zeroAll(KeyValueList& list) {

@@ -1,5 +1,6 @@
 #include "calc/railbudget.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "base/commanderror.h"
@@ -89,25 +90,27 @@ QString positionText(const RailBudget& budget, int position, const QLocale& loca
   const RailPosition& p = budget.positions.at(static_cast<std::size_t>(position));
   QString text;
   if (!p.reason.isEmpty()) text = p.reason + u'\n';
-  const QString what = p.type.isEmpty() ? QStringLiteral("empty") : p.type;
-  text += QStringLiteral("Position %1, %2: ").arg(position).arg(what);
+  const QString what =
+      p.type.isEmpty() ? QCoreApplication::translate("RailBudget", "empty") : p.type;
+  text += QCoreApplication::translate("RailBudget", "Position %1, %2: ").arg(position).arg(what);
   auto amps = [&](Amount a) {
     QString t = a.toString(locale);
     if (t.startsWith(u'-')) t.replace(0, 1, QChar(0x2212));
     return t + QStringLiteral(" A");
   };
-  text +=
-      QStringLiteral("system supply %1 left, I/O supply %2 left; ").arg(amps(p.system), amps(p.io));
-  text += QStringLiteral("%1 of %2 input bits and %3 of %4 output bits used")
+  text += QCoreApplication::translate("RailBudget",
+                                      "system supply %1 left, I/O supply %2 left; %3 of %4 input "
+                                      "bits and %5 of %6 output bits used")
+              .arg(amps(p.system), amps(p.io))
               .arg(p.inputBits)
               .arg(budget.inputCapacity)
               .arg(p.outputBits)
               .arg(budget.outputCapacity);
-  if (p.feedsSystem || p.feedsIo) {
-    QStringList fed;
-    if (p.feedsSystem) fed << QStringLiteral("system");
-    if (p.feedsIo) fed << QStringLiteral("I/O");
-    text += QStringLiteral("; feeds the %1 supply").arg(fed.join(QStringLiteral(" and the ")));
-  }
+  if (p.feedsSystem && p.feedsIo)
+    text += QCoreApplication::translate("RailBudget", "; feeds the system and the I/O supply");
+  else if (p.feedsSystem)
+    text += QCoreApplication::translate("RailBudget", "; feeds the system supply");
+  else if (p.feedsIo)
+    text += QCoreApplication::translate("RailBudget", "; feeds the I/O supply");
   return text;
 }

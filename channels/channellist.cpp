@@ -16,10 +16,6 @@ namespace channels {
 
 namespace {
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("channels::ChannelList", text);
-}
-
 constexpr int kMaxWalked = 65;
 constexpr int kModuleWidth = 102;
 // More channels than any module of a rail has; a catalogue row above it is refused instead of
@@ -52,16 +48,23 @@ bool isAnalogue(Field f) {
 void checkSettings(const AddressSettings& s) {
   for (const auto& [base, input] : {std::pair{s.inputBase, true}, std::pair{s.outputBase, false}}) {
     if (base < 0 || base > kMaxBaseByte)
-      throw CommandError((input ? tr("The input base byte %1 lies outside 0 to %2.")
-                                : tr("The output base byte %1 lies outside 0 to %2."))
-                             .arg(base)
-                             .arg(kMaxBaseByte));
+      throw CommandError(
+          (input ? QCoreApplication::translate("channels::ChannelList",
+                                               "The input base byte %1 lies outside 0 to %2.")
+                 : QCoreApplication::translate("channels::ChannelList",
+                                               "The output base byte %1 lies outside 0 to %2."))
+              .arg(base)
+              .arg(kMaxBaseByte));
     if (s.wordsCountWords && base % 2 != 0)
-      throw CommandError((input ? tr("The input base byte %1 is odd; where word addresses "
-                                     "count words, the base bytes must be even.")
-                                : tr("The output base byte %1 is odd; where word addresses "
-                                     "count words, the base bytes must be even."))
-                             .arg(base));
+      throw CommandError(
+          (input
+               ? QCoreApplication::translate("channels::ChannelList",
+                                             "The input base byte %1 is odd; where word addresses "
+                                             "count words, the base bytes must be even.")
+               : QCoreApplication::translate("channels::ChannelList",
+                                             "The output base byte %1 is odd; where word addresses "
+                                             "count words, the base bytes must be even."))
+              .arg(base));
   }
   const QString refusal = tags::patternRefusal(s.tagPattern);
   if (!refusal.isNull()) throw CommandError(refusal);
@@ -82,8 +85,10 @@ void addModuleChannels(const Catalogue::Row& row, int position, const QString& t
     const qint64 count = row.integer(f);
     if (count <= 0) return;
     if (count > kMaxModuleChannels || channel + count > kMaxModuleChannels)
-      throw CommandError(
-          tr("The module %1 has more than %2 channels.").arg(type).arg(kMaxModuleChannels));
+      throw CommandError(QCoreApplication::translate("channels::ChannelList",
+                                                     "The module %1 has more than %2 channels.")
+                             .arg(type)
+                             .arg(kMaxModuleChannels));
     if (!listed) {
       channel += static_cast<int>(count);
       return;
@@ -221,7 +226,9 @@ QString Channel::dataType() const {
 }
 
 QString Channel::directionName() const {
-  return direction == Direction::Input ? tr("Input") : tr("Output");
+  return direction == Direction::Input
+             ? QCoreApplication::translate("channels::ChannelList", "Input")
+             : QCoreApplication::translate("channels::ChannelList", "Output");
 }
 
 int ChannelList::inputBytes() const {
@@ -298,25 +305,28 @@ QString tagRefusal(const ChannelList& list, int position, int channel, const QSt
   const QString k = tags::key(tag);
   for (const Channel& c : list.channels)
     if (c.tagTyped && tags::key(c.tag) == k && !(c.position == position && c.channel == channel))
-      return tr("The tag \"%1\" is the tag of %2 already.")
+      return QCoreApplication::translate("channels::ChannelList",
+                                         "The tag \"%1\" is the tag of %2 already.")
           .arg(tag, channelName(c.position, c.channel));
   return {};
 }
 
 QString channelName(int position, int channel) {
-  return tr("position %1, channel %2").arg(position).arg(channel);
+  return QCoreApplication::translate("channels::ChannelList", "position %1, channel %2")
+      .arg(position)
+      .arg(channel);
 }
 
 QString modbusTableName(ModbusTable table) {
   switch (table) {
     case ModbusTable::DiscreteInput:
-      return tr("Discrete input");
+      return QCoreApplication::translate("channels::ChannelList", "Discrete input");
     case ModbusTable::Coil:
-      return tr("Coil");
+      return QCoreApplication::translate("channels::ChannelList", "Coil");
     case ModbusTable::InputRegister:
-      return tr("Input register");
+      return QCoreApplication::translate("channels::ChannelList", "Input register");
     case ModbusTable::HoldingRegister:
-      return tr("Holding register");
+      return QCoreApplication::translate("channels::ChannelList", "Holding register");
     case ModbusTable::None:
       break;
   }

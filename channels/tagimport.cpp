@@ -13,10 +13,6 @@ namespace channels {
 
 namespace {
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("channels::TagImport", text);
-}
-
 int columnOf(const QStringList& header, const char* name) {
   for (int i = 0; i < header.size(); ++i)
     if (header[i].trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return i;
@@ -108,21 +104,26 @@ std::vector<SourceRow> importRows(const QString& path, const QByteArray& bytes) 
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == u"csv") return csvRows(bytes);
   if (suffix == u"xlsx") return xlsxRows(bytes);
-  throw CommandError(tr("Tags are imported from a .csv or an .xlsx file, not from \"%1\".")
-                         .arg(QFileInfo(path).fileName()));
+  throw CommandError(
+      QCoreApplication::translate(
+          "channels::TagImport", "Tags are imported from a .csv or an .xlsx file, not from \"%1\".")
+          .arg(QFileInfo(path).fileName()));
 }
 
 TagImport matchTags(const ChannelList& list, const std::vector<SourceRow>& rows) {
-  if (rows.empty()) throw CommandError(tr("The file holds no rows."));
+  if (rows.empty())
+    throw CommandError(
+        QCoreApplication::translate("channels::TagImport", "The file holds no rows."));
   const QStringList& header = rows.front().cells;
   const int position = columnOf(header, "Position");
   const int channel = columnOf(header, "Channel");
   const int tag = columnOf(header, "Tag");
   const int comment = columnOf(header, "Comment");
   if (position < 0 || channel < 0 || tag < 0)
-    throw CommandError(
-        tr("The first row of the file names no \"Position\", \"Channel\" and "
-           "\"Tag\" columns."));
+    throw CommandError(QCoreApplication::translate(
+        "channels::TagImport",
+        "The first row of the file names no \"Position\", \"Channel\" and "
+        "\"Tag\" columns."));
 
   // The typed tags as they stand after the rows read so far, by their key.
   QHash<QString, const Channel*> typed;
@@ -144,14 +145,18 @@ TagImport matchTags(const ChannelList& list, const std::vector<SourceRow>& rows)
     const Channel* c = pos < 0 || ch < 0 ? nullptr : list.find(pos, ch);
     if (!c) {
       result.refused.push_back(
-          {r.line, tr("The station has no channel %1 at position %2.")
+          {r.line, QCoreApplication::translate("channels::TagImport",
+                                               "The station has no channel %1 at position %2.")
                        .arg(cellOf(r, channel).trimmed(), cellOf(r, position).trimmed())});
       continue;
     }
     if (named.contains(c)) {
       result.refused.push_back(
-          {r.line,
-           tr("The channel %1 at position %2 is named in a row above already.").arg(ch).arg(pos)});
+          {r.line, QCoreApplication::translate(
+                       "channels::TagImport",
+                       "The channel %1 at position %2 is named in a row above already.")
+                       .arg(ch)
+                       .arg(pos)});
       continue;
     }
     const QString wanted = cellOf(r, tag).trimmed();
@@ -167,7 +172,9 @@ TagImport matchTags(const ChannelList& list, const std::vector<SourceRow>& rows)
       if (refusal.isNull()) {
         const Channel* holder = typed.value(tags::key(newTyped));
         if (holder && holder != c)
-          refusal = tr("The tag \"%1\" is the tag of the channel %2 at position %3 already.")
+          refusal = QCoreApplication::translate(
+                        "channels::TagImport",
+                        "The tag \"%1\" is the tag of the channel %2 at position %3 already.")
                         .arg(newTyped)
                         .arg(holder->channel)
                         .arg(holder->position);
@@ -195,7 +202,10 @@ TagImport matchTags(const ChannelList& list, const std::vector<SourceRow>& rows)
 
 QStringList refusalLines(const std::vector<RefusedRow>& refused) {
   QStringList lines;
-  for (const RefusedRow& r : refused) lines << tr("Line %1: %2").arg(r.line).arg(r.reason);
+  for (const RefusedRow& r : refused)
+    lines << QCoreApplication::translate("channels::TagImport", "Line %1: %2")
+                 .arg(r.line)
+                 .arg(r.reason);
   return lines;
 }
 

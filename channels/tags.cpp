@@ -7,10 +7,6 @@ namespace channels::tags {
 
 namespace {
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("channels::tags", text);
-}
-
 bool isAsciiLetter(QChar c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
@@ -181,24 +177,34 @@ QString identifierOf(const QString& text) {
 }  // namespace
 
 QString identifierRefusal(const QString& tag) {
-  if (tag.isEmpty()) return tr("The tag is empty.");
+  if (tag.isEmpty()) return QCoreApplication::translate("channels::tags", "The tag is empty.");
   if (tag.size() > kMaxLength)
-    return tr("The tag \"%1\" is longer than %2 characters.")
+    return QCoreApplication::translate("channels::tags",
+                                       "The tag \"%1\" is longer than %2 characters.")
         .arg(tag.left(kMaxLength) + QStringLiteral("..."))
         .arg(kMaxLength);
   if (!isAsciiLetter(tag.front()) && tag.front() != u'_')
-    return tr("The tag \"%1\" does not begin with a letter or an underscore.").arg(tag);
+    return QCoreApplication::translate(
+               "channels::tags", "The tag \"%1\" does not begin with a letter or an underscore.")
+        .arg(tag);
   for (qsizetype i = 0; i < tag.size(); ++i) {
     const QChar c = tag.at(i);
     if (!isIdentifierChar(c))
-      return tr("The tag \"%1\" holds \"%2\": a tag holds only the letters A to Z, digits and "
-                "underscores.")
+      return QCoreApplication::translate(
+                 "channels::tags",
+                 "The tag \"%1\" holds \"%2\": a tag holds only the letters A to Z, digits and "
+                 "underscores.")
           .arg(tag, QString(c));
     if (c == u'_' && (i + 1 == tag.size() || tag.at(i + 1) == u'_'))
-      return tr("The tag \"%1\" has an underscore that no letter or digit follows.").arg(tag);
+      return QCoreApplication::translate(
+                 "channels::tags",
+                 "The tag \"%1\" has an underscore that no letter or digit follows.")
+          .arg(tag);
   }
   if (keywords().contains(key(tag)))
-    return tr("The tag \"%1\" is a keyword of IEC 61131-3.").arg(tag);
+    return QCoreApplication::translate("channels::tags",
+                                       "The tag \"%1\" is a keyword of IEC 61131-3.")
+        .arg(tag);
   return {};
 }
 
@@ -206,11 +212,16 @@ QString patternRefusal(const QString& pattern) {
   qsizetype i = 0;
   while ((i = pattern.indexOf(u'{', i)) >= 0) {
     const qsizetype end = pattern.indexOf(u'}', i);
-    if (end < 0) return tr("The tag pattern \"%1\" has a \"{\" without its \"}\".").arg(pattern);
+    if (end < 0)
+      return QCoreApplication::translate("channels::tags",
+                                         "The tag pattern \"%1\" has a \"{\" without its \"}\".")
+          .arg(pattern);
     const QStringView name = QStringView(pattern).mid(i + 1, end - i - 1);
     if (name != u"kind" && name != u"dir" && name != u"pos" && name != u"ch" && name != u"type")
-      return tr("The tag pattern \"%1\" names \"{%2}\"; the pattern knows {kind}, {dir}, {pos}, "
-                "{ch} and {type}.")
+      return QCoreApplication::translate(
+                 "channels::tags",
+                 "The tag pattern \"%1\" names \"{%2}\"; the pattern knows {kind}, {dir}, {pos}, "
+                 "{ch} and {type}.")
           .arg(pattern, name.toString());
     i = end + 1;
   }

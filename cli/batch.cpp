@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "base/amount.h"
+#include "base/language.h"
 #include "base/numbertext.h"
 #include "base/spreadsheettext.h"
 #include "bom/selection.h"
@@ -70,8 +71,10 @@ BatchFile readBatchFile(const QString& path, const QByteArray& bytes) {
     const qsizetype most = kFixedColumns + static_cast<qsizetype>(extra.size());
     if (fields.size() < kFixedColumns || fields.size() > most) {
       if (extra.empty())
-        problem(QStringLiteral("expected 11 tab-separated fields (name, network, nine counts), "
-                               "found %1")
+        problem(QCoreApplication::translate(
+                    "tavrix-cli",
+                    "expected 11 tab-separated fields (name, network, nine counts), "
+                    "found %1")
                     .arg(fields.size()));
       else
         problem(QCoreApplication::translate("tavrix-cli",
@@ -86,12 +89,13 @@ BatchFile readBatchFile(const QString& path, const QByteArray& bytes) {
     row.line = i + 1;
     row.name = fields.at(0).trimmed();
     if (row.name.isEmpty()) {
-      problem(QStringLiteral("the name is empty"));
+      problem(QCoreApplication::translate("tavrix-cli", "the name is empty"));
       continue;
     }
     const std::optional<wizards::Network> network = networkByName(fields.at(1).trimmed());
     if (!network) {
-      problem(QStringLiteral("unknown network \"%1\"").arg(fields.at(1).trimmed()));
+      problem(QCoreApplication::translate("tavrix-cli", "unknown network \"%1\"")
+                  .arg(fields.at(1).trimmed()));
       continue;
     }
     row.network = *network;
@@ -100,7 +104,8 @@ BatchFile readBatchFile(const QString& path, const QByteArray& bytes) {
       const wizards::CountField& field = wizards::countFields()[f];
       const auto n = numbertext::readInt(fields.at(static_cast<int>(f) + 2));
       if (!n || *n < wizards::kMinCount || *n > wizards::kMaxCount) {
-        problem(QStringLiteral("%1 is not a whole number from %2 to %3: \"%4\"")
+        problem(QCoreApplication::translate("tavrix-cli",
+                                            "%1 is not a whole number from %2 to %3: \"%4\"")
                     .arg(QString::fromLatin1(field.name))
                     .arg(wizards::kMinCount)
                     .arg(wizards::kMaxCount)
@@ -190,6 +195,7 @@ QStringList rowArguments(const Options& o, const BatchRow& row) {
   for (const wizards::CountField& f : wizards::countFields())
     args << countOption(f) << QString::number(row.counts.*f.count);
   if (!o.locale.isEmpty()) args << QStringLiteral("--locale") << o.locale;
+  args << QStringLiteral("--lang") << language::installed();  // the row's messages in ours
   // A row's own cell comes before the command line's option.
   const std::tuple<const char*, const QString&, const std::optional<QString>&> project[] = {
       {"--project", row.project, o.project},
@@ -213,10 +219,10 @@ RowResult resultOf(QProcess& process) {
   RowResult r;
   const QString err = QString::fromUtf8(process.readAllStandardError()).trimmed();
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-    r.message =
-        err.isEmpty()
-            ? QStringLiteral("the station could not be made (%1)").arg(process.errorString())
-            : err;
+    r.message = err.isEmpty() ? QCoreApplication::translate("tavrix-cli",
+                                                            "the station could not be made (%1)")
+                                    .arg(process.errorString())
+                              : err;
     r.message.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return r;
   }
@@ -236,14 +242,15 @@ Outcome runBatch(const Options& o, const QString& program) {
   QFile input(o.batchFile);
   if (!input.open(QIODevice::ReadOnly)) {
     outcome.exitCode = 1;
-    outcome.err = QStringLiteral("Cannot read \"%1\": %2")
+    outcome.err = QCoreApplication::translate("tavrix-cli", "Cannot read \"%1\": %2")
                       .arg(QDir::toNativeSeparators(o.batchFile), input.errorString());
     return outcome;
   }
   const BatchFile file = readBatchFile(o.batchFile, input.readAll());
   if (!QDir().mkpath(absolute(o.out))) {
     outcome.exitCode = 1;
-    outcome.err = QStringLiteral("Cannot make the folder \"%1\".").arg(o.out);
+    outcome.err =
+        QCoreApplication::translate("tavrix-cli", "Cannot make the folder \"%1\".").arg(o.out);
     return outcome;
   }
   if (!QFileInfo(dataFilePath(o)).isFile()) {
@@ -283,7 +290,8 @@ Outcome runBatch(const Options& o, const QString& program) {
   // The summary: the stations made, in line order, their total, then those that failed with
   // the reason. Every text cell guarded, so a spreadsheet shows a name as the text it is.
   const QLocale locale = QLocale::system();
-  QString summary = QStringLiteral("Line\tName\tNetwork\tModules\tList price\tTypes\n");
+  QString summary = QCoreApplication::translate(
+      "tavrix-cli", "Line\tName\tNetwork\tModules\tList price\tTypes\n");
   QString failed;
   Amount total;
   QStringList problems = file.problems;
@@ -305,11 +313,12 @@ Outcome runBatch(const Options& o, const QString& program) {
                    .arg(row.line)
                    .arg(cell(row.name), network, r.modules, price.toString(locale), cell(r.types));
   }
-  summary += QStringLiteral("Total\t\t\t\t%1\t\n").arg(total.toString(locale));
+  summary +=
+      QCoreApplication::translate("tavrix-cli", "Total\t\t\t\t%1\t\n").arg(total.toString(locale));
   summary += failed;
   const QString summaryPath = QDir(absolute(o.out)).filePath(QStringLiteral("summary.tsv"));
   if (const QString failure = writeWholeFile(summaryPath, summary.toUtf8()); !failure.isNull())
-    problems << QStringLiteral("Cannot create file \"%1\". %2")
+    problems << QCoreApplication::translate("tavrix-cli", "Cannot create file \"%1\". %2")
                     .arg(QDir::toNativeSeparators(summaryPath), failure);
 
   // Problems in line order: the file's own and the stations' together.

@@ -48,7 +48,8 @@ ChannelsWord channelsOption(const QString& word, const std::function<bool(QStrin
 }
 
 QString channelsHelp(const QString& station, const QString& common) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "tavrix-cli",
              "usage: tavrix-cli channels [STATION] --out FILE [--format xlsx|csv|plcopen|st]\n"
              "                           [--tags FILE] [--input-base N] [--output-base N]\n"
              "                           [--separator ;|,]\n"
@@ -65,7 +66,7 @@ QString channelsHelp(const QString& station, const QString& common) {
              "  --input-base N, --output-base N\n"
              "                  the first byte of the input and the output image (default 0)\n"
              "\n") +
-         station + QStringLiteral("\nCommon:\n") + common;
+         station + QCoreApplication::translate("tavrix-cli", "\nCommon:\n") + common;
 }
 
 }  // namespace cli

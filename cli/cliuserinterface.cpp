@@ -1,6 +1,7 @@
 #include "cli/cliuserinterface.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfWriter>
 
 #include "base/commanderror.h"
@@ -24,7 +25,8 @@ bool CliUserInterface::printReport(const ReportJob& layout) {
   }
   buffer.close();
   if (!printed_) {
-    errors_ << QStringLiteral("Cannot create file \"%1\".").arg(pdfPath_);
+    errors_
+        << QCoreApplication::translate("tavrix-cli", "Cannot create file \"%1\".").arg(pdfPath_);
     return false;
   }
   try {

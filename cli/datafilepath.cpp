@@ -27,7 +27,7 @@ QString dataFilePath(const Options& options) {
 
 QString missingDataFileMessage(const Options& options) {
   if (!options.dataFile.isEmpty())
-    return QStringLiteral("The data file \"%1\" is missing.")
+    return QCoreApplication::translate("tavrix-cli", "The data file \"%1\" is missing.")
         .arg(QDir::toNativeSeparators(options.dataFile));
   return QCoreApplication::translate("tavrix-cli",
                                      "The data file \"%1\" is missing: looked for in the current "

@@ -12,49 +12,57 @@ QString countLines() {
   QStringList lines;
   for (const wizards::CountField& f : wizards::countFields())
     lines << QStringLiteral("  %1").arg(countOption(f) + QStringLiteral(" N"), -16) +
-                 QStringLiteral("channels of %1 (0 to 350)").arg(QString::fromLatin1(f.label));
+                 QCoreApplication::translate("tavrix-cli", "channels of %1 (0 to 350)")
+                     .arg(QCoreApplication::translate("wizards", f.label));
   return lines.join(QLatin1Char('\n'));
 }
 
-const char* const kCommon =
+const char* const kCommon = QT_TRANSLATE_NOOP(
+    "tavrix-cli",
     "  --data FILE     the data file (default: Tavrix.dat in the current folder, else the one\n"
     "                  in the user's data folder ~/.local/share/Velta/Tavrix, as the program\n"
     "                  finds it), opened with the password of the program's settings\n"
     "                  (DatabasePassword)\n"
     "  --locale NAME   the locale of prices and decimals, such as de_DE or en_US (default: the\n"
     "                  user's locale)\n"
-    "  --help          this text\n";
+    "  --lang CODE     the language of the messages and the help: en, de, fr or nl (default:\n"
+    "                  the environment's, LANGUAGE or LC_MESSAGES)\n"
+    "  --help          this text\n");
 
-const char* const kStation =
+const char* const kStation = QT_TRANSLATE_NOOP(
+    "tavrix-cli",
     "The station (one of these; the default is the working configuration):\n"
     "  --slot K        the saved configuration in slot K (1 to 10)\n"
     "  --station LIST  bus node and modules by type, separated by commas (BN-PN,DI8,DO8);\n"
     "                  each is added as a double click in the catalogue tree adds it, power\n"
     "                  modules placed\n"
-    "  --network NAME and the counts below: the new-system wizard's station\n";
+    "  --network NAME and the counts below: the new-system wizard's station\n");
 
-const char* const kChanges =
+const char* const kChanges = QT_TRANSLATE_NOOP(
+    "tavrix-cli",
     "Changing the data file (only when asked):\n"
     "  --store         the station becomes the working configuration of the data file\n"
     "  --save-slot K   the station is saved into slot K, as Save does in the program (the\n"
     "                  station then is the working configuration too)\n"
     "  --name TEXT     the slot's name with --save-slot (default: the name the slot has)\n"
     "                  Both change a data file named Tavrix.dat only, the name the program\n"
-    "                  opens and locks; the command fails while a program holds it.\n";
+    "                  opens and locks; the command fails while a program holds it.\n");
 
-const char* const kSelection =
+const char* const kSelection = QT_TRANSLATE_NOOP(
+    "tavrix-cli",
     "The BOM options:\n"
     "  --option ID     tick the option row with this article id (repeatable)\n"
     "  --special \"QTY;ARTICLE;DESCRIPTION;PRICE\"\n"
     "                  a special row of the report (repeatable; the first replaces the\n"
-    "                  default row 1, the mounting rail); --no-specials: none\n";
+    "                  default row 1, the mounting rail); --no-specials: none\n");
 
 const char* const kProject =
-    "The project information of the report and the order list:\n"
-    "  --project TEXT  the project's name (default: Kest Tavrix)\n"
-    "  --customer TEXT the customer (default: Velta bv)\n"
-    "  --author TEXT   the author (default: Technical Product Support)\n"
-    "                  each at most 50 characters, as in the program's dialog\n";
+    QT_TRANSLATE_NOOP("tavrix-cli",
+                      "The project information of the report and the order list:\n"
+                      "  --project TEXT  the project's name (default: Kest Tavrix)\n"
+                      "  --customer TEXT the customer (default: Velta bv)\n"
+                      "  --author TEXT   the author (default: Technical Product Support)\n"
+                      "                  each at most 50 characters, as in the program's dialog\n");
 
 QString join(std::initializer_list<QString> parts) {
   QStringList list(parts);
@@ -64,12 +72,13 @@ QString join(std::initializer_list<QString> parts) {
 }  // namespace
 
 QString usageLine() {
-  return QStringLiteral(
-      "usage: tavrix-cli COMMAND [OPTIONS]  (tavrix-cli --help for the commands)");
+  return QCoreApplication::translate(
+      "tavrix-cli", "usage: tavrix-cli COMMAND [OPTIONS]  (tavrix-cli --help for the commands)");
 }
 
 QString overallHelp() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "tavrix-cli",
       "tavrix-cli: the Tavrix configurator without a window. Builds stations and writes\n"
       "their bill of material, report and picture with the program's own code.\n"
       "\n"
@@ -96,14 +105,16 @@ QString overallHelp() {
 }
 
 QString commandHelp(Command command) {
-  const QString common = QString::fromLatin1(kCommon);
-  const QString station = QString::fromLatin1(kStation) + countLines() + QLatin1Char('\n');
-  const QString changes = QString::fromLatin1(kChanges);
-  const QString selection = QString::fromLatin1(kSelection);
+  const QString common = QCoreApplication::translate("tavrix-cli", kCommon);
+  const QString station =
+      QCoreApplication::translate("tavrix-cli", kStation) + countLines() + QLatin1Char('\n');
+  const QString changes = QCoreApplication::translate("tavrix-cli", kChanges);
+  const QString selection = QCoreApplication::translate("tavrix-cli", kSelection);
   const QString project = QCoreApplication::translate("tavrix-cli", kProject);
   switch (command) {
     case Command::Wizard:
-      return join({QStringLiteral(
+      return join({QCoreApplication::translate(
+                       "tavrix-cli",
                        "usage: tavrix-cli wizard [--network NAME] [COUNTS] [--bulk-add [STATION]]\n"
                        "                         [--save-slot K [--name TEXT]] [--store]\n"
                        "\n"
@@ -115,57 +126,77 @@ QString commandHelp(Command command) {
                        "the program's message. With --bulk-add the counts are added behind the\n"
                        "last module of the station given by --slot or --station (default: the\n"
                        "working configuration).\n"),
-                   QStringLiteral("Counts:\n") + countLines() + QLatin1Char('\n'), changes,
-                   QStringLiteral("Common:\n") + common});
+                   QCoreApplication::translate("tavrix-cli", "Counts:\n") + countLines() +
+                       QLatin1Char('\n'),
+                   changes, QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::Bom:
-      return join({QStringLiteral("usage: tavrix-cli bom [STATION] [--out FILE] [--option ID]...\n"
-                                  "\n"
-                                  "Writes the bill of material, the bytes the program writes "
-                                  "into Tavrix.csv,\n"
-                                  "to FILE (default: standard output).\n"),
-                   station, selection, changes, QStringLiteral("Common:\n") + common});
+      return join({QCoreApplication::translate(
+                       "tavrix-cli",
+                       "usage: tavrix-cli bom [STATION] [--out FILE] [--option ID]...\n"
+                       "\n"
+                       "Writes the bill of material, the bytes the program writes "
+                       "into Tavrix.csv,\n"
+                       "to FILE (default: standard output).\n"),
+                   station, selection, changes,
+                   QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::Report:
-      return join({QStringLiteral("usage: tavrix-cli report [STATION] --pdf FILE [--option ID]...\n"
-                                  "\n"
-                                  "Writes the printed report's pages into a PDF file, laid out as "
-                                  "the program\n"
-                                  "prints them.\n"),
-                   station, selection, project, changes, QStringLiteral("Common:\n") + common});
+      return join({QCoreApplication::translate(
+                       "tavrix-cli",
+                       "usage: tavrix-cli report [STATION] --pdf FILE [--option ID]...\n"
+                       "\n"
+                       "Writes the printed report's pages into a PDF file, laid out as "
+                       "the program\n"
+                       "prints them.\n"),
+                   station, selection, project, changes,
+                   QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::Order:
-      return join({QStringLiteral("usage: tavrix-cli order [STATION] --out FILE [--option ID]...\n"
-                                  "\n"
-                                  "Writes the order list as the program's Report menu does: an "
-                                  "Excel workbook,\n"
-                                  "or CSV for spreadsheets when FILE ends in .csv.\n"),
-                   station, selection, project, changes, QStringLiteral("Common:\n") + common});
+      return join({QCoreApplication::translate(
+                       "tavrix-cli",
+                       "usage: tavrix-cli order [STATION] --out FILE [--option ID]...\n"
+                       "\n"
+                       "Writes the order list as the program's Report menu does: an "
+                       "Excel workbook,\n"
+                       "or CSV for spreadsheets when FILE ends in .csv.\n"),
+                   station, selection, project, changes,
+                   QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::Picture:
-      return join({QStringLiteral("usage: tavrix-cli picture [STATION] --png FILE [--zoom P]\n"
-                                  "\n"
-                                  "Writes the station picture as the program holds it into a PNG "
-                                  "file; --zoom\n"
-                                  "10 to 100 as the zoom slider sets it.\n"),
-                   station, changes, QStringLiteral("Common:\n") + common});
+      return join({QCoreApplication::translate(
+                       "tavrix-cli",
+                       "usage: tavrix-cli picture [STATION] --png FILE [--zoom P]\n"
+                       "\n"
+                       "Writes the station picture as the program holds it into a PNG "
+                       "file; --zoom\n"
+                       "10 to 100 as the zoom slider sets it.\n"),
+                   station, changes,
+                   QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::Price:
-      return join({QStringLiteral("usage: tavrix-cli price [STATION]\n"
-                                  "\n"
-                                  "Prints the station's list price as the program says it.\n"),
-                   station, changes, QStringLiteral("Common:\n") + common});
+      return join(
+          {QCoreApplication::translate("tavrix-cli",
+                                       "usage: tavrix-cli price [STATION]\n"
+                                       "\n"
+                                       "Prints the station's list price as the program says it.\n"),
+           station, changes, QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::Panel:
-      return join({QStringLiteral("usage: tavrix-cli panel [STATION] [--out FILE]\n"
-                                  "\n"
-                                  "Prints the info panel's five lists as tab-separated lines: "
-                                  "list, key, value.\n"),
-                   station, changes, QStringLiteral("Common:\n") + common});
+      return join(
+          {QCoreApplication::translate("tavrix-cli",
+                                       "usage: tavrix-cli panel [STATION] [--out FILE]\n"
+                                       "\n"
+                                       "Prints the info panel's five lists as tab-separated lines: "
+                                       "list, key, value.\n"),
+           station, changes, QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::Slots:
-      return join({QStringLiteral("usage: tavrix-cli slots\n"
-                                  "\n"
-                                  "Prints the ten saved configurations, one a line: number, name,"
-                                  " bus node and\n"
-                                  "module count, tab-separated.\n"),
-                   QStringLiteral("Common:\n") + common});
+      return join({QCoreApplication::translate(
+                       "tavrix-cli",
+                       "usage: tavrix-cli slots\n"
+                       "\n"
+                       "Prints the ten saved configurations, one a line: number, name,"
+                       " bus node and\n"
+                       "module count, tab-separated.\n"),
+                   QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::Batch:
       return join(
-          {QStringLiteral(
+          {QCoreApplication::translate(
+               "tavrix-cli",
                "usage: tavrix-cli batch STATIONS.tsv --out DIR [--project TEXT] [--option ID]...\n"
                "\n"
                "Reads one station a line, tab-separated: a name, the network, then the nine\n"
@@ -184,7 +215,7 @@ QString commandHelp(Command command) {
                "option given on the command line; an empty cell leaves it. Each file of a row\n"
                "is written whole, and a row that fails leaves none: summary.tsv lists the\n"
                "stations made, their total, then each line that failed and why.\n"),
-           selection, project, QStringLiteral("Common:\n") + common});
+           selection, project, QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::Drawing:
       return join(
           {QCoreApplication::translate(
@@ -194,7 +225,7 @@ QString commandHelp(Command command) {
                "Writes the station on its mounting rail, in millimetres at 1:1, as the\n"
                "Report menu's \"Export rail drawing...\" does: a DXF file (release 12) or,\n"
                "for a name ending in .svg, an SVG file.\n"),
-           station, changes, QStringLiteral("Common:\n") + common});
+           station, changes, QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::Markers:
       return join(
           {QCoreApplication::translate(
@@ -203,9 +234,10 @@ QString commandHelp(Command command) {
                "\n"
                "Writes the markers file as the Report menu's \"Export markers...\" does: one\n"
                "row per module and, unless --modules-only, one per channel.\n"),
-           station, changes, QStringLiteral("Common:\n") + common});
+           station, changes, QCoreApplication::translate("tavrix-cli", "Common:\n") + common});
     case Command::BatchRow:
-      return QStringLiteral("batch-row: one station of a batch (used by batch itself).\n");
+      return QCoreApplication::translate(
+          "tavrix-cli", "batch-row: one station of a batch (used by batch itself).\n");
     case Command::Channels:
       return channelsHelp(station + changes, common);
   }

@@ -182,17 +182,28 @@ QString parserError(const QCommandLineParser& parser, const QStringList& words, 
       const QString name =
           word.startsWith(QLatin1String("--")) ? word.section(QLatin1Char('='), 0, 0) : word;
       if (!word.startsWith(QLatin1String("--")) || unknown.contains(name.mid(2)))
-        return QStringLiteral("%1 is not an option of %2").arg(name, commandName(command));
+        return QCoreApplication::translate("tavrix-cli", "%1 is not an option of %2")
+            .arg(name, commandName(command));
     }
-    return QStringLiteral("%1 is not an option of %2")
+    return QCoreApplication::translate("tavrix-cli", "%1 is not an option of %2")
         .arg(QStringLiteral("--") + unknown.first(), commandName(command));
   }
-  static const QRegularExpression named(QStringLiteral("'([^']*)'"));
+  // QCommandLineParser says its errors in the language of Qt's translations; they are recognised
+  // as it words them.
   const QString text = parser.errorText();
+  static const char* const qtContext = "QCommandLineParser";
+  for (const QString& word : words) {
+    const QString name = word.section(QLatin1Char('='), 0, 0);
+    if (text == QCoreApplication::translate(qtContext, "Unexpected value after '%1'.").arg(name))
+      return QCoreApplication::translate("tavrix-cli", "%1 takes no value").arg(name);
+    if (text == QCoreApplication::translate(qtContext, "Missing value after '%1'.").arg(word))
+      return QCoreApplication::translate("tavrix-cli", "%1 needs a value").arg(name);
+  }
+  static const QRegularExpression named(QStringLiteral("'([^']*)'"));
   const QString option = named.match(text).captured(1).section(QLatin1Char('='), 0, 0);
   if (text.startsWith(QLatin1String("Unexpected value")))
-    return QStringLiteral("%1 takes no value").arg(option);
-  return QStringLiteral("%1 needs a value").arg(option);
+    return QCoreApplication::translate("tavrix-cli", "%1 takes no value").arg(option);
+  return QCoreApplication::translate("tavrix-cli", "%1 needs a value").arg(option);
 }
 
 }  // namespace
@@ -204,7 +215,7 @@ Parsed parse(const QStringList& args) {
     result.error = text;
     return result;
   };
-  if (args.isEmpty()) return fail(QStringLiteral("no command given"));
+  if (args.isEmpty()) return fail(QCoreApplication::translate("tavrix-cli", "no command given"));
   const QString first = args.first();
   if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
     o.help = true;
@@ -217,12 +228,14 @@ Parsed parse(const QStringList& args) {
       o.command = c.command;
       known = true;
     }
-  if (!known) return fail(QStringLiteral("unknown command \"%1\"").arg(first));
+  if (!known)
+    return fail(QCoreApplication::translate("tavrix-cli", "unknown command \"%1\"").arg(first));
 
   const QStringList words = args.mid(1);
   // "--" ends no options here: it is a word the command does not know.
   if (words.contains(QStringLiteral("--")))
-    return fail(QStringLiteral("-- is not an option of %1").arg(commandName(o.command)));
+    return fail(QCoreApplication::translate("tavrix-cli", "-- is not an option of %1")
+                    .arg(commandName(o.command)));
   QCommandLineParser parser;
   addOptions(parser, o.command);
   if (!parser.parse(QStringList{QStringLiteral("tavrix-cli")} + words))
@@ -242,7 +255,9 @@ Parsed parse(const QStringList& args) {
   if (groups & kStation) {
     for (const QString& v : values("slot")) {
       const std::optional<int> nr = wholeNumber(v, 1, 10);
-      if (!nr) return fail(QStringLiteral("--slot takes a slot number from 1 to 10"));
+      if (!nr)
+        return fail(
+            QCoreApplication::translate("tavrix-cli", "--slot takes a slot number from 1 to 10"));
       o.source.kind = StationSource::Kind::Slot;
       o.source.slot = *nr;
       ++sourcesGiven;
@@ -253,11 +268,13 @@ Parsed parse(const QStringList& args) {
       ++sourcesGiven;
       for (const QString& t : v.split(QLatin1Char(','))) o.source.types << t.trimmed();
       if (o.source.types.contains(QString()))
-        return fail(QStringLiteral("--station takes types separated by commas, none empty"));
+        return fail(QCoreApplication::translate(
+            "tavrix-cli", "--station takes types separated by commas, none empty"));
     }
     for (const QString& v : values("network")) {
       const std::optional<wizards::Network> network = networkByName(v);
-      if (!network) return fail(QStringLiteral("unknown network \"%1\"").arg(v));
+      if (!network)
+        return fail(QCoreApplication::translate("tavrix-cli", "unknown network \"%1\"").arg(v));
       o.source.network = *network;
       networkGiven = true;
     }
@@ -265,17 +282,20 @@ Parsed parse(const QStringList& args) {
       for (const QString& v : parser.values(countName(f))) {
         const std::optional<int> n = wholeNumber(v, wizards::kMinCount, wizards::kMaxCount);
         if (!n)
-          return fail(QStringLiteral("%1 takes a whole number from %2 to %3")
-                          .arg(countOption(f))
-                          .arg(wizards::kMinCount)
-                          .arg(wizards::kMaxCount));
+          return fail(
+              QCoreApplication::translate("tavrix-cli", "%1 takes a whole number from %2 to %3")
+                  .arg(countOption(f))
+                  .arg(wizards::kMinCount)
+                  .arg(wizards::kMaxCount));
         o.source.counts.*f.count = *n;
         countsGiven = true;
       }
     o.source.bulkAdd = given("bulk-add");
     for (const QString& v : values("save-slot")) {
       o.saveSlot = wholeNumber(v, 1, 10);
-      if (!o.saveSlot) return fail(QStringLiteral("--save-slot takes a slot number from 1 to 10"));
+      if (!o.saveSlot)
+        return fail(QCoreApplication::translate("tavrix-cli",
+                                                "--save-slot takes a slot number from 1 to 10"));
     }
     o.saveName = last("name");
     o.store = given("store");
@@ -284,7 +304,8 @@ Parsed parse(const QStringList& args) {
     o.optionIds = values("option");
     for (const QString& v : values("special")) {
       if (v.count(QLatin1Char(';')) != 3)
-        return fail(QStringLiteral(
+        return fail(QCoreApplication::translate(
+            "tavrix-cli",
             "--special takes four fields \"QTY;ARTICLE;DESCRIPTION;PRICE\" separated by \";\""));
       o.specials << v;
     }
@@ -308,7 +329,9 @@ Parsed parse(const QStringList& args) {
   if (groups & kPng)
     for (const QString& v : values("zoom")) {
       o.zoom = wholeNumber(v, 10, 100);
-      if (!o.zoom) return fail(QStringLiteral("--zoom takes a percentage from 10 to 100"));
+      if (!o.zoom)
+        return fail(
+            QCoreApplication::translate("tavrix-cli", "--zoom takes a percentage from 10 to 100"));
     }
   if (groups & kRow) {
     if (given("line")) o.batchLine = wholeNumber(last("line"), 1, 1 << 30).value_or(0);
@@ -331,18 +354,22 @@ Parsed parse(const QStringList& args) {
   QStringList positional = parser.positionalArguments();
   if (o.help) return result;
   if (sourcesGiven > 1)
-    return fail(QStringLiteral("give the station as --slot, --station or the counts, not two"));
+    return fail(QCoreApplication::translate(
+        "tavrix-cli", "give the station as --slot, --station or the counts, not two"));
 
   if (o.command == Command::Batch) {
-    if (positional.size() != 1) return fail(QStringLiteral("batch takes one file of stations"));
+    if (positional.size() != 1)
+      return fail(QCoreApplication::translate("tavrix-cli", "batch takes one file of stations"));
     o.batchFile = positional.first();
-    if (o.out.isEmpty()) return fail(QStringLiteral("batch needs --out DIR"));
+    if (o.out.isEmpty())
+      return fail(QCoreApplication::translate("tavrix-cli", "batch needs --out DIR"));
     return result;
   }
   if (o.command == Command::Channels && positional.size() == 1) {
     // channels STATION: a slot number, or the types separated by commas.
     if (sourcesGiven > 0 || countsGiven || networkGiven)
-      return fail(QStringLiteral("give the station as --slot, --station or the counts, not two"));
+      return fail(QCoreApplication::translate(
+          "tavrix-cli", "give the station as --slot, --station or the counts, not two"));
     const QString s = positional.takeFirst();
     if (const std::optional<int> nr = wholeNumber(s, 1, 10)) {
       o.source.kind = StationSource::Kind::Slot;
@@ -352,37 +379,46 @@ Parsed parse(const QStringList& args) {
       o.source.types.clear();
       for (const QString& t : s.split(QLatin1Char(','))) o.source.types << t.trimmed();
       if (o.source.types.contains(QString()))
-        return fail(QStringLiteral("the station takes types separated by commas, none empty"));
+        return fail(QCoreApplication::translate(
+            "tavrix-cli", "the station takes types separated by commas, none empty"));
     }
   }
   if (!positional.isEmpty())
-    return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
+    return fail(QCoreApplication::translate("tavrix-cli", "unexpected argument \"%1\"")
+                    .arg(positional.first()));
 
   if (o.command == Command::Wizard || o.command == Command::BatchRow) {
     // The wizard builds from the counts; with --bulk-add it adds them to the station named.
     if (!o.source.bulkAdd) {
       if (o.source.kind != StationSource::Kind::Working)
-        return fail(QStringLiteral("--slot and --station go with --bulk-add only"));
+        return fail(QCoreApplication::translate("tavrix-cli",
+                                                "--slot and --station go with --bulk-add only"));
       o.source.kind = StationSource::Kind::Wizard;
     }
   } else if (countsGiven || networkGiven) {
     if (o.source.kind != StationSource::Kind::Working)
-      return fail(QStringLiteral("give the station as --slot, --station or the counts, not two"));
-    if (o.source.bulkAdd) return fail(QStringLiteral("--bulk-add goes with the wizard command"));
+      return fail(QCoreApplication::translate(
+          "tavrix-cli", "give the station as --slot, --station or the counts, not two"));
+    if (o.source.bulkAdd)
+      return fail(
+          QCoreApplication::translate("tavrix-cli", "--bulk-add goes with the wizard command"));
     o.source.kind = StationSource::Kind::Wizard;
   } else if (o.source.bulkAdd) {
-    return fail(QStringLiteral("--bulk-add goes with the wizard command"));
+    return fail(
+        QCoreApplication::translate("tavrix-cli", "--bulk-add goes with the wizard command"));
   }
   if (!o.saveName.isEmpty() && !o.saveSlot)
-    return fail(QStringLiteral("--name goes with --save-slot"));
+    return fail(QCoreApplication::translate("tavrix-cli", "--name goes with --save-slot"));
   if (o.command == Command::Order && o.out.isEmpty())
-    return fail(QStringLiteral("order needs --out FILE (.xlsx or .csv)"));
+    return fail(
+        QCoreApplication::translate("tavrix-cli", "order needs --out FILE (.xlsx or .csv)"));
   if (o.command == Command::Report && o.out.isEmpty())
-    return fail(QStringLiteral("report needs --pdf FILE"));
+    return fail(QCoreApplication::translate("tavrix-cli", "report needs --pdf FILE"));
   if (o.command == Command::Picture && o.out.isEmpty())
-    return fail(QStringLiteral("picture needs --png FILE"));
+    return fail(QCoreApplication::translate("tavrix-cli", "picture needs --png FILE"));
   if (o.command == Command::Channels && o.out.isEmpty())
-    return fail(QStringLiteral("channels needs --out FILE (.xlsx, .csv, .xml or .st)"));
+    return fail(QCoreApplication::translate(
+        "tavrix-cli", "channels needs --out FILE (.xlsx, .csv, .xml or .st)"));
   if (o.command == Command::Drawing &&
       !(o.out.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive) ||
         o.out.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)))
@@ -391,7 +427,7 @@ Parsed parse(const QStringList& args) {
   if (o.command == Command::Markers && o.out.isEmpty())
     return fail(QCoreApplication::translate("cli", "markers needs --out FILE.csv"));
   if (o.command == Command::BatchRow && o.out.isEmpty())
-    return fail(QStringLiteral("batch-row needs --out DIR"));
+    return fail(QCoreApplication::translate("tavrix-cli", "batch-row needs --out DIR"));
   return result;
 }
 

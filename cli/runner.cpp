@@ -47,7 +47,8 @@ void writePicture(const QString& path, const QImage& picture) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture))
-      throw Failure{{QStringLiteral("Cannot write the picture: %1").arg(writer.errorString())}};
+      throw Failure{{QCoreApplication::translate("tavrix-cli", "Cannot write the picture: %1")
+                         .arg(writer.errorString())}};
   }
   writeWhole(path, bytes);
 }
@@ -98,27 +99,32 @@ void Session::open() {
   inUse_.hold(absolute(path));
   if (onDataFile_) {
     if (data.fileName() != Store::dataFileName())
-      throw Failure{{QStringLiteral("--store and --save-slot change a data file named \"%1\" only.")
-                         .arg(Store::dataFileName())}};
+      throw Failure{
+          {QCoreApplication::translate(
+               "tavrix-cli", "--store and --save-slot change a data file named \"%1\" only.")
+               .arg(Store::dataFileName())}};
     workDir_ = QFileInfo(absolute(path)).path();
     refuseLockedFile(workDir_);
   } else {
     if (!copyDir_.isValid())
-      throw Failure{
-          {QStringLiteral("Cannot make a temporary folder: %1").arg(copyDir_.errorString())}};
+      throw Failure{{QCoreApplication::translate("tavrix-cli", "Cannot make a temporary folder: %1")
+                         .arg(copyDir_.errorString())}};
     workDir_ = copyDir_.path();
     const QString copy = QDir(workDir_).filePath(Store::dataFileName());
     QFile source(absolute(path));
     if (!source.copy(copy))
-      throw Failure{{QStringLiteral("Cannot read the data file \"%1\": %2")
-                         .arg(native(path), source.errorString())}};
+      throw Failure{
+          {QCoreApplication::translate("tavrix-cli", "Cannot read the data file \"%1\": %2")
+               .arg(native(path), source.errorString())}};
   }
   project_ = std::make_unique<Project>(workDir_);
   doc_ = std::make_unique<StationDocument>(*project_, ui_);
   doc_->FormActivate();
   check();
   if (!doc_->store().isOpen())
-    throw Failure{{QStringLiteral("The data file \"%1\" could not be opened.").arg(native(path))}};
+    throw Failure{
+        {QCoreApplication::translate("tavrix-cli", "The data file \"%1\" could not be opened.")
+             .arg(native(path))}};
 }
 
 // The window asks whether to open a file another program holds; the command line cannot be
@@ -131,16 +137,19 @@ void Session::refuseLockedFile(const QString& workDir) {
   const QString who = holder->appName.isEmpty()
                           ? QCoreApplication::translate("tavrix-cli", "another program")
                           : holder->appName;
-  throw Failure{
-      {QCoreApplication::translate(
-           "tavrix-cli",
-           "The data file \"%1\" is open in another program: %2, process %3%4. "
-           "Nothing was changed; close that program first.")
-           .arg(native(QDir(workDir).filePath(Store::dataFileName())), who)
-           .arg(holder->pid)
-           .arg(holder->hostName.isEmpty()
-                    ? QString()
-                    : QCoreApplication::translate("tavrix-cli", " on %1").arg(holder->hostName))}};
+  const QString file = native(QDir(workDir).filePath(Store::dataFileName()));
+  const QString pid = QString::number(holder->pid);
+  if (holder->hostName.isEmpty())
+    throw Failure{{QCoreApplication::translate(
+                       "tavrix-cli",
+                       "The data file \"%1\" is open in another program: %2, process %3. "
+                       "Nothing was changed; close that program first.")
+                       .arg(file, who, pid)}};
+  throw Failure{{QCoreApplication::translate(
+                     "tavrix-cli",
+                     "The data file \"%1\" is open in another program: %2, process %3 on %4. "
+                     "Nothing was changed; close that program first.")
+                     .arg(file, who, pid, holder->hostName)}};
 }
 
 void Session::buildStation() {
@@ -151,7 +160,8 @@ void Session::buildStation() {
     case StationSource::Kind::Slot: {
       const configs::OpenItems items = doc_->openItems();
       if (std::find(items.ids.begin(), items.ids.end(), s.slot) == items.ids.end())
-        throw Failure{{QStringLiteral("Slot %1 cannot be opened: the data file has no such row.")
+        throw Failure{{QCoreApplication::translate(
+                           "tavrix-cli", "Slot %1 cannot be opened: the data file has no such row.")
                            .arg(s.slot)}};
       doc_->openSlot(s.slot);
       break;
@@ -161,7 +171,9 @@ void Session::buildStation() {
       check();
       for (const QString& type : s.types) {
         if (!doc_->catalogue().LookupType(type))
-          throw Failure{{QStringLiteral("Error: %1 not found in the database.").arg(type)}};
+          throw Failure{
+              {QCoreApplication::translate("tavrix-cli", "Error: %1 not found in the database.")
+                   .arg(type)}};
         doc_->addFromCatalogue(type);
         check();
       }
@@ -194,7 +206,9 @@ void Session::selectOptions() {
   bom::Selection selection = doc_->bomSelection();
   for (const QString& id : options_.optionIds)
     if (!selection.tick(id))
-      throw Failure{{QStringLiteral("No option row has the article id \"%1\".").arg(id)}};
+      throw Failure{
+          {QCoreApplication::translate("tavrix-cli", "No option row has the article id \"%1\".")
+               .arg(id)}};
   if (options_.noSpecials || !options_.specials.isEmpty())
     for (bom::SpecialRow& row : selection.specials) row.selected = false;
   for (int i = 0; i < options_.specials.size() && i < bom::kSpecialRowCount; ++i) {
@@ -243,7 +257,7 @@ QByteArray Session::slotsText() {
     const std::optional<QString>& name = names[static_cast<std::size_t>(nr - 1)];
     const std::optional<QStringList> fields = name ? doc_->slotFields(nr) : std::nullopt;
     if (!fields) {
-      text += QStringLiteral("%1\t\t\t(no row)\n").arg(nr);
+      text += QCoreApplication::translate("tavrix-cli", "%1\t\t\t(no row)\n").arg(nr);
       continue;
     }
     int modules = 0;
@@ -267,7 +281,8 @@ QByteArray Session::csv() {
   QFile csv(path);
   if (!written || !csv.open(QIODevice::ReadOnly))
     throw Failure{
-        {QStringLiteral("The bill of material was not written: %1").arg(csv.errorString())}};
+        {QCoreApplication::translate("tavrix-cli", "The bill of material was not written: %1")
+             .arg(csv.errorString())}};
   return csv.readAll();
 }
 
@@ -287,7 +302,8 @@ QByteArray Session::output() {
       ui_.setPdfPath(absolute(options_.out));
       doc_->PrintRep();
       check();
-      if (!ui_.printed()) throw Failure{{QStringLiteral("The report was not printed.")}};
+      if (!ui_.printed())
+        throw Failure{{QCoreApplication::translate("tavrix-cli", "The report was not printed.")}};
       return {};
     case Command::Order:
       selectOptions();
@@ -354,7 +370,8 @@ QByteArray Session::batchRow() {
     doc_->PrintRep();
     if (ui_.printed()) made << pdfPath;
     check();
-    if (!ui_.printed()) throw Failure{{QStringLiteral("The report was not printed.")}};
+    if (!ui_.printed())
+      throw Failure{{QCoreApplication::translate("tavrix-cli", "The report was not printed.")}};
     const QString pngPath = stem + QStringLiteral(".png");
     writePicture(pngPath, doc_->view().picture);
     made << pngPath;

@@ -3,7 +3,8 @@
 # (tavrix_testsupport_data) and for the scripted user interface (tavrix_testsupport_document)
 # are named in LIBS where a test uses them. Each test runs with a home directory of its own, so the
 # settings one test writes (in Qt's test location under the home) never reach another test
-# running at the same time, nor the user's own.
+# running at the same time, nor the user's own; and the programs a test starts speak English
+# (LANGUAGE=en) whatever the language of the desk it runs on.
 #   tavrix_gtest(NAME sources... LIBS libs...)     a GoogleTest executable, run by ctest
 #   tavrix_qtest(NAME sources... LIBS libs...)     a QtTest executable, run offscreen by ctest
 #   tavrix_benchmark(NAME sources... LIBS libs...) a Google Benchmark executable, built, not run
@@ -20,7 +21,7 @@ function(tavrix_gtest name)
   add_test(NAME ${name} COMMAND ${name})
   tavrix_own_home(${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-                       "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
+                       "QT_QPA_PLATFORM=offscreen;LANGUAGE=en;HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
 endfunction()
 
 function(tavrix_qtest name)
@@ -32,7 +33,7 @@ function(tavrix_qtest name)
            offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/offscreen-screen.json)
   tavrix_own_home(${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-                       "HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
+                       "LANGUAGE=en;HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
 endfunction()
 
 function(tavrix_benchmark name)

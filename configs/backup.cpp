@@ -1,5 +1,7 @@
 #include "configs/backup.h"
 
+#include <QCoreApplication>
+
 #include "store/schema.h"
 #include "store/station.h"
 #include "store/store.h"
@@ -61,7 +63,8 @@ bool CopyToBackUp(Store& store, qint64 nr, const QString& name, const SysInfo& s
 }
 
 QString missingSlotMessage(int nr) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "configs",
              "The data file has no backup location ID%1.\nThe configuration has not been saved.")
       .arg(nr);
 }

@@ -14,10 +14,6 @@ namespace channelcommands {
 
 namespace {
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("channelcommands", text);
-}
-
 ChannelNote noteOf(const StationDocument& doc, int position, int channel) {
   const ChannelNotes& notes = doc.sysInfo().notes(position);
   const auto it = notes.find(channel);
@@ -27,8 +23,10 @@ ChannelNote noteOf(const StationDocument& doc, int position, int channel) {
 const channels::Channel& channelOf(const channels::ChannelList& list, int position, int channel) {
   const channels::Channel* c = list.find(position, channel);
   if (!c)
-    throw CommandError(
-        tr("The station has no channel %1 at position %2.").arg(channel).arg(position));
+    throw CommandError(QCoreApplication::translate("channelcommands",
+                                                   "The station has no channel %1 at position %2.")
+                           .arg(channel)
+                           .arg(position));
   return *c;
 }
 
@@ -58,8 +56,10 @@ void exportChannelList(const StationDocument& doc, const channels::AddressSettin
                        const channels::ExportOptions& options) {
   if (!format) format = channels::formatOfPath(path);
   if (!format)
-    throw CommandError(tr("The channel list is written as .xlsx, .csv, .xml (PLCopen) or .st, "
-                          "not as \"%1\".")
+    throw CommandError(QCoreApplication::translate(
+                           "channelcommands",
+                           "The channel list is written as .xlsx, .csv, .xml (PLCopen) or .st, "
+                           "not as \"%1\".")
                            .arg(QFileInfo(path).fileName()));
   writeWhole(path, channels::exportBytes(channelList(doc, settings), *format, options));
 }
@@ -88,8 +88,8 @@ channels::TagImport readTagImport(const StationDocument& doc,
                                   const channels::AddressSettings& settings, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    throw CommandError(
-        tr("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    throw CommandError(QCoreApplication::translate("channelcommands", "Cannot open file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
   return channels::matchTags(channelList(doc, settings),
                              channels::importRows(path, file.readAll()));
 }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "base/commanderror.h"
+
+#include <QCoreApplication>
 #include "bom/csvexport.h"
 #include "bom/orderlist.h"
 #include "configs/backup.h"
@@ -55,7 +57,9 @@ bom::OrderComparison StationDocument::compareConfigurations(CompareSide before, 
     if (side) {
       std::optional<SysInfo> saved = configs::slotStation(store_, *side);
       if (!saved)
-        throw CommandError(QStringLiteral("The data file has no backup location ID%1.").arg(*side));
+        throw CommandError(QCoreApplication::translate("StationDocument",
+                                                       "The data file has no backup location ID%1.")
+                               .arg(*side));
       station = std::move(*saved);
     }
     bom::OrderList list = bom::orderList(store_.catalogue(), station, none);
@@ -68,7 +72,8 @@ bom::OrderComparison StationDocument::compareConfigurations(CompareSide before, 
 
 bool StationDocument::differencePossible(const bom::OrderComparison& comparison) {
   if (!comparison.identical()) return true;
-  ui_.message(QStringLiteral("The two configurations hold the same articles."));
+  ui_.message(QCoreApplication::translate("StationDocument",
+                                          "The two configurations hold the same articles."));
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "document/stationdocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -40,19 +41,26 @@ QImage topLeftView(const QImage& source, QSize size) {
 
 QString disclaimerText() {
   return QStringList{
-      QStringLiteral("The Velta Tavrix configurator is a standalone edition."),
-      QStringLiteral("This program is freeware and delivered as is."),
-      QStringLiteral("We do not take any liability for the use of this program."),
-      QStringLiteral("Any of the trademarks used in this program are the property of their "
-                     "respective owners."),
-      QStringLiteral("If you agree to this, click on the yes button."),
+      QCoreApplication::translate("StationDocument",
+                                  "The Velta Tavrix configurator is a standalone edition."),
+      QCoreApplication::translate("StationDocument",
+                                  "This program is freeware and delivered as is."),
+      QCoreApplication::translate("StationDocument",
+                                  "We do not take any liability for the use of this program."),
+      QCoreApplication::translate(
+          "StationDocument",
+          "Any of the trademarks used in this program are the property of their "
+          "respective owners."),
+      QCoreApplication::translate("StationDocument",
+                                  "If you agree to this, click on the yes button."),
   }
       .join(QLatin1Char('\n'));
 }
 
 // A change refused because its power modules would pass the 64 modules of a station.
 QString powerModulesPastTheLimitMessage(int modules) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "StationDocument",
              "With the power modules it needs, the system would hold %1 modules, but a system "
              "holds at most %2 modules. The system has not been changed.")
       .arg(modules)
@@ -90,7 +98,10 @@ void StationDocument::runCommand(const std::function<void()>& command) {
     failure = QString::fromLocal8Bit(e.what());
   }
   // A failure is always shown, even one without a text of its own.
-  if (failure) ui_.error(failure->isEmpty() ? QStringLiteral("The command failed.") : *failure);
+  if (failure)
+    ui_.error(failure->isEmpty()
+                  ? QCoreApplication::translate("StationDocument", "The command failed.")
+                  : *failure);
 }
 
 // ---------------------------------------------------------------------------------------------

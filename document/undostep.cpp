@@ -6,11 +6,11 @@
 namespace steptext {
 
 QString add(const QString& type) {
-  return QStringLiteral("add %1").arg(type);
+  return QCoreApplication::translate("steptext", "add %1").arg(type);
 }
 
 QString removeModule(int position) {
-  return QStringLiteral("remove position %1").arg(position);
+  return QCoreApplication::translate("steptext", "remove position %1").arg(position);
 }
 
 QString editMode(editing::EditMode mode, int s, int t) {
@@ -18,35 +18,48 @@ QString editMode(editing::EditMode mode, int s, int t) {
   switch (mode) {
     case EditMode::RemoveRange:
       // As the range removal takes it: from the lower to the higher, never the bus node.
-      return QStringLiteral("remove positions %1 to %2")
+      return QCoreApplication::translate("steptext", "remove positions %1 to %2")
           .arg(std::max(std::min(s, t), 1))
           .arg(std::max(s, t));
     case EditMode::Exchange:
-      return QStringLiteral("exchange of positions %1 and %2").arg(s).arg(t);
+      return QCoreApplication::translate("steptext", "exchange of positions %1 and %2")
+          .arg(s)
+          .arg(t);
     case EditMode::CutInsertBefore:
-      return QStringLiteral("move of position %1 before position %2").arg(s).arg(t);
+      return QCoreApplication::translate("steptext", "move of position %1 before position %2")
+          .arg(s)
+          .arg(t);
     case EditMode::CutInsertAfter:
-      return QStringLiteral("move of position %1 after position %2").arg(s).arg(t);
+      return QCoreApplication::translate("steptext", "move of position %1 after position %2")
+          .arg(s)
+          .arg(t);
     case EditMode::CopyInsertBefore:
-      return QStringLiteral("copy of position %1 before position %2").arg(s).arg(t);
+      return QCoreApplication::translate("steptext", "copy of position %1 before position %2")
+          .arg(s)
+          .arg(t);
     case EditMode::CopyInsertAfter:
-      return QStringLiteral("copy of position %1 after position %2").arg(s).arg(t);
+      return QCoreApplication::translate("steptext", "copy of position %1 after position %2")
+          .arg(s)
+          .arg(t);
     case EditMode::None:
       break;
   }
-  return QStringLiteral("edit");
+  return QCoreApplication::translate("steptext", "edit");
 }
 
 QString wizard(wizards::Network network, int moduleCount) {
   const QStringList& names = wizards::networkItems();
   const int i = static_cast<int>(network);
   const QString name = i >= 0 && i < names.size() ? names[i] : QString();
-  return moduleCount == 1 ? QStringLiteral("wizard (%1, 1 module)").arg(name)
-                          : QStringLiteral("wizard (%1, %2 modules)").arg(name).arg(moduleCount);
+  return moduleCount == 1
+             ? QCoreApplication::translate("steptext", "wizard (%1, 1 module)").arg(name)
+             : QCoreApplication::translate("steptext", "wizard (%1, %2 modules)")
+                   .arg(name)
+                   .arg(moduleCount);
 }
 
 QString bulkAdd() {
-  return QStringLiteral("bulk add");
+  return QCoreApplication::translate("steptext", "bulk add");
 }
 
 QString channelNote(int position, int channel) {
@@ -61,11 +74,12 @@ QString channelNotes(int count) {
 }
 
 QString newSystem() {
-  return QStringLiteral("new system");
+  return QCoreApplication::translate("steptext", "new system");
 }
 
 QString open(qint64 slot, const QString& name) {
-  return QStringLiteral("open of slot %1 \"%2\"").arg(QString::number(slot), name);
+  return QCoreApplication::translate("steptext", "open of slot %1 \"%2\"")
+      .arg(QString::number(slot), name);
 }
 
 }  // namespace steptext

@@ -1,5 +1,6 @@
 #include "document/weblinks.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include "base/geometry.h"
@@ -41,13 +42,20 @@ QString refusedWebAddress(const QString& address) {
   if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
                         scheme == QLatin1String("mailto")))
     return {};
-  const QString why = !url.isValid() ? QStringLiteral("it is not a valid address")
-                      : scheme.isEmpty()
-                          ? QStringLiteral("it has no scheme")
-                          : QStringLiteral("its scheme \"%1:\" is not a web address").arg(scheme);
-  return QStringLiteral(
-             "The address \"%1\" is not opened: %2. Only http, https and mailto addresses open.")
-      .arg(address, why);
+  if (!url.isValid())
+    return QCoreApplication::translate("weblinks",
+                                       "The address \"%1\" is not opened: it is not a valid "
+                                       "address. Only http, https and mailto addresses open.")
+        .arg(address);
+  if (scheme.isEmpty())
+    return QCoreApplication::translate("weblinks",
+                                       "The address \"%1\" is not opened: it has no scheme. Only "
+                                       "http, https and mailto addresses open.")
+        .arg(address);
+  return QCoreApplication::translate("weblinks",
+                                     "The address \"%1\" is not opened: its scheme \"%2:\" is not "
+                                     "a web address. Only http, https and mailto addresses open.")
+      .arg(address, scheme);
 }
 
 QString helpFileName() {

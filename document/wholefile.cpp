@@ -1,5 +1,6 @@
 #include "document/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -11,8 +12,8 @@
 namespace {
 
 CommandError cannotCreate(const QString& path, const QString& reason) {
-  return CommandError(
-      QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+  return CommandError(QCoreApplication::translate("wholefile", "Cannot create file \"%1\". %2")
+                          .arg(QDir::toNativeSeparators(path), reason));
 }
 
 }  // namespace

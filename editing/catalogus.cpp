@@ -1,5 +1,7 @@
 #include "editing/catalogus.h"
 
+#include <QCoreApplication>
+
 #include "base/geometry.h"
 #include "store/catalogue.h"
 #include "store/schema.h"
@@ -91,11 +93,11 @@ AddResult addNode(const Catalogue& catalogue, SysInfo& sysInfo, const QString& n
 QString message(AddResult result) {
   switch (result) {
     case AddResult::BrokenWidth:
-      return u"Database error on field Module Width !"_s;
+      return QCoreApplication::translate("editing", "Database error on field Module Width !");
     case AddResult::NoBusNode:
-      return u"Please add a bus node first !"_s;
+      return QCoreApplication::translate("editing", "Please add a bus node first !");
     case AddResult::StationFull:
-      return u"You can not add modules any more..."_s;
+      return QCoreApplication::translate("editing", "You can not add modules any more...");
     case AddResult::NotFound:
     case AddResult::Appended:
     case AddResult::BusNodeSet:

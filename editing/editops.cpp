@@ -1,5 +1,6 @@
 #include "editing/editops.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "base/geometry.h"
@@ -8,7 +9,7 @@
 namespace editing {
 
 QString leftButtonText() {
-  return QStringLiteral("  Left mouse button pressed.");
+  return QCoreApplication::translate("editing", "  Left mouse button pressed.");
 }
 
 QString modeText(EditMode mode) {
@@ -16,43 +17,48 @@ QString modeText(EditMode mode) {
     case EditMode::None:
       return {};
     case EditMode::Exchange:
-      return QStringLiteral("  Exchange of a module activated...");
+      return QCoreApplication::translate("editing", "  Exchange of a module activated...");
     case EditMode::CutInsertBefore:
-      return QStringLiteral("  Cut and insert before activated...");
+      return QCoreApplication::translate("editing", "  Cut and insert before activated...");
     case EditMode::CutInsertAfter:
-      return QStringLiteral("  Cut and insert after activated...");
+      return QCoreApplication::translate("editing", "  Cut and insert after activated...");
     case EditMode::CopyInsertBefore:
-      return QStringLiteral("  Copy and insert before activated...");
+      return QCoreApplication::translate("editing", "  Copy and insert before activated...");
     case EditMode::CopyInsertAfter:
-      return QStringLiteral("  Copyy and insert after activated...");
+      return QCoreApplication::translate("editing", "  Copyy and insert after activated...");
     case EditMode::RemoveRange:
-      return QStringLiteral("  Remove a range activated...");
+      return QCoreApplication::translate("editing", "  Remove a range activated...");
   }
   return {};
 }
 
 QString busNodeMessage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "editing",
       "You can not delete a Bus Node !\nJust select a new Bus Node to replace this one.");
 }
 
 QString couplerMessage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "editing",
       "You can not delete a coupler!\nJust select a new field bus coupler to replace this one.");
 }
 
 QString rangeQuestion() {
-  return QStringLiteral("You are about to remove a range. Do you really want to continue?");
+  return QCoreApplication::translate(
+      "editing", "You are about to remove a range. Do you really want to continue?");
 }
 
 QString singleModuleRangeMessage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "editing",
       "You did not select a range but just one module, please use the remove module option for "
       "this!");
 }
 
 QString stationFullMessage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "editing",
       "The station is full: it holds a bus node and at most 64 modules, so the module was not "
       "copied.");
 }

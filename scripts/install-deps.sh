@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n  # lupdate, lrelease; Qt's own translations
   libsqlcipher-dev sqlcipher libssl-dev
   libpng-dev libdeflate-dev libjpeg-dev zlib1g-dev
   libgtest-dev libbenchmark-dev

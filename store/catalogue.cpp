@@ -1,5 +1,6 @@
 #include "store/catalogue.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
@@ -136,7 +137,9 @@ const Catalogue& Catalogue::closed() {
 }
 
 void Catalogue::requireOpen() const {
-  if (!open_) throw CommandError(QStringLiteral("The data file \"Tavrix.dat\" is not open."));
+  if (!open_)
+    throw CommandError(
+        QCoreApplication::translate("Store", "The data file \"Tavrix.dat\" is not open."));
 }
 
 const Catalogue::Row* Catalogue::LookupType(const QString& t) const {

@@ -1,5 +1,6 @@
 #include "store/datafilelocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,8 @@ bool holdsDataFile(const QString& dir) {
 // Copies the sample data file into dir; an empty answer is success, else what went wrong.
 QString seed(const QString& installed, const QString& dir) {
   const QString source = QDir(installed).filePath(Store::dataFileName());
-  if (!QDir().mkpath(dir)) return QStringLiteral("The directory cannot be made.");
+  if (!QDir().mkpath(dir))
+    return QCoreApplication::translate("datafilelocation", "The directory cannot be made.");
   const QString target = QDir(dir).filePath(Store::dataFileName());
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return in.errorString();
@@ -47,9 +49,11 @@ Choice choose(const Places& places) {
     const QString source =
         QDir::toNativeSeparators(QDir(places.installed).filePath(Store::dataFileName()));
     return {places.current, false,
-            missingFileMessage(places, QStringLiteral("The sample data file \"%1\" could not be "
-                                                      "copied there: %2")
-                                           .arg(source, trouble))};
+            missingFileMessage(
+                places, QCoreApplication::translate("datafilelocation",
+                                                    "The sample data file \"%1\" could not be "
+                                                    "copied there: %2")
+                            .arg(source, trouble))};
   }
   return {places.current, false, missingFileMessage(places)};
 }

@@ -1,22 +1,30 @@
 #include "store/datafilelock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 
 #include "store/filesinuse.h"
 
 QString DataFileLock::question(const Holder& holder) {
-  const QString who = holder.appName.isEmpty() ? QStringLiteral("another program") : holder.appName;
-  const QString where =
-      holder.hostName.isEmpty() ? QString() : QStringLiteral(" on %1").arg(holder.hostName);
-  return QStringLiteral(
-             "The data file \"Tavrix.dat\" is open in another program: %1, process %2%3.\n"
+  const QString who = holder.appName.isEmpty()
+                          ? QCoreApplication::translate("DataFileLock", "another program")
+                          : holder.appName;
+  if (holder.hostName.isEmpty())
+    return QCoreApplication::translate(
+               "DataFileLock",
+               "The data file \"Tavrix.dat\" is open in another program: %1, process %2.\n"
+               "Two programs on one data file overwrite each other's station and saved "
+               "configurations.\n"
+               "Open the file anyway? No quits the program.")
+        .arg(who, QString::number(holder.pid));
+  return QCoreApplication::translate(
+             "DataFileLock",
+             "The data file \"Tavrix.dat\" is open in another program: %1, process %2 on %3.\n"
              "Two programs on one data file overwrite each other's station and saved "
              "configurations.\n"
              "Open the file anyway? No quits the program.")
-      .arg(who)
-      .arg(holder.pid)
-      .arg(where);
+      .arg(who, QString::number(holder.pid), holder.hostName);
 }
 
 DataFileLock::DataFileLock() = default;

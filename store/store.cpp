@@ -1,5 +1,6 @@
 #include "store/store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,13 +10,15 @@
 #include "store/values.h"
 
 QString Store::missingFileMessage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Store",
       "The file \"Tavrix.dat\" is missing!\n"
       "Please terminated the program and copy the file to the same map as the executable.");
 }
 
 QString Store::emptyPasswordMessage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Store",
       "The setting DatabasePassword is empty: the data file \"Tavrix.dat\" cannot be opened "
       "without its password.");
 }
@@ -141,7 +144,9 @@ bool Store::writeNotes(const NotesOf& notes) {
 }
 
 void Store::requireOpen() const {
-  if (!isOpen()) throw CommandError(QStringLiteral("The data file \"Tavrix.dat\" is not open."));
+  if (!isOpen())
+    throw CommandError(
+        QCoreApplication::translate("Store", "The data file \"Tavrix.dat\" is not open."));
 }
 
 QString Store::workingField(const QString& name) const {
@@ -203,13 +208,15 @@ bool Store::findSlot(qint64 id) {
 QString Store::slotField(const QString& name) const {
   requireOpen();
   const int c = slots_.requireColumn(name);
-  if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
+  if (currentSlot_ < 0)
+    throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
   return values::toText(slots_.value(currentSlot_, c));
 }
 
 void Store::storeSlot(const Pairs& pairs) {
   if (!isOpen()) return;
-  if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
+  if (currentSlot_ < 0)
+    throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
   storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true);
 }
 
@@ -232,7 +239,8 @@ const Store::ConfigNotes& Store::slotNotes() const {
 
 Store::Values Store::slotValues(const QStringList& names) const {
   requireOpen();
-  if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
+  if (currentSlot_ < 0)
+    throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
   Values values;
   for (const QString& name : names)
     values.emplace_back(name, slots_.value(currentSlot_, slots_.requireColumn(name)));
@@ -241,7 +249,8 @@ Store::Values Store::slotValues(const QStringList& names) const {
 
 void Store::storeSlotValues(const Values& values) {
   if (!isOpen()) return;
-  if (currentSlot_ < 0) throw CommandError(QStringLiteral("No slot is current."));
+  if (currentSlot_ < 0)
+    throw CommandError(QCoreApplication::translate("Store", "No slot is current."));
   storeRow(schema::kSlotTable, slots_, currentSlot_, values, true);
 }
 

@@ -1,5 +1,6 @@
 #include "wizards/plannedstation.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "calc/berekenvoeding.h"
@@ -32,7 +33,8 @@ bool fits(const SysInfo& planned, const SysInfo& current) {
 }
 
 QString wizardTooLargeMessage(int neededModules) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "wizards",
              "These counts need %1 modules, power modules included, but a system holds at most "
              "%2 modules.\nPlease lower the counts. The current system has not been changed.")
       .arg(neededModules)
@@ -40,14 +42,28 @@ QString wizardTooLargeMessage(int neededModules) {
 }
 
 QString bulkAddTooLargeMessage(int neededModules, int room) {
-  const QString need = neededModules == 1 ? QStringLiteral("1 more module")
-                                          : QStringLiteral("%1 more modules").arg(neededModules);
-  const QString fit = room > 0 ? QStringLiteral("only %1 more fit").arg(room)
-                               : QStringLiteral("the system is full");
-  return QStringLiteral(
-             "These counts need %1, power modules included, but %2: a system holds at most %3 "
-             "modules.\nPlease lower the counts. The system has not been changed.")
-      .arg(need, fit)
+  if (room > 0)
+    return QCoreApplication::translate(
+               "wizards",
+               "These counts need %1 more modules, power modules included, but only %2 more fit: "
+               "a system holds at most %3 modules.\nPlease lower the counts. The system has not "
+               "been changed.")
+        .arg(neededModules)
+        .arg(room)
+        .arg(kMaxModules);
+  if (neededModules == 1)
+    return QCoreApplication::translate(
+               "wizards",
+               "These counts need 1 more module, power modules included, but the system is full: "
+               "a system holds at most %1 modules.\nPlease lower the counts. The system has not "
+               "been changed.")
+        .arg(kMaxModules);
+  return QCoreApplication::translate(
+             "wizards",
+             "These counts need %1 more modules, power modules included, but the system is full: "
+             "a system holds at most %2 modules.\nPlease lower the counts. The system has not "
+             "been changed.")
+      .arg(neededModules)
       .arg(kMaxModules);
 }
 
