@@ -1,5 +1,7 @@
 #include "app/tchannels.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,9 +77,19 @@ TChannels::TChannels(StationDocument& doc, QWidget* parent)
       "Position",        "DI4_2O3___", "VT-10210___",        "Channel",           "DO_REL230_",
       "Output__",        "BOOL___",    "%Q65534.0, 16 bits", "ABCDEFGHIJKLMNOPQ", "Comment",
       "Discrete input_", "Register",   "Register (1-based)"};
+  // No narrower than its heading, in whatever language the heading is.
+  const QFontMetrics headingFm = ChannelList->horizontalHeader()->fontMetrics();
+  const auto heading = [this, &headingFm](int c) {
+    return headingFm.horizontalAdvance(
+               proxy_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
+           24;
+  };
   for (int c = 0; c < ChannelTable::ColumnCount; ++c)
-    ChannelList->setColumnWidth(c, fm.horizontalAdvance(QLatin1String(widest[c])) + 12);
-  ChannelList->setColumnWidth(ChannelTable::Comment, fm.horizontalAdvance(QString(24, u'x')));
+    ChannelList->setColumnWidth(
+        c, std::max(fm.horizontalAdvance(QLatin1String(widest[c])) + 12, heading(c)));
+  ChannelList->setColumnWidth(
+      ChannelTable::Comment,
+      std::max(fm.horizontalAdvance(QString(24, u'x')), heading(ChannelTable::Comment)));
 
   ExportButton = new QPushButton(tr("Export channel list..."), this);
   ExportButton->setObjectName(QStringLiteral("ExportButton"));
