@@ -60,6 +60,10 @@ QString channelNotes(int count) {
                     : QCoreApplication::translate("steptext", "tags of %1 channels").arg(count);
 }
 
+QString imageBases() {
+  return QCoreApplication::translate("steptext", "base bytes");
+}
+
 QString newSystem() {
   return QStringLiteral("new system");
 }
