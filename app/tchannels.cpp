@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTableView>
@@ -45,7 +46,9 @@ TChannels::TChannels(StationDocument& doc, QWidget* parent)
     box->setObjectName(QLatin1String(name));
     box->setRange(0, channels::kMaxBaseByte);
     box->setToolTip(tip);
-    connect(box, &QSpinBox::valueChanged, this, &TChannels::refresh);
+    // A typed byte counts once it is complete (Enter, or the focus leaving); each is one step.
+    box->setKeyboardTracking(false);
+    connect(box, &QSpinBox::valueChanged, this, &TChannels::setBases);
     return box;
   };
   InputBase = base("InputBase", tr("The first byte of the input image"));
@@ -124,7 +127,14 @@ TChannels::TChannels(StationDocument& doc, QWidget* parent)
 }
 
 channels::AddressSettings TChannels::addressSettings() const {
-  return channelcommands::addressSettings(doc_.settings(), InputBase->value(), OutputBase->value());
+  return channelcommands::addressSettings(doc_);
+}
+
+void TChannels::setBases() {
+  const ImageBases bases{InputBase->value(), OutputBase->value()};
+  doc_.runCommand([&] { doc_.setImageBases(bases); });
+  // A refusal shows the station's bytes again.
+  refresh();
 }
 
 void TChannels::showWindow() {
@@ -153,11 +163,12 @@ void TChannels::refresh() {
   // A hidden window reads the list when it is shown: the edits of the station cost nothing
   // meanwhile.
   if (!isVisible()) return;
-  channels::AddressSettings settings = addressSettings();
-  // Odd bases where word addresses count words: the next even byte.
-  if (settings.wordsCountWords) {
-    settings.inputBase -= settings.inputBase % 2;
-    settings.outputBase -= settings.outputBase % 2;
+  // The station's base bytes (odd ones lowered to even where word addresses count words).
+  const channels::AddressSettings settings = addressSettings();
+  {
+    const QSignalBlocker blockInput(InputBase), blockOutput(OutputBase);
+    InputBase->setValue(doc_.sysInfo().bases().input);
+    OutputBase->setValue(doc_.sysInfo().bases().output);
   }
   const QModelIndex current = ChannelList->currentIndex();
   const int row = current.row(), column = current.column();
@@ -189,11 +200,7 @@ void TChannels::ExportChannelList1Click() {
 }
 
 void TChannels::exportTo(const QString& path, QChar separator) {
-  channels::AddressSettings settings = addressSettings();
-  if (settings.wordsCountWords) {
-    settings.inputBase -= settings.inputBase % 2;
-    settings.outputBase -= settings.outputBase % 2;
-  }
+  const channels::AddressSettings settings = addressSettings();
   channels::ExportOptions options;
   options.separator = separator;
   doc_.runCommand(

@@ -17,7 +17,8 @@ class StationDocument;
 // The window of View > "Channels": one row per channel of the station (position, module type,
 // article number, channel, kind, direction, data type, address, tag, comment, and the Modbus
 // registers on a Modbus TCP bus node), the padding of the per-module layout, a filter, the
-// used bits per direction and the base bytes. The tag and the comment are edited in place, each
+// used bits per direction and the station's base bytes (set here, one step of the history each,
+// kept with the station). The tag and the comment are edited in place, each
 // edit one step of the history. The rows follow every change of the station at once. The
 // export and the import of tags are here and in the main window's Report menu.
 class TChannels : public QWidget {
@@ -39,6 +40,7 @@ class TChannels : public QWidget {
   void exportTo(const QString& path, QChar separator);
   void importFrom(const QString& path);
 
+  // The addresses of the station, with its base bytes.
   channels::AddressSettings addressSettings() const;
   const ChannelTable& table() const { return *model_; }
   // The text of the totals line.
@@ -46,6 +48,8 @@ class TChannels : public QWidget {
 
  private:
   void refresh();
+  // The spin boxes' bytes given to the station.
+  void setBases();
 
   StationDocument& doc_;
   ChannelTable* model_ = nullptr;

@@ -101,10 +101,12 @@ void runPlacement(const Catalogue& catalogue, SysInfo& sysInfo, PlacementReport*
   std::vector<int> placed;
   placed.reserve(kept.size() + kept.size() / 2 + 2);
   std::size_t next = 0;
-  // The kept modules move with their channels' notes; an inserted power module has none.
+  // The kept modules move with their channels' notes; an inserted power module has none. The
+  // station keeps its base bytes.
   auto finish = [&] {
     placed.insert(placed.end(), kept.begin() + static_cast<std::ptrdiff_t>(next), kept.end());
     SysInfo result;
+    result.setBases(sysInfo.bases());
     for (const int at : placed) {
       if (at == kInsertedPm)
         result.append(pmType());

@@ -9,8 +9,10 @@
 namespace cli {
 
 void writeChannels(StationDocument& doc, const ChannelsOptions& options, const QString& path) {
-  const channels::AddressSettings settings =
-      channelcommands::addressSettings(doc.settings(), options.inputBase, options.outputBase);
+  // The station's base bytes, unless given: those given are taken as they are.
+  channels::AddressSettings settings = channelcommands::addressSettings(doc);
+  if (options.inputBase) settings.inputBase = *options.inputBase;
+  if (options.outputBase) settings.outputBase = *options.outputBase;
   if (!options.tagsFile.isEmpty()) {
     const channels::TagImport import =
         channelcommands::readTagImport(doc, settings, options.tagsFile);

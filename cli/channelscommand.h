@@ -12,7 +12,8 @@ class StationDocument;
 namespace cli {
 
 // Imports the tags file when one is given (every refused row is said, with its line, in the
-// texts thrown as a CommandError, and nothing is written), then writes the list to path.
+// texts thrown as a CommandError, and nothing is written), then writes the list to path, its
+// addresses from the station's base bytes or those the options give.
 void writeChannels(StationDocument& doc, const ChannelsOptions& options, const QString& path);
 
 }  // namespace cli

@@ -64,7 +64,9 @@ QString channelsHelp(const QString& station, const QString& common) {
              "                  Position, Channel, Tag, Comment); a refused row is said with\n"
              "                  its line and nothing is written\n"
              "  --input-base N, --output-base N\n"
-             "                  the first byte of the input and the output image (default 0)\n"
+             "                  the first byte of the input and the output image (default: the\n"
+             "                  station's, 0 unless set; with --store or --save-slot kept\n"
+             "                  with the station)\n"
              "\n") +
          station + QCoreApplication::translate("tavrix-cli", "\nCommon:\n") + common;
 }

@@ -14,8 +14,9 @@ namespace cli {
 struct ChannelsOptions {
   std::optional<channels::ExportFormat> format;  // none: by the --out file's extension
   QString tagsFile;                              // --tags: imported before the export
-  int inputBase = 0;
-  int outputBase = 0;
+  // --input-base, --output-base: in place of the station's base bytes; none: the station's.
+  std::optional<int> inputBase;
+  std::optional<int> outputBase;
   QChar separator = u';';
 };
 

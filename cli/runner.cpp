@@ -188,6 +188,13 @@ void Session::buildStation() {
     doc_->bulkAdd(s.counts);
     check();
   }
+  // The base bytes given to the channels command become the station's, and so are stored with
+  // it by --store and --save-slot.
+  const ChannelsOptions& c = options_.channels;
+  if (options_.command == Command::Channels && (c.inputBase || c.outputBase)) {
+    const ImageBases& bases = doc_->sysInfo().bases();
+    doc_->setImageBases({c.inputBase.value_or(bases.input), c.outputBase.value_or(bases.output)});
+  }
   if (options_.saveSlot && onDataFile_) {
     saveIntoSlot();
     check();

@@ -58,7 +58,7 @@ bool CopyToBackUp(Store& store, qint64 nr, const QString& name, const SysInfo& s
   if (!store.findSlot(nr)) return false;
   Store::Pairs pairs = station::fieldsOf(station);
   pairs.insert(pairs.begin(), {QStringLiteral("Naam"), name});
-  store.storeSlot(pairs, station::notesOf(station));
+  store.storeSlot(pairs, station::notesOf(station), station.bases());
   return true;
 }
 
@@ -83,6 +83,7 @@ std::optional<SysInfo> CopyFromBackUp(Store& store, qint64 nr) {
       station.append(Module{std::move(value), it == notes.end() ? ChannelNotes() : it->second});
     }
   }
+  station.setBases(store.slotBases());
   return station;
 }
 

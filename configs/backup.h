@@ -54,7 +54,7 @@ std::optional<qint64> slotOfItem(const OpenItems& items, int item);
 
 // Copies the station into slot nr under the name: Naam, BN and all 64 positions, empty ones
 // included (the fields the working configuration gets from it), and the notes of its modules'
-// channels in place of those the slot had, in one committed store.
+// channels and its base bytes in place of those the slot had, in one committed store.
 // Answers false, storing nothing, when no row has that Id.
 bool CopyToBackUp(Store& store, qint64 nr, const QString& name, const SysInfo& station);
 
@@ -64,7 +64,7 @@ QString missingSlotMessage(int nr);
 // The station slot nr holds, read whole: the slot's BN always becomes the first entry, even
 // when it is empty, and the positions that are not empty follow in order (an empty position is
 // passed over, it does not end the list); each module gets the notes the slot holds for its
-// field. No power modules are placed, nothing is drawn and
+// field, and the station the slot's base bytes. No power modules are placed, nothing is drawn and
 // nothing changes: the caller draws and stores it before it becomes the station. None when no
 // row has that Id.
 std::optional<SysInfo> CopyFromBackUp(Store& store, qint64 nr);

@@ -42,6 +42,16 @@ channels::AddressSettings addressSettings(const AppSettings& settings, int input
   return s;
 }
 
+channels::AddressSettings addressSettings(const StationDocument& doc) {
+  const ImageBases& bases = doc.sysInfo().bases();
+  channels::AddressSettings s = addressSettings(doc.settings(), bases.input, bases.output);
+  if (s.wordsCountWords) {
+    s.inputBase -= s.inputBase % 2;
+    s.outputBase -= s.outputBase % 2;
+  }
+  return s;
+}
+
 channels::ChannelList channelList(const StationDocument& doc,
                                   const channels::AddressSettings& settings) {
   const SysInfo& station = doc.sysInfo();

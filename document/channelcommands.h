@@ -18,6 +18,9 @@ namespace channelcommands {
 // addresses from the settings ("ChannelTagPattern", "WordAddressesInWords").
 channels::AddressSettings addressSettings(const AppSettings& settings, int inputBase,
                                           int outputBase);
+// The addresses of the document's station: its own base bytes (each lowered to the even byte
+// below where word addresses count words), and the settings as above.
+channels::AddressSettings addressSettings(const StationDocument& doc);
 
 // The list of the document's station with the layout of its bus node.
 channels::ChannelList channelList(const StationDocument& doc,

@@ -1,4 +1,5 @@
-// The notes of the channels: the tags and comments typed for them, carried by their modules.
+// The notes of the channels: the tags and comments typed for them, carried by their modules; and
+// the base bytes of the station's images.
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -42,6 +43,21 @@ void StationDocument::setChannelNote(int position, int channel, const ChannelNot
   SysInfo next = sysInfo_;
   applyChange(*this, next, {position, channel, note});
   commitNotes(std::move(next), steptext::channelNote(position, channel));
+}
+
+void StationDocument::setImageBases(const ImageBases& bases) {
+  if (bases.input < 0 || bases.input > ImageBases::kMaxByte)
+    throw CommandError(tr("The input base byte %1 lies outside 0 to %2.")
+                           .arg(bases.input)
+                           .arg(ImageBases::kMaxByte));
+  if (bases.output < 0 || bases.output > ImageBases::kMaxByte)
+    throw CommandError(tr("The output base byte %1 lies outside 0 to %2.")
+                           .arg(bases.output)
+                           .arg(ImageBases::kMaxByte));
+  if (bases == sysInfo_.bases()) return;
+  SysInfo next = sysInfo_;
+  next.setBases(bases);
+  commitNotes(std::move(next), steptext::imageBases());
 }
 
 void StationDocument::setChannelNotes(const std::vector<ChannelNoteChange>& changes) {

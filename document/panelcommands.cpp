@@ -58,12 +58,12 @@ std::optional<panel::RailLayout> StationDocument::railLayoutShown() {
   return layout;
 }
 
-// The channel list of the station as it stands, as the channel list window shows it with its
-// base bytes at 0: the tags typed for the channels or their defaults, and the addresses in the
-// layout of the bus node.
+// The channel list of the station as it stands, as the channel list window shows it with the
+// station's base bytes: the tags typed for the channels or their defaults, and the addresses in
+// the layout of the bus node.
 std::vector<panel::ChannelMarker> StationDocument::channelMarkers() {
   const channels::ChannelList list =
-      channelcommands::channelList(*this, channelcommands::addressSettings(settings_, 0, 0));
+      channelcommands::channelList(*this, channelcommands::addressSettings(*this));
   std::vector<panel::ChannelMarker> markers;
   markers.reserve(list.channels.size());
   for (const channels::Channel& c : list.channels)

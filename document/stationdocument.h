@@ -159,6 +159,12 @@ class StationDocument : public QObject {
   // columns (DI to AO_UPN), 0 for a type the catalogue lacks. Throws for a position the station
   // lacks.
   int moduleChannels(int position) const;
+  // The base bytes of the station's input and output images, from which its channels'
+  // addresses count: kept with the station, in the working configuration and the slots. One
+  // step of the history ("base bytes"), without a redraw; bases as they are already are no
+  // step. A byte outside 0 to ImageBases::kMaxByte throws a CommandError saying so and changes
+  // nothing; run it inside runCommand, or catch it.
+  void setImageBases(const ImageBases& bases);
 
   // The scissors marker at the module under x, drawn on the picture until the next redraw.
   void markModule(int x);

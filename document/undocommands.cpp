@@ -43,9 +43,11 @@ void StationDocument::applyStep(const StationStep& step, bool backwards) {
     }
     zoomToFull();
     complete(draft(side.newStation ? SysInfo() : side.station), [this, &side](Draft& d) {
-      if (side.newStation)
+      if (side.newStation) {
         drawNewStation(d);
-      else
+        // New's empty station keeps the base bytes set on it since.
+        d.station.setBases(side.station.bases());
+      } else
         draw(d);
       d.panel = side.panel;
     });

@@ -73,6 +73,10 @@ QString channelNotes(int count) {
                     : QCoreApplication::translate("steptext", "tags of %1 channels").arg(count);
 }
 
+QString imageBases() {
+  return QCoreApplication::translate("steptext", "base bytes");
+}
+
 QString newSystem() {
   return QCoreApplication::translate("steptext", "new system");
 }

@@ -54,6 +54,7 @@ QString wizard(wizards::Network network, int moduleCount);  // "wizard (Profinet
 QString bulkAdd();                                          // "bulk add"
 QString channelNote(int position, int channel);             // "tag of position 3, channel 2"
 QString channelNotes(int count);                            // "tags of 5 channels"
+QString imageBases();                                       // "base bytes"
 QString newSystem();                                        // "new system"
 QString open(qint64 slot, const QString& name);             // "open of slot 4 "Hall B""
 

@@ -289,6 +289,10 @@ void write(const QString& path, const Contents& contents) {
         notestable::create(db);
         notestable::insert(db, contents.notes);
       }
+      if (!contents.bases.empty()) {
+        basestable::create(db);
+        basestable::insert(db, contents.bases);
+      }
     });
   }
   QFile::remove(path);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/basestable.h"
 #include "store/busnodeimages.h"
 #include "store/cataloguelists.h"
 #include "store/notestable.h"
@@ -82,6 +83,9 @@ struct Contents {
   // The notes of the configurations' channels, in a table of their own; none (and no table) by
   // default, as in a file of an older program.
   std::vector<notestable::Row> notes;
+  // The base bytes of the configurations' images, in a table of their own; none (and no table)
+  // by default, as in a file of an older program.
+  std::vector<basestable::Row> bases;
 
   static std::vector<SlotRow> defaultSlots();
 };

@@ -33,3 +33,14 @@ struct ChannelNoteChange {
   ChannelNote note;
   bool operator==(const ChannelNoteChange&) const = default;
 };
+
+// The first byte of a station's input image and of its output image, from which its channels'
+// addresses count: 0 for both unless set for the station. Kept with the station, in the working
+// configuration and in each slot.
+struct ImageBases {
+  static constexpr int kMaxByte = 65534;
+  int input = 0;
+  int output = 0;
+  bool isDefault() const { return input == 0 && output == 0; }
+  bool operator==(const ImageBases&) const = default;
+};

@@ -27,6 +27,10 @@ inline constexpr const char* kOptionTextColumn = "RowText";
 // configuration field of the module (0 for BN, 1 to 64 for pos1 to pos64), Channel the channel
 // counted from 1 within the module; Tag and Comment the texts typed.
 inline constexpr const char* kNotesTable = "ChannelNotes";
+// The base bytes of the stations' images, a table the program adds to a file when it first
+// stores a base byte other than 0: one row per configuration with one. Config and Id as in the
+// notes table; InputBase and OutputBase the first byte of the input and of the output image.
+inline constexpr const char* kBasesTable = "ImageBases";
 
 // The catalogue columns that the program reads.
 enum class Field {

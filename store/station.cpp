@@ -18,11 +18,12 @@ void load(Store& store, SysInfo& sysInfo) {
     const auto it = notes.find(sysInfo.count());
     sysInfo.append(Module{value, it == notes.end() ? ChannelNotes() : it->second});
   }
+  sysInfo.setBases(store.workingBases());
 }
 
 void storeFull(Store& store, const SysInfo& sysInfo) {
   if (!store.isOpen()) return;
-  store.storeWorking(fieldsOf(sysInfo), notesOf(sysInfo));
+  store.storeWorking(fieldsOf(sysInfo), notesOf(sysInfo), sysInfo.bases());
 }
 
 Store::ConfigNotes notesOf(const SysInfo& sysInfo) {

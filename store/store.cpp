@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "base/commanderror.h"
+#include "store/basestable.h"
 #include "store/filesinuse.h"
 #include "store/notestable.h"
 #include "store/values.h"
@@ -36,6 +37,7 @@ Store::OpenResult Store::Open(const QString& workDir, const QString& password, i
     slots_.load(db_, schema::kSlotTable);
     loadLists();
     loadNotes(false);
+    loadBases(false);
   } catch (...) {
     Close();
     throw;
@@ -67,6 +69,8 @@ Store& Store::operator=(Store&& other) noexcept {
   busNodes_ = std::move(other.busNodes_);
   notes_ = std::move(other.notes_);
   hasNotesTable_ = other.hasNotesTable_;
+  bases_ = std::move(other.bases_);
+  hasBasesTable_ = other.hasBasesTable_;
   currentSlot_ = other.currentSlot_;
   watch_ = other.watch_;
   other.Close();
@@ -83,6 +87,8 @@ void Store::Close() {
   busNodes_.reset();
   notes_.clear();
   hasNotesTable_ = false;
+  bases_.clear();
+  hasBasesTable_ = false;
   currentSlot_ = -1;
   if (!path_.isEmpty()) filesinuse::release(path_);
   path_.clear();
@@ -106,6 +112,10 @@ const QString& slotConfig() {
 }
 const Store::ConfigNotes& noNotes() {
   static const Store::ConfigNotes none;
+  return none;
+}
+const ImageBases& noBases() {
+  static const ImageBases none;
   return none;
 }
 
@@ -143,6 +153,33 @@ bool Store::writeNotes(const NotesOf& notes) {
   return adding;
 }
 
+void Store::loadBases(bool slotsOnly) {
+  const bool table = basestable::exists(db_);
+  std::map<std::pair<QString, qint64>, ImageBases> read;
+  for (const basestable::Row& row : basestable::read(db_)) {
+    if (slotsOnly && row.config != slotConfig()) continue;
+    read[{row.config, row.id}] = {row.input, row.output};
+  }
+  if (slotsOnly) {
+    std::erase_if(bases_, [](const auto& entry) { return entry.first.first == slotConfig(); });
+    read.merge(bases_);
+  }
+  hasBasesTable_ = table;
+  bases_ = std::move(read);
+}
+
+bool Store::writeBases(const NotesOf& notes) {
+  const bool adding = !hasBasesTable_;
+  if (adding) {
+    if (notes.bases->isDefault()) return false;
+    basestable::create(db_);
+  }
+  const QString config = QString::fromLatin1(notes.table);
+  basestable::removeConfig(db_, config, notes.id);
+  basestable::insert(db_, {{config, notes.id, notes.bases->input, notes.bases->output}});
+  return adding;
+}
+
 void Store::requireOpen() const {
   if (!isOpen())
     throw CommandError(
@@ -167,6 +204,18 @@ void Store::storeWorking(const Pairs& pairs, const ConfigNotes& notes) {
   storeRow(schema::kWorkingTable, working_, working_.rowCount() > 0 ? 0 : -1, pairs, false, &of);
 }
 
+void Store::storeWorking(const Pairs& pairs, const ConfigNotes& notes, const ImageBases& bases) {
+  if (!isOpen()) return;
+  const NotesOf of{schema::kWorkingTable, 0, notes, &bases};
+  storeRow(schema::kWorkingTable, working_, working_.rowCount() > 0 ? 0 : -1, pairs, false, &of);
+}
+
+const ImageBases& Store::workingBases() const {
+  requireOpen();
+  const auto it = bases_.find({workingConfig(), 0});
+  return it == bases_.end() ? noBases() : it->second;
+}
+
 const Store::ConfigNotes& Store::workingNotes() const {
   requireOpen();
   const auto it = notes_.find({workingConfig(), 0});
@@ -189,6 +238,7 @@ void Store::reloadSlots() {
   MemTable fresh;
   fresh.load(db_, schema::kSlotTable);
   loadNotes(true);
+  loadBases(true);
   slots_ = std::move(fresh);
   currentSlot_ = -1;
 }
@@ -229,6 +279,18 @@ void Store::storeSlot(const Pairs& pairs, const ConfigNotes& notes) {
   if (!isOpen()) return;
   const NotesOf of{schema::kSlotTable, currentSlotId(), notes};
   storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true, &of);
+}
+
+void Store::storeSlot(const Pairs& pairs, const ConfigNotes& notes, const ImageBases& bases) {
+  if (!isOpen()) return;
+  const NotesOf of{schema::kSlotTable, currentSlotId(), notes, &bases};
+  storeRow(schema::kSlotTable, slots_, currentSlot_, pairs, true, &of);
+}
+
+const ImageBases& Store::slotBases() const {
+  requireOpen();
+  const auto it = bases_.find({slotConfig(), currentSlotId()});
+  return it == bases_.end() ? noBases() : it->second;
 }
 
 const Store::ConfigNotes& Store::slotNotes() const {
@@ -295,6 +357,7 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
     watch_->storing(table, rowId, texts);
   }
   bool addedNotesTable = false;
+  bool addedBasesTable = false;
   try {
     db_.transaction([&] {
       SqliteDb::Statement stmt(db_, sql.constData());
@@ -304,6 +367,7 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
       stmt.step();
       if (row < 0) rowId = db_.lastInsertRowId();
       if (notes) addedNotesTable = writeNotes(*notes);
+      if (notes && notes->bases) addedBasesTable = writeBases(*notes);
     });
   } catch (...) {
     if (watch_) watch_->stored(false);
@@ -327,5 +391,12 @@ void Store::storeRow(const char* table, MemTable& copy, int row, const Values& p
       notes_.erase(key);
     else
       notes_[key] = std::move(kept);
+    if (notes->bases) {
+      hasBasesTable_ = hasBasesTable_ || addedBasesTable;
+      if (notes->bases->isDefault())
+        bases_.erase(key);
+      else
+        bases_[key] = *notes->bases;
+    }
   }
 }

@@ -92,6 +92,11 @@ class Store {
   // had, in one committed store.
   void storeWorking(const Pairs& pairs, const ConfigNotes& notes);
   const ConfigNotes& workingNotes() const;
+  // The fields, the notes and the base bytes of the working configuration, in one committed
+  // store. The base bytes live in a table of their own (schema::kBasesTable), added with the
+  // first base byte other than 0; a file without it reads as bases 0.
+  void storeWorking(const Pairs& pairs, const ConfigNotes& notes, const ImageBases& bases);
+  const ImageBases& workingBases() const;
 
   // The slots, in table order, as the last Open or reloadSlots read them.
   std::vector<SlotInfo> listSlots() const;
@@ -108,6 +113,10 @@ class Store {
   // The fields given and the slot's notes, which replace every note it had, in one committed
   // store.
   void storeSlot(const Pairs& pairs, const ConfigNotes& notes);
+  // The fields, the notes and the base bytes of the current slot, in one committed store.
+  void storeSlot(const Pairs& pairs, const ConfigNotes& notes, const ImageBases& bases);
+  // The current slot's base bytes, as the last Open or reloadSlots read them.
+  const ImageBases& slotBases() const;
   // The current slot's columns as the file holds them (an empty field and NULL stay apart), and
   // such values written back in one committed store.
   using Values = std::vector<std::pair<QString, QVariant>>;
@@ -132,6 +141,8 @@ class Store {
     const char* table;
     qint64 id;
     const ConfigNotes& notes;
+    // The base bytes the store replaces too; null: they stay as they are.
+    const ImageBases* bases = nullptr;
   };
   void requireOpen() const;
   void storeRow(const char* table, MemTable& copy, int row, const Pairs& pairs, bool slot,
@@ -144,6 +155,9 @@ class Store {
   // Writes the configuration's notes in place of those the file held, inside the transaction
   // of its store; answers whether it added the table.
   bool writeNotes(const NotesOf& notes);
+  // The base bytes, as loadNotes and writeNotes do the notes.
+  void loadBases(bool slotsOnly);
+  bool writeBases(const NotesOf& notes);
   qint64 currentSlotId() const;
 
   SqliteDb db_;
@@ -157,6 +171,9 @@ class Store {
   // The notes by configuration: its table's name and its Id (0 for the working configuration).
   std::map<std::pair<QString, qint64>, ConfigNotes> notes_;
   bool hasNotesTable_ = false;
+  // The base bytes by configuration, as the notes; a configuration without an entry has 0.
+  std::map<std::pair<QString, qint64>, ImageBases> bases_;
+  bool hasBasesTable_ = false;
   int currentSlot_ = -1;
   StoreWatch* watch_ = nullptr;
 };

@@ -73,6 +73,7 @@ void SysInfo::exchange(int i, int j) {
 void SysInfo::clear() {
   types_.clear();
   notes_.clear();
+  bases_ = {};
 }
 
 bool SysInfo::hasNotes() const {

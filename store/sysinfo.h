@@ -27,6 +27,9 @@ class SysInfo {
   void insert(int i, const QString& type) { insert(i, Module{type, {}}); }
   void insert(int i, Module module);
   void setNotes(int i, ChannelNotes notes);
+  // The base bytes of the station's images; clear() sets them back to 0.
+  const ImageBases& bases() const { return bases_; }
+  void setBases(const ImageBases& bases) { bases_ = bases; }
   void remove(int i);
   void exchange(int i, int j);
   void clear();
@@ -44,4 +47,5 @@ class SysInfo {
   // Position by position: the types, and the notes of the same module.
   std::vector<QString> types_;
   std::vector<ChannelNotes> notes_;
+  ImageBases bases_;
 };

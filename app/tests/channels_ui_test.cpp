@@ -84,6 +84,36 @@ class ChannelsUiTest : public QObject {
     QCOMPARE(row(w, 0).at(ChannelTable::Address), u"%IX100.0"_s);
   }
 
+  // The base bytes are the station's: set in the window as one step each, shown again after an
+  // undo and when the window opens on a station that has them.
+  void theBaseBytesAreTheStations() {
+    TChannels& w = start({u"BN-PN"_s, u"DI8"_s, u"DO8"_s});
+    StationDocument& doc = f_.window().document();
+    auto* input = w.findChild<QSpinBox*>(u"InputBase"_s);
+    auto* output = w.findChild<QSpinBox*>(u"OutputBase"_s);
+    const int steps = doc.undoStack().count();
+    input->setValue(100);
+    output->setValue(20);
+    QCOMPARE(doc.undoStack().count(), steps + 2);
+    QCOMPARE(doc.undoStack().undoText(), u"base bytes"_s);
+    QCOMPARE(doc.sysInfo().bases(), (ImageBases{100, 20}));
+    QCOMPARE(row(w, 0).at(ChannelTable::Address), u"%IX100.0"_s);
+    QCOMPARE(row(w, 8).at(ChannelTable::Address), u"%QX20.0"_s);
+    doc.undo();
+    QCOMPARE(output->value(), 0);
+    QCOMPARE(input->value(), 100);
+    QCOMPARE(row(w, 8).at(ChannelTable::Address), u"%QX0.0"_s);
+    doc.redo();
+    QCOMPARE(output->value(), 20);
+    w.hide();
+    doc.setImageBases({6, 8});
+    w.showWindow();
+    QCOMPARE(input->value(), 6);
+    QCOMPARE(output->value(), 8);
+    QCOMPARE(row(w, 0).at(ChannelTable::Address), u"%IX6.0"_s);
+    QVERIFY(f_.ui.errors().isEmpty());
+  }
+
   // Each gap shows just before the module after it, whichever direction comes first on the rail.
   void paddingRowsBeforeTheirModules() {
     TChannels& w = start({u"BN-PN"_s, u"DO2"_s, u"DO4"_s, u"DI2"_s, u"AI2_U"_s});

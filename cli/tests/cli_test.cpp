@@ -451,6 +451,69 @@ TEST_F(CliTest, ChannelListsAsTheProgramWritesThem) {
   EXPECT_EQ(cliOnData({u"channels"_s, u"--out"_s, dir.filePath(u"a.pdf"_s)}).exitCode, 1);
 }
 
+// The station's base bytes, stored with the working configuration and the slots, place the
+// channels of the list and the markers; --input-base and --output-base take their place for the
+// command, and --store or --save-slot keep them with the station.
+TEST_F(CliTest, TheStationsBaseBytesAndTheirOverride) {
+  contents.bases = {{u"SysSetup"_s, 0, 100, 20}, {u"BackUp"_s, 4, 6, 8}};
+  const QString data = dataFile();
+  const QByteArray original = readAll(data);
+  auto prog = program({});
+  ASSERT_EQ(prog->doc->sysInfo().bases(), (ImageBases{100, 20}));
+  const QString mine = dir.filePath(u"program.csv"_s);
+  channelcommands::exportChannelList(*prog->doc, channelcommands::addressSettings(*prog->doc), mine,
+                                     std::nullopt, {});
+  const QString theirs = dir.filePath(u"cli.csv"_s);
+  const CliRun r = cliOnData({u"channels"_s, u"--out"_s, theirs});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(readAll(theirs), readAll(mine));
+  EXPECT_TRUE(readAll(theirs).contains("%IX100.0")) << readAll(theirs).toStdString();
+  EXPECT_TRUE(readAll(theirs).contains("%QX20.0"));
+
+  struct Case {
+    QStringList args;
+    QList<QByteArray> addresses;
+  };
+  const Case cases[] = {
+      {{u"channels"_s, u"--slot"_s, u"4"_s}, {"%IW6", "%QX8.0"}},
+      {{u"channels"_s, u"--input-base"_s, u"0"_s}, {"%IX0.0", "%QX20.0"}},
+      {{u"channels"_s, u"--output-base"_s, u"3"_s}, {"%IX100.0", "%QX3.0"}},
+      {{u"markers"_s}, {"%IX100.0", "%QX20.0"}},
+      {{u"markers"_s, u"--slot"_s, u"4"_s}, {"%IW6", "%QX8.0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(u' ').toStdString());
+    const QString out = dir.filePath(u"out.csv"_s);
+    QFile::remove(out);
+    const CliRun run = cliOnData(QStringList(c.args) << u"--out"_s << out);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const QByteArray& address : c.addresses)
+      EXPECT_TRUE(readAll(out).contains(address)) << address.toStdString();
+  }
+  EXPECT_EQ(readAll(data), original);
+
+  // Stored with the station.
+  const QString out = dir.filePath(u"stored.csv"_s);
+  ASSERT_EQ(cliOnData({u"channels"_s, u"--out"_s, out, u"--input-base"_s, u"50"_s, u"--store"_s})
+                .exitCode,
+            0);
+  Store store;
+  ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
+  EXPECT_EQ(store.workingBases(), (ImageBases{50, 20}));
+  store.Close();
+  // The slot's station, opened, becomes the working configuration's too.
+  ASSERT_EQ(cliOnData({u"channels"_s, u"--slot"_s, u"4"_s, u"--out"_s, out, u"--output-base"_s,
+                       u"2"_s, u"--save-slot"_s, u"5"_s})
+                .exitCode,
+            0);
+  ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
+  EXPECT_EQ(store.workingBases(), (ImageBases{6, 2}));
+  ASSERT_TRUE(store.findSlot(5));
+  EXPECT_EQ(store.slotBases(), (ImageBases{6, 2}));
+  ASSERT_TRUE(store.findSlot(4));
+  EXPECT_EQ(store.slotBases(), (ImageBases{6, 8}));
+}
+
 }  // namespace
 
 // The program's document copies its picture to the clipboard, as the window's does.

@@ -5,6 +5,7 @@
 
 #include "base/amount.h"
 #include "base/commanderror.h"
+#include "store/basestable.h"
 #include "store/memtable.h"
 #include "store/notestable.h"
 #include "store/schema.h"
@@ -93,6 +94,7 @@ datafile::Contents readDataFile(const QString& path, const QString& password) {
   contents.options = cataloguelists::readOptionLists(db);
   contents.busNodes = busnodeimages::read(db);
   contents.notes = notestable::read(db);
+  contents.bases = basestable::read(db);
   return contents;
 }
 

@@ -1,5 +1,6 @@
 // Refreshing a data file's catalogue: the working configuration and every slot stay, the
 // prices, the tree and the options are the folder's.
+#include "store/basestable.h"
 #include "store/notestable.h"
 #include "store/sqlitedb.h"
 #include "store/store.h"
@@ -124,6 +125,40 @@ TEST_F(ToolTest, UpdateKeepsTheNotesOfTheChannels) {
   SqliteDb db;
   db.open(plain, u"72908"_s);
   EXPECT_FALSE(notestable::exists(db));
+}
+
+// The base bytes of the working configuration and of a slot stay with a refresh, into a new
+// file and in place; a file without them gets no table of them.
+TEST_F(ToolTest, UpdateKeepsTheBaseBytes) {
+  const QString file = path(u"Tavrix.dat"_s);
+  ASSERT_EQ(tool({u"build"_s, folder, file}), 0) << err.toStdString();
+  Store store;
+  ASSERT_EQ(store.Open(dir.path(), u"72908"_s), Store::OpenResult::Opened);
+  const Store::Pairs station{{u"BN"_s, u"KX-ETH"_s}, {u"pos1"_s, u"IN16"_s}};
+  store.storeWorking(station, {}, {100, 20});
+  ASSERT_TRUE(store.findSlot(4));
+  store.storeSlot(station, {}, {0, 64});
+  store.Close();
+  const QString refreshed = path(u"refreshed/Tavrix.dat"_s);
+  QDir().mkpath(path(u"refreshed"_s));
+  ASSERT_EQ(tool({u"build"_s, folder, refreshed, u"--update"_s, file}), 0) << err.toStdString();
+  ASSERT_EQ(tool({u"build"_s, folder, u"--update"_s, file}), 0) << err.toStdString();
+  for (const QString& d : {dir.path(), path(u"refreshed"_s)}) {
+    ASSERT_EQ(store.Open(d, u"72908"_s), Store::OpenResult::Opened) << d.toStdString();
+    EXPECT_EQ(store.workingBases(), (ImageBases{100, 20}));
+    ASSERT_TRUE(store.findSlot(4));
+    EXPECT_EQ(store.slotBases(), (ImageBases{0, 64}));
+    ASSERT_TRUE(store.findSlot(5));
+    EXPECT_EQ(store.slotBases(), ImageBases());
+    store.Close();
+  }
+  const QString plain = path(u"plain/Tavrix.dat"_s);
+  QDir().mkpath(path(u"plain"_s));
+  ASSERT_EQ(tool({u"build"_s, folder, plain}), 0) << err.toStdString();
+  ASSERT_EQ(tool({u"build"_s, folder, u"--update"_s, plain}), 0) << err.toStdString();
+  SqliteDb db;
+  db.open(plain, u"72908"_s);
+  EXPECT_FALSE(basestable::exists(db));
 }
 
 // A file to refresh that cannot be read is said together with the folder's own faults.
