@@ -345,6 +345,14 @@ Die Datei trotzdem öffnen? Nein beendet das Programm.</translation>
         <source>Cannot create file &quot;%1&quot;. It is the data file in use or its lock.</source>
         <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden. Sie ist die verwendete Datendatei oder deren Sperre.</translation>
     </message>
+    <message>
+        <source>The input base byte %1 lies outside 0 to %2.</source>
+        <translation>Das Anfangsbyte der Eingänge %1 liegt außerhalb von 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>The output base byte %1 lies outside 0 to %2.</source>
+        <translation>Das Anfangsbyte der Ausgänge %1 liegt außerhalb von 0 bis %2.</translation>
+    </message>
 </context>
 <context>
     <name>StationImage</name>
@@ -1742,6 +1750,10 @@ Wählen Sie einfach einen neuen Feldbuskoppler, der diesen ersetzt.</translation
         <source>open of slot %1 &quot;%2&quot;</source>
         <translation>Öffnen von Speicherplatz %1 &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>base bytes</source>
+        <translation>Anfangsbytes</translation>
+    </message>
 </context>
 <context>
     <name>tavrix-cli</name>
@@ -1826,43 +1838,6 @@ Wählen Sie einfach einen neuen Feldbuskoppler, der diesen ersetzt.</translation
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden. %2</translation>
-    </message>
-    <message>
-        <source>usage: tavrix-cli channels [STATION] --out FILE [--format xlsx|csv|plcopen|st]
-                           [--tags FILE] [--input-base N] [--output-base N]
-                           [--separator ;|,]
-
-Writes the station&apos;s channel list, the files the program&apos;s Export channel list
-writes: every channel of its input and output modules with its address in the
-process image (laid out as the bus node&apos;s catalogue row says), its tag and its
-comment. The format is the --format given, or FILE&apos;s extension: .xlsx, .csv
-(UTF-8, --separator, default &quot;;&quot;), .xml (PLCopen XML) or .st (Structured Text).
-STATION may also be given as a slot number or a list of types.
-  --tags FILE     tags and comments read from a CSV or xlsx file first (columns
-                  Position, Channel, Tag, Comment); a refused row is said with
-                  its line and nothing is written
-  --input-base N, --output-base N
-                  the first byte of the input and the output image (default 0)
-
-</source>
-        <translation>Aufruf: tavrix-cli channels [STATION] --out DATEI [--format xlsx|csv|plcopen|st]
-                           [--tags DATEI] [--input-base N] [--output-base N]
-                           [--separator ;|,]
-
-Schreibt die Kanalliste der Station, die Dateien von &quot;Kanalliste exportieren&quot;
-des Programms: jeden Kanal ihrer Ein- und Ausgangsmodule mit seiner Adresse im
-Prozessabbild (aufgeteilt, wie es die Katalogzeile des Buskopplers sagt), seinem
-Variablennamen und seinem Kommentar. Das Format ist das angegebene --format oder
-die Endung der DATEI: .xlsx, .csv (UTF-8, --separator, Vorgabe &quot;;&quot;), .xml
-(PLCopen XML) oder .st (Structured Text).
-STATION kann auch als Speicherplatznummer oder als Liste von Typen angegeben werden.
-  --tags DATEI    zuerst Variablennamen und Kommentare aus einer CSV- oder xlsx-Datei
-                  lesen (Spalten Position, Channel, Tag, Comment); eine abgewiesene
-                  Zeile wird mit ihrer Nummer genannt und nichts geschrieben
-  --input-base N, --output-base N
-                  das erste Byte des Eingangs- und des Ausgangsabbilds (Vorgabe 0)
-
-</translation>
     </message>
     <message>
         <source>
@@ -2345,6 +2320,47 @@ Zeile und warum.
     <message>
         <source>The data file &quot;%1&quot; is open in another program: %2, process %3 on %4. Nothing was changed; close that program first.</source>
         <translation>Die Datendatei &quot;%1&quot; ist in einem anderen Programm geöffnet: %2, Prozess %3 auf %4. Es wurde nichts geändert; schließen Sie zuerst dieses Programm.</translation>
+    </message>
+    <message>
+        <source>usage: tavrix-cli channels [STATION] --out FILE [--format xlsx|csv|plcopen|st]
+                           [--tags FILE] [--input-base N] [--output-base N]
+                           [--separator ;|,]
+
+Writes the station&apos;s channel list, the files the program&apos;s Export channel list
+writes: every channel of its input and output modules with its address in the
+process image (laid out as the bus node&apos;s catalogue row says), its tag and its
+comment. The format is the --format given, or FILE&apos;s extension: .xlsx, .csv
+(UTF-8, --separator, default &quot;;&quot;), .xml (PLCopen XML) or .st (Structured Text).
+STATION may also be given as a slot number or a list of types.
+  --tags FILE     tags and comments read from a CSV or xlsx file first (columns
+                  Position, Channel, Tag, Comment); a refused row is said with
+                  its line and nothing is written
+  --input-base N, --output-base N
+                  the first byte of the input and the output image (default: the
+                  station&apos;s, 0 unless set; with --store or --save-slot kept
+                  with the station)
+
+</source>
+        <translation>Aufruf: tavrix-cli channels [STATION] --out DATEI [--format xlsx|csv|plcopen|st]
+                           [--tags DATEI] [--input-base N] [--output-base N]
+                           [--separator ;|,]
+
+Schreibt die Kanalliste der Station, die Dateien von &quot;Kanalliste exportieren&quot;
+des Programms: jeden Kanal ihrer Ein- und Ausgangsmodule mit seiner Adresse im
+Prozessabbild (aufgeteilt, wie es die Katalogzeile des Buskopplers sagt), seinem
+Variablennamen und seinem Kommentar. Das Format ist das angegebene --format oder
+die Endung der DATEI: .xlsx, .csv (UTF-8, --separator, Vorgabe &quot;;&quot;), .xml
+(PLCopen XML) oder .st (Structured Text).
+STATION kann auch als Speicherplatznummer oder als Liste von Typen angegeben werden.
+  --tags DATEI    zuerst Variablennamen und Kommentare aus einer CSV- oder xlsx-Datei
+                  lesen (Spalten Position, Channel, Tag, Comment); eine abgewiesene
+                  Zeile wird mit ihrer Nummer genannt und nichts geschrieben
+  --input-base N, --output-base N
+                  das erste Byte des Eingangs- und des Ausgangsabbilds (Vorgabe: das der
+                  Station, 0, solange nicht gesetzt; mit --store oder --save-slot mit der
+                  Station gespeichert)
+
+</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,14 @@ Ouvrir le fichier quand même ? Non quitte le programme.</translation>
         <source>Cannot create file &quot;%1&quot;. It is the data file in use or its lock.</source>
         <translation>Impossible de créer le fichier &quot;%1&quot;. C&apos;est le fichier de données utilisé ou son verrou.</translation>
     </message>
+    <message>
+        <source>The input base byte %1 lies outside 0 to %2.</source>
+        <translation>L&apos;octet de base des entrées %1 est hors de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>The output base byte %1 lies outside 0 to %2.</source>
+        <translation>L&apos;octet de base des sorties %1 est hors de 0 à %2.</translation>
+    </message>
 </context>
 <context>
     <name>StationImage</name>
@@ -1742,6 +1750,10 @@ Choisissez simplement un nouveau coupleur de bus de terrain pour remplacer celui
         <source>open of slot %1 &quot;%2&quot;</source>
         <translation>ouverture de l&apos;emplacement %1 &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>base bytes</source>
+        <translation>octets de base</translation>
+    </message>
 </context>
 <context>
     <name>tavrix-cli</name>
@@ -1826,43 +1838,6 @@ Choisissez simplement un nouveau coupleur de bus de terrain pour remplacer celui
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <source>usage: tavrix-cli channels [STATION] --out FILE [--format xlsx|csv|plcopen|st]
-                           [--tags FILE] [--input-base N] [--output-base N]
-                           [--separator ;|,]
-
-Writes the station&apos;s channel list, the files the program&apos;s Export channel list
-writes: every channel of its input and output modules with its address in the
-process image (laid out as the bus node&apos;s catalogue row says), its tag and its
-comment. The format is the --format given, or FILE&apos;s extension: .xlsx, .csv
-(UTF-8, --separator, default &quot;;&quot;), .xml (PLCopen XML) or .st (Structured Text).
-STATION may also be given as a slot number or a list of types.
-  --tags FILE     tags and comments read from a CSV or xlsx file first (columns
-                  Position, Channel, Tag, Comment); a refused row is said with
-                  its line and nothing is written
-  --input-base N, --output-base N
-                  the first byte of the input and the output image (default 0)
-
-</source>
-        <translation>usage : tavrix-cli channels [STATION] --out FICHIER [--format xlsx|csv|plcopen|st]
-                            [--tags FICHIER] [--input-base N] [--output-base N]
-                            [--separator ;|,]
-
-Écrit la liste des voies de la station, les fichiers qu&apos;écrit &quot;Exporter la liste
-des voies&quot; du programme : chaque voie de ses modules d&apos;entrée et de sortie avec son
-adresse dans l&apos;image process (disposée comme le dit la ligne du catalogue du
-coupleur de bus), son mnémonique et son commentaire. Le format est le --format
-donné ou l&apos;extension du FICHIER : .xlsx, .csv (UTF-8, --separator, par défaut &quot;;&quot;),
-.xml (PLCopen XML) ou .st (Structured Text).
-STATION peut aussi être un numéro d&apos;emplacement ou une liste de types.
-  --tags FICHIER  mnémoniques et commentaires lus d&apos;abord dans un fichier CSV ou xlsx
-                  (colonnes Position, Channel, Tag, Comment) ; une ligne refusée est
-                  signalée avec son numéro et rien n&apos;est écrit
-  --input-base N, --output-base N
-                  le premier octet de l&apos;image des entrées et des sorties (par défaut 0)
-
-</translation>
     </message>
     <message>
         <source>
@@ -2347,6 +2322,47 @@ ligne qui a échoué et pourquoi.
     <message>
         <source>The data file &quot;%1&quot; is open in another program: %2, process %3 on %4. Nothing was changed; close that program first.</source>
         <translation>Le fichier de données &quot;%1&quot; est ouvert dans un autre programme : %2, processus %3 sur %4. Rien n&apos;a été modifié ; fermez d&apos;abord ce programme.</translation>
+    </message>
+    <message>
+        <source>usage: tavrix-cli channels [STATION] --out FILE [--format xlsx|csv|plcopen|st]
+                           [--tags FILE] [--input-base N] [--output-base N]
+                           [--separator ;|,]
+
+Writes the station&apos;s channel list, the files the program&apos;s Export channel list
+writes: every channel of its input and output modules with its address in the
+process image (laid out as the bus node&apos;s catalogue row says), its tag and its
+comment. The format is the --format given, or FILE&apos;s extension: .xlsx, .csv
+(UTF-8, --separator, default &quot;;&quot;), .xml (PLCopen XML) or .st (Structured Text).
+STATION may also be given as a slot number or a list of types.
+  --tags FILE     tags and comments read from a CSV or xlsx file first (columns
+                  Position, Channel, Tag, Comment); a refused row is said with
+                  its line and nothing is written
+  --input-base N, --output-base N
+                  the first byte of the input and the output image (default: the
+                  station&apos;s, 0 unless set; with --store or --save-slot kept
+                  with the station)
+
+</source>
+        <translation>usage : tavrix-cli channels [STATION] --out FICHIER [--format xlsx|csv|plcopen|st]
+                            [--tags FICHIER] [--input-base N] [--output-base N]
+                            [--separator ;|,]
+
+Écrit la liste des voies de la station, les fichiers qu&apos;écrit &quot;Exporter la liste
+des voies&quot; du programme : chaque voie de ses modules d&apos;entrée et de sortie avec son
+adresse dans l&apos;image process (disposée comme le dit la ligne du catalogue du
+coupleur de bus), son mnémonique et son commentaire. Le format est le --format
+donné ou l&apos;extension du FICHIER : .xlsx, .csv (UTF-8, --separator, par défaut &quot;;&quot;),
+.xml (PLCopen XML) ou .st (Structured Text).
+STATION peut aussi être un numéro d&apos;emplacement ou une liste de types.
+  --tags FICHIER  mnémoniques et commentaires lus d&apos;abord dans un fichier CSV ou xlsx
+                  (colonnes Position, Channel, Tag, Comment) ; une ligne refusée est
+                  signalée avec son numéro et rien n&apos;est écrit
+  --input-base N, --output-base N
+                  le premier octet de l&apos;image des entrées et des sorties (par défaut :
+                  celui de la station, 0 s&apos;il n&apos;est pas fixé ; avec --store ou --save-slot,
+                  gardé avec la station)
+
+</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,14 @@ Het bestand toch openen? Nee sluit het programma af.</translation>
         <source>Cannot create file &quot;%1&quot;. It is the data file in use or its lock.</source>
         <translation>Het bestand &quot;%1&quot; kan niet worden gemaakt. Het is het gegevensbestand in gebruik of de vergrendeling ervan.</translation>
     </message>
+    <message>
+        <source>The input base byte %1 lies outside 0 to %2.</source>
+        <translation>De beginbyte van de ingangen %1 ligt buiten 0 tot %2.</translation>
+    </message>
+    <message>
+        <source>The output base byte %1 lies outside 0 to %2.</source>
+        <translation>De beginbyte van de uitgangen %1 ligt buiten 0 tot %2.</translation>
+    </message>
 </context>
 <context>
     <name>StationImage</name>
@@ -1742,6 +1750,10 @@ Kies gewoon een nieuwe veldbuskoppelaar om deze te vervangen.</translation>
         <source>open of slot %1 &quot;%2&quot;</source>
         <translation>openen van geheugenplaats %1 &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>base bytes</source>
+        <translation>beginbytes</translation>
+    </message>
 </context>
 <context>
     <name>tavrix-cli</name>
@@ -1826,43 +1838,6 @@ Kies gewoon een nieuwe veldbuskoppelaar om deze te vervangen.</translation>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Het bestand &quot;%1&quot; kan niet worden gemaakt. %2</translation>
-    </message>
-    <message>
-        <source>usage: tavrix-cli channels [STATION] --out FILE [--format xlsx|csv|plcopen|st]
-                           [--tags FILE] [--input-base N] [--output-base N]
-                           [--separator ;|,]
-
-Writes the station&apos;s channel list, the files the program&apos;s Export channel list
-writes: every channel of its input and output modules with its address in the
-process image (laid out as the bus node&apos;s catalogue row says), its tag and its
-comment. The format is the --format given, or FILE&apos;s extension: .xlsx, .csv
-(UTF-8, --separator, default &quot;;&quot;), .xml (PLCopen XML) or .st (Structured Text).
-STATION may also be given as a slot number or a list of types.
-  --tags FILE     tags and comments read from a CSV or xlsx file first (columns
-                  Position, Channel, Tag, Comment); a refused row is said with
-                  its line and nothing is written
-  --input-base N, --output-base N
-                  the first byte of the input and the output image (default 0)
-
-</source>
-        <translation>gebruik: tavrix-cli channels [STATION] --out BESTAND [--format xlsx|csv|plcopen|st]
-                             [--tags BESTAND] [--input-base N] [--output-base N]
-                             [--separator ;|,]
-
-Schrijft de kanaallijst van het station, de bestanden die &quot;Kanaallijst exporteren&quot;
-van het programma schrijft: elk kanaal van zijn in- en uitgangsmodules met zijn adres
-in het procesbeeld (ingedeeld zoals de catalogusregel van de buskoppelaar zegt), zijn
-tag en zijn commentaar. Het formaat is het opgegeven --format of de extensie van
-BESTAND: .xlsx, .csv (UTF-8, --separator, standaard &quot;;&quot;), .xml (PLCopen XML) of .st
-(Structured Text).
-STATION kan ook als geheugenplaatsnummer of als lijst van types worden opgegeven.
-  --tags BESTAND  tags en commentaren eerst gelezen uit een CSV- of xlsx-bestand
-                  (kolommen Position, Channel, Tag, Comment); een geweigerde regel
-                  wordt met zijn nummer gemeld en er wordt niets geschreven
-  --input-base N, --output-base N
-                  de eerste byte van het ingangs- en het uitgangsbeeld (standaard 0)
-
-</translation>
     </message>
     <message>
         <source>
@@ -2344,6 +2319,47 @@ regel en waarom.
     <message>
         <source>The data file &quot;%1&quot; is open in another program: %2, process %3 on %4. Nothing was changed; close that program first.</source>
         <translation>Het gegevensbestand &quot;%1&quot; is geopend in een ander programma: %2, proces %3 op %4. Er is niets gewijzigd; sluit eerst dat programma.</translation>
+    </message>
+    <message>
+        <source>usage: tavrix-cli channels [STATION] --out FILE [--format xlsx|csv|plcopen|st]
+                           [--tags FILE] [--input-base N] [--output-base N]
+                           [--separator ;|,]
+
+Writes the station&apos;s channel list, the files the program&apos;s Export channel list
+writes: every channel of its input and output modules with its address in the
+process image (laid out as the bus node&apos;s catalogue row says), its tag and its
+comment. The format is the --format given, or FILE&apos;s extension: .xlsx, .csv
+(UTF-8, --separator, default &quot;;&quot;), .xml (PLCopen XML) or .st (Structured Text).
+STATION may also be given as a slot number or a list of types.
+  --tags FILE     tags and comments read from a CSV or xlsx file first (columns
+                  Position, Channel, Tag, Comment); a refused row is said with
+                  its line and nothing is written
+  --input-base N, --output-base N
+                  the first byte of the input and the output image (default: the
+                  station&apos;s, 0 unless set; with --store or --save-slot kept
+                  with the station)
+
+</source>
+        <translation>gebruik: tavrix-cli channels [STATION] --out BESTAND [--format xlsx|csv|plcopen|st]
+                             [--tags BESTAND] [--input-base N] [--output-base N]
+                             [--separator ;|,]
+
+Schrijft de kanaallijst van het station, de bestanden die &quot;Kanaallijst exporteren&quot;
+van het programma schrijft: elk kanaal van zijn in- en uitgangsmodules met zijn adres
+in het procesbeeld (ingedeeld zoals de catalogusregel van de buskoppelaar zegt), zijn
+tag en zijn commentaar. Het formaat is het opgegeven --format of de extensie van
+BESTAND: .xlsx, .csv (UTF-8, --separator, standaard &quot;;&quot;), .xml (PLCopen XML) of .st
+(Structured Text).
+STATION kan ook als geheugenplaatsnummer of als lijst van types worden opgegeven.
+  --tags BESTAND  tags en commentaren eerst gelezen uit een CSV- of xlsx-bestand
+                  (kolommen Position, Channel, Tag, Comment); een geweigerde regel
+                  wordt met zijn nummer gemeld en er wordt niets geschreven
+  --input-base N, --output-base N
+                  de eerste byte van het ingangs- en het uitgangsbeeld (standaard: die van
+                  het station, 0 zolang niet ingesteld; met --store of --save-slot bij het
+                  station bewaard)
+
+</translation>
     </message>
 </context>
 <context>
