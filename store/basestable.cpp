@@ -11,24 +11,9 @@ namespace basestable {
 
 namespace {
 
-// A whole number as the file holds it: an INTEGER, or a text or REAL that reads as one.
-bool wholeNumber(const QVariant& v, qint64& out) {
-  if (!v.isValid() || v.isNull()) return false;
-  if (v.typeId() == QMetaType::Double) {
-    const double d = v.toDouble();
-    if (!(d >= -9e15 && d <= 9e15) || d != static_cast<double>(static_cast<qint64>(d)))
-      return false;
-    out = static_cast<qint64>(d);
-    return true;
-  }
-  bool ok = false;
-  out = v.toLongLong(&ok);
-  return ok;
-}
-
 bool baseByte(const QVariant& v, int& out) {
   qint64 n = 0;
-  if (!wholeNumber(v, n) || n < 0 || n > ImageBases::kMaxByte) return false;
+  if (!values::readWhole(v, n) || n < 0 || n > ImageBases::kMaxByte) return false;
   out = static_cast<int>(n);
   return true;
 }
@@ -36,9 +21,7 @@ bool baseByte(const QVariant& v, int& out) {
 }  // namespace
 
 bool exists(SqliteDb& db) {
-  SqliteDb::Statement stmt(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-  stmt.bind(1, QString::fromLatin1(schema::kBasesTable));
-  return stmt.step();
+  return db.hasTable(schema::kBasesTable);
 }
 
 void create(SqliteDb& db) {
@@ -60,7 +43,7 @@ std::vector<Row> read(SqliteDb& db) {
     Row row;
     row.config = values::toText(stmt.value(0));
     if (row.config != working && row.config != slots) continue;
-    if (!wholeNumber(stmt.value(1), row.id) || !baseByte(stmt.value(2), row.input) ||
+    if (!values::readWhole(stmt.value(1), row.id) || !baseByte(stmt.value(2), row.input) ||
         !baseByte(stmt.value(3), row.output))
       continue;
     if (row.input == 0 && row.output == 0) continue;

@@ -9,9 +9,7 @@ namespace busnodeimages {
 namespace {
 
 bool hasTable(SqliteDb& db) {
-  SqliteDb::Statement stmt(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-  stmt.bind(1, QString::fromLatin1(kTable));
-  return stmt.step();
+  return db.hasTable(kTable);
 }
 
 }  // namespace

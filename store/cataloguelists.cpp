@@ -13,9 +13,7 @@ namespace cataloguelists {
 namespace {
 
 bool hasTable(SqliteDb& db, const char* table) {
-  SqliteDb::Statement stmt(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-  stmt.bind(1, QString::fromLatin1(table));
-  return stmt.step();
+  return db.hasTable(table);
 }
 
 }  // namespace

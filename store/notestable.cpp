@@ -8,29 +8,10 @@
 
 namespace notestable {
 
-namespace {
-
-// A whole number as the file holds it: an INTEGER, or a text or REAL that reads as one.
-bool wholeNumber(const QVariant& v, qint64& out) {
-  if (!v.isValid() || v.isNull()) return false;
-  if (v.typeId() == QMetaType::Double) {
-    const double d = v.toDouble();
-    if (!(d >= -9e15 && d <= 9e15) || d != static_cast<double>(static_cast<qint64>(d)))
-      return false;
-    out = static_cast<qint64>(d);
-    return true;
-  }
-  bool ok = false;
-  out = v.toLongLong(&ok);
-  return ok;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool exists(SqliteDb& db) {
-  SqliteDb::Statement stmt(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-  stmt.bind(1, QString::fromLatin1(schema::kNotesTable));
-  return stmt.step();
+  return db.hasTable(schema::kNotesTable);
 }
 
 void create(SqliteDb& db) {
@@ -53,8 +34,8 @@ std::vector<Row> read(SqliteDb& db) {
     row.config = values::toText(stmt.value(0));
     if (row.config != working && row.config != slots) continue;
     qint64 position = 0, channel = 0;
-    if (!wholeNumber(stmt.value(1), row.id) || !wholeNumber(stmt.value(2), position) ||
-        !wholeNumber(stmt.value(3), channel))
+    if (!values::readWhole(stmt.value(1), row.id) || !values::readWhole(stmt.value(2), position) ||
+        !values::readWhole(stmt.value(3), channel))
       continue;
     if (position < 0 || position >= schema::kConfigFieldCount || channel < 1 || channel > 1 << 16)
       continue;

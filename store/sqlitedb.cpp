@@ -110,6 +110,12 @@ SqliteDb SqliteDb::share() const {
   return other;
 }
 
+bool SqliteDb::hasTable(const char* name) {
+  Statement stmt(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+  stmt.bind(1, QString::fromLatin1(name));
+  return stmt.step();
+}
+
 void SqliteDb::exec(const char* sql) {
   if (!db_) fail();
   char* error = nullptr;

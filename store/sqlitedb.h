@@ -73,6 +73,8 @@ class SqliteDb {
   bool isOpen() const { return db_ != nullptr; }
 
   void exec(const char* sql);
+  // Whether the file has a table of that name (a table of its own that older files lack).
+  bool hasTable(const char* name);
   // Runs the function inside BEGIN IMMEDIATE ... COMMIT; any failure rolls back and rethrows.
   template <typename F>
   void transaction(F&& f) {

@@ -126,4 +126,18 @@ QByteArray toBytes(const QVariant& v) {
   return v.toString().toUtf8();
 }
 
+bool readWhole(const QVariant& v, qint64& out) {
+  if (!v.isValid() || v.isNull()) return false;
+  if (v.typeId() == QMetaType::Double) {
+    const double d = v.toDouble();
+    if (!(d >= -9e15 && d <= 9e15) || d != static_cast<double>(static_cast<qint64>(d)))
+      return false;
+    out = static_cast<qint64>(d);
+    return true;
+  }
+  bool ok = false;
+  out = v.toLongLong(&ok);
+  return ok;
+}
+
 }  // namespace values

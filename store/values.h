@@ -17,5 +17,8 @@ QString toText(const QVariant& v);
 qint64 toInt(const QVariant& v);
 Amount toAmount(const QVariant& v);
 QByteArray toBytes(const QVariant& v);
+// A whole number exactly as the file holds it: an INTEGER, or a text or REAL that reads as one.
+// False for NULL and for anything else, which the caller then passes over.
+bool readWhole(const QVariant& v, qint64& out);
 
 }  // namespace values
