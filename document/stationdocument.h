@@ -55,7 +55,9 @@ class StationDocument : public QObject {
   // the working configuration at every step. Computed (the command line) works it out the same
   // way, the power modules placed and the info panel calculated, but owes the picture: the
   // drawings are made, in their order, only when something needs the picture (drawnView(), the
-  // report, the zoom, the clipboard); and the station is stored once, by the close.
+  // report, the zoom, the clipboard); and the station is stored once, by the close. Meanwhile
+  // the working configuration in the file holds the station of the start, and a picture that
+  // cannot be drawn fails the command that needs the picture, not the step that changed it.
   enum class Steps { DrawnAndStored, Computed };
 
   // The document on the project, which it opens at the start and closes at the close (and when
