@@ -118,7 +118,9 @@ void Session::open() {
                .arg(native(path), source.errorString())}};
   }
   project_ = std::make_unique<Project>(workDir_);
-  doc_ = std::make_unique<StationDocument>(*project_, ui_);
+  // The station is computed as the program computes it, drawn only for a command that writes
+  // its picture, and stored once, by the close.
+  doc_ = std::make_unique<StationDocument>(*project_, ui_, StationDocument::Steps::Computed);
   doc_->FormActivate();
   check();
   if (!doc_->store().isOpen())
@@ -321,7 +323,7 @@ QByteArray Session::output() {
     case Command::Picture:
       if (options_.zoom) doc_->MsliderChange(*options_.zoom);
       check();
-      writePicture(absolute(options_.out), doc_->view().picture);
+      writePicture(absolute(options_.out), doc_->drawnView().picture);
       return {};
     case Command::Price: {
       doc_->showListPrice();
@@ -380,7 +382,7 @@ QByteArray Session::batchRow() {
     if (!ui_.printed())
       throw Failure{{QCoreApplication::translate("tavrix-cli", "The report was not printed.")}};
     const QString pngPath = stem + QStringLiteral(".png");
-    writePicture(pngPath, doc_->view().picture);
+    writePicture(pngPath, doc_->drawnView().picture);
     made << pngPath;
     const QString channelsPath = stem + QStringLiteral("-channels.csv");
     writeChannels(*doc_, ChannelsOptions{}, channelsPath);
@@ -413,14 +415,18 @@ Outcome Session::run() {
     open();
     if (options_.command != Command::Slots) buildStation();
     if (!onDataFile_) outcome.out = output();
-    doc_->FormClose();
-    check();
+    // The copy is thrown away: only the data file itself gets the station stored.
+    if (onDataFile_) {
+      doc_->FormClose();
+      check();
+    }
+    doc_.reset();
   } catch (const Failure& f) {
-    if (doc_) doc_->FormClose();
+    if (doc_ && onDataFile_) doc_->FormClose();
     outcome.exitCode = 1;
     outcome.err = f.texts.join(QLatin1Char('\n'));
   } catch (const CommandError& e) {
-    if (doc_) doc_->FormClose();
+    if (doc_ && onDataFile_) doc_->FormClose();
     outcome.exitCode = 1;
     outcome.err = e.text();
   }

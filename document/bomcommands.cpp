@@ -33,12 +33,14 @@ bool StationDocument::exportCsv(const QString& path) {
 void StationDocument::exportCsvAndShow() {
   if (!exportCsv(QDir(project_.workDir()).filePath(bom::kCsvFileName.toString()))) return;
   runCommand([this] {
+    drawOwed();
     copyPictureToClipboard(view_);
     ui_.openWithShell(bom::kCsvFileName.toString());
   });
 }
 
 bom::ReportInput StationDocument::reportInput() {
+  drawOwed();
   bom::ReportInput input;
   input.rows = bom::reportRows(store_.catalogue(), sysInfo_, bomSelection_);
   input.project = projectInfo_;

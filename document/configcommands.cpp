@@ -17,6 +17,7 @@
 void StationDocument::drawNewStation(Draft& d) {
   configs::emptyStation(d.station);
   draw(d);
+  if (computed()) d.owed.back().kind = OwedDrawing::Kind::NewStation;
   afterNewRedraw(d.view, d.panel);
   d.composed = false;
   d.newStation = true;

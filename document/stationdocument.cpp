@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <exception>
+#include <iterator>
 #include <optional>
 
 #include "base/commanderror.h"
 #include "base/geometry.h"
+#include "calc/bereken.h"
 #include "calc/berekenvoeding.h"
 #include "document/reimage.h"
 #include "document/startpreparation.h"
@@ -70,9 +72,14 @@ QString powerModulesPastTheLimitMessage(int modules) {
 }  // namespace
 
 StationDocument::StationDocument(Project& project, UserInterface& ui, QObject* parent)
-    : QObject(parent),
-      project_(project),
+    : StationDocument(project, ui, Steps::DrawnAndStored) {
+  setParent(parent);
+}
+
+StationDocument::StationDocument(Project& project, UserInterface& ui, Steps steps)
+    : project_(project),
       ui_(ui),
+      steps_(steps),
       settings_(project.settings()),
       store_(project.store()) {
   undoStack_.setUndoLimit(kUndoLimit);
@@ -139,6 +146,8 @@ void StationDocument::FormActivate() {
       // replaces before anything is painted.
       if (prepared && prepared->drawn)
         view_ = *prepared->drawn;
+      else if (computed())
+        owed_.push_back({OwedDrawing::Kind::Background, {}});
       else
         drawEmptyBackground(store_.catalogue(), view_);
       Q_EMIT pictureChanged();
@@ -177,11 +186,39 @@ void StationDocument::zoomToFull() {
   if (zoomPercent_ >= 100) return;
   zoomPercent_ = 100;
   Q_EMIT zoomReset();
+  drawOwed();
   zoomPicture(store_.catalogue(), view_, 100);
   Q_EMIT pictureChanged();
 }
 
+const StationView& StationDocument::drawnView() {
+  drawOwed();
+  return view_;
+}
+
+// The drawings as the commands would have made them, each over the picture the one before left.
+void StationDocument::drawOwed() {
+  while (!owed_.empty()) {
+    const OwedDrawing next = std::move(owed_.front());
+    owed_.erase(owed_.begin());
+    view_.spare = QImage();
+    marks::clear(view_, marks::Picture::Cleared);
+    if (next.kind == OwedDrawing::Kind::Background) {
+      drawEmptyBackground(store_.catalogue(), view_);
+      continue;
+    }
+    composeStation(store_.catalogue(), next.station, view_);
+    if (next.kind == OwedDrawing::Kind::NewStation) {
+      InfoPanel unused;
+      afterNewRedraw(view_, unused);
+    }
+  }
+}
+
 StationDocument::Draft StationDocument::draft(SysInfo station, QString stepText) {
+  // Nothing is drawn: the picture stays as it is, owing the draft's drawings once committed.
+  if (computed())
+    return Draft{std::move(station), StationView(), panel_, false, false, std::move(stepText)};
   view_.spare = QImage();  // before the draft's bitmaps are made
   marks::clear(view_, marks::Picture::Cleared);
   Draft d{std::move(station), view_, panel_};
@@ -218,17 +255,25 @@ void StationDocument::unpackShown() {
 }
 
 void StationDocument::draw(Draft& d) {
-  drawStation(store_.catalogue(), d.station, d.view, d.panel);
+  if (computed()) {
+    Bereken(store_.catalogue(), d.station, d.panel);
+    d.owed.push_back({OwedDrawing::Kind::Station, d.station});
+  } else {
+    drawStation(store_.catalogue(), d.station, d.view, d.panel);
+  }
   d.composed = true;
   d.newStation = false;
 }
 
 void StationDocument::commit(Draft d) {
-  station::storeFull(store_, d.station);
+  if (!computed()) station::storeFull(store_, d.station);
   std::optional<Shown> before;
   if (!d.stepText.isNull() && d.station != sysInfo_) before = shown();
   sysInfo_ = std::move(d.station);
-  view_ = std::move(d.view);
+  if (computed())
+    std::move(d.owed.begin(), d.owed.end(), std::back_inserter(owed_));
+  else
+    view_ = std::move(d.view);
   panel_ = std::move(d.panel);
   pictureComposed_ = d.composed;
   newStation_ = d.newStation;
@@ -240,7 +285,7 @@ void StationDocument::commit(Draft d) {
 }
 
 void StationDocument::commitNotes(SysInfo station, const QString& stepText) {
-  station::storeFull(store_, station);
+  if (!computed()) station::storeFull(store_, station);
   std::optional<Shown> before;
   if (!stepText.isNull() && station != sysInfo_) before = shown();
   sysInfo_ = std::move(station);
@@ -300,16 +345,21 @@ void StationDocument::startRedraw(StartPreparation::Result* prepared) {
   const bool ready = prepared && prepared->drawn && prepared->panel && prepared->storeDone &&
                      prepared->station && prepared->station->entries() == sysInfo_.entries();
   // Nothing goes back to the empty background: the drawing may reuse its memory.
-  Draft d = ready ? Draft{sysInfo_, std::move(*prepared->drawn), std::move(*prepared->panel)}
-                  : Draft{sysInfo_, std::move(view_), panel_};
-  view_ = StationView();
+  const bool owing = computed() && !ready;
+  Draft d = ready   ? Draft{sysInfo_, std::move(*prepared->drawn), std::move(*prepared->panel)}
+            : owing ? Draft{sysInfo_, StationView(), panel_}
+                    : Draft{sysInfo_, std::move(view_), panel_};
+  if (!owing) view_ = StationView();
   std::exception_ptr failure;
   try {
     if (!ready) draw(d);
   } catch (...) {
     failure = std::current_exception();
   }
-  view_ = std::move(d.view);
+  if (owing)
+    std::move(d.owed.begin(), d.owed.end(), std::back_inserter(owed_));
+  else
+    view_ = std::move(d.view);
   panel_ = std::move(d.panel);
   pictureComposed_ = !failure;
   newStation_ = false;
@@ -318,15 +368,16 @@ void StationDocument::startRedraw(StartPreparation::Result* prepared) {
   Q_EMIT infoPanelChanged();
   Q_EMIT stationChanged();
   if (failure) std::rethrow_exception(failure);
-  if (!ready)
-    station::storeFull(store_, sysInfo_);
-  else if (prepared->storeFailure)
+  if (!ready) {
+    if (!computed()) station::storeFull(store_, sysInfo_);
+  } else if (prepared->storeFailure)
     std::rethrow_exception(prepared->storeFailure);
 }
 
 void StationDocument::MsliderChange(int percent) {
   zoomPercent_ = percent;
   runCommand([this, percent] {
+    drawOwed();
     zoomPicture(store_.catalogue(), view_, percent);
     Q_EMIT pictureChanged();
   });
@@ -337,7 +388,10 @@ void StationDocument::MsliderChange(int percent) {
 void StationDocument::FileNew1Execute() {
   runCommand([this] {
     pictureComposed_ = false;
-    drawEmptyBackground(store_.catalogue(), view_);
+    if (computed())
+      owed_.push_back({OwedDrawing::Kind::Background, {}});
+    else
+      drawEmptyBackground(store_.catalogue(), view_);
     Q_EMIT pictureChanged();
   });
 }
@@ -423,6 +477,7 @@ void StationDocument::completeMode(EditMode mode, int source, int target) {
 }
 
 void StationDocument::markModule(int x) {
+  if (computed()) runCommand([this] { drawOwed(); });
   drawKnip(view_, x);
   Q_EMIT pictureChanged();
 }
@@ -432,6 +487,7 @@ void StationDocument::markModule(int x) {
 
 void StationDocument::copyPicture(bool tell) {
   runCommand([this, tell] {
+    drawOwed();
     copyPictureToClipboard(view_);
     if (tell) ui_.message(kImageCopiedMessage.toString());
   });

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "bom/ordercompare.h"
 #include "bom/reportlayout.h"
@@ -50,9 +51,19 @@ class StationDocument : public QObject {
   // Where a moved or copied module goes: before or after its target.
   enum class Insert { Before, After };
 
+  // What a command does with the station it completes. The program draws it and stores it into
+  // the working configuration at every step. Computed (the command line) works it out the same
+  // way, the power modules placed and the info panel calculated, but owes the picture: the
+  // drawings are made, in their order, only when something needs the picture (drawnView(), the
+  // report, the zoom, the clipboard); and the station is stored once, by the close. Meanwhile
+  // the working configuration in the file holds the station of the start, and a picture that
+  // cannot be drawn fails the command that needs the picture, not the step that changed it.
+  enum class Steps { DrawnAndStored, Computed };
+
   // The document on the project, which it opens at the start and closes at the close (and when
   // it goes); the project outlives it.
   StationDocument(Project& project, UserInterface& ui, QObject* parent = nullptr);
+  StationDocument(Project& project, UserInterface& ui, Steps steps);
   ~StationDocument() override;
 
   Project& project() { return project_; }
@@ -61,6 +72,8 @@ class StationDocument : public QObject {
   const Catalogue& catalogue() const { return store_.catalogue(); }
   const SysInfo& sysInfo() const { return sysInfo_; }
   const StationView& view() const { return view_; }
+  // The view with the drawings it owes made first (Steps::Computed); what fails is thrown.
+  const StationView& drawnView();
   const InfoPanel& infoPanel() const { return panel_; }
   // The supply budget along the rail of the station on screen, by the panel's supply walk:
   // what the band below the picture shows. Worked out when first asked for after the station
@@ -292,6 +305,16 @@ class StationDocument : public QObject {
   void quitRequested();
 
  private:
+  // A drawing of the picture not made yet: the empty background, a station, or New's station
+  // (drawn, then cut).
+  struct OwedDrawing {
+    enum class Kind { Background, Station, NewStation } kind;
+    SysInfo station;
+  };
+  // Makes the drawings owed, in their order, on the picture; what fails is thrown.
+  void drawOwed();
+  bool computed() const { return steps_ == Steps::Computed; }
+
   // A station worked out aside, with its picture and its info panel: what a command builds
   // before anything of the document changes.
   struct Draft {
@@ -303,6 +326,8 @@ class StationDocument : public QObject {
     // The text of the step the commit records when the station changes; null for none (the
     // redraw, an undo or a redo).
     QString stepText = QString();
+    // Steps::Computed: the drawings of the picture this draft owes, in their order.
+    std::vector<OwedDrawing> owed = {};
   };
   // The station given over the current picture and panel, not drawn yet. A picture that the
   // zoom source can give again goes to the draft, whose drawing reuses its memory, and the
@@ -367,6 +392,9 @@ class StationDocument : public QObject {
 
   Project& project_;
   UserInterface& ui_;
+  const Steps steps_ = Steps::DrawnAndStored;
+  // The drawings the picture owes (Steps::Computed).
+  std::vector<OwedDrawing> owed_;
   const AppSettings& settings_;
   Store& store_;
   SysInfo sysInfo_;

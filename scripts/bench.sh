@@ -10,7 +10,7 @@
 #                                        when that benchmark runs, on a free display from :50 up
 #   BENCH_ONLY="start-x memory" scripts/bench.sh   only the benchmarks named (as in the table's
 #                                        log names: picture startup start-x railband memory
-#                                        memory-x calc store data cli)
+#                                        memory-x calc store data cli cli-station)
 #   BENCH_CPUS=0,1 scripts/bench.sh      the benchmarks (not the build) on those cores alone, as
 #                                        on a small machine: the decoding pool sizes itself to them
 #   BENCH_ARTICLES=1000 scripts/bench.sh the large catalogue with that many articles beyond the
@@ -166,12 +166,13 @@ run store "$build/store/bench/store_bench" ${large:+"--large=$large"}
 run data "$build/data/data_bench"
 mkdir -p "$logs/cli" && "$build/data/make-catalogue" "$logs/cli/Tavrix.dat" >/dev/null || exit 2
 run cli bash "$top/cli/bench/batch_bench.sh" "$build/cli/tavrix-cli" "$logs/cli/Tavrix.dat"
+run cli-station bash "$top/cli/bench/station_bench.sh" "$build/cli/tavrix-cli" "$logs/cli/Tavrix.dat"
 
 {
   echo "measure|figure|target|"
   echo "---|---|---|---"
   for name in picture startup start-x railband memory memory-x memory-large large-build calc store \
-    data cli; do
+    data cli cli-station; do
     [ -f "$logs/$name.log" ] && cat "$logs/$name.log"
   done | sed 's/\x1b\[[0-9;]*m//g' |
     sed -n 's/^RESULT | \(.*\) | \(.*\) | \(.*\) | \(.*\)$/\1|\2|\3|\4/p'

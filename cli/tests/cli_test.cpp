@@ -112,6 +112,9 @@ TEST_F(CliTest, SameFilesAsTheProgram) {
     std::function<void(Program&)> build;
     QStringList options;
   };
+  // Wider than the picture's tiles: what the earlier pictures left shows beyond them.
+  QStringList sixty{u"BN-PN"_s};
+  for (int i = 0; i < 20; ++i) sixty << u"DI8"_s << u"DI4"_s << u"AI2_U"_s;
   const Case cases[] = {
       {"working configuration", {}, {}, {}},
       {"slot", {u"--slot"_s, u"4"_s}, [](Program& p) { p.doc->openSlot(4); }, {u"TR100"_s}},
@@ -124,6 +127,13 @@ TEST_F(CliTest, SameFilesAsTheProgram) {
            p.doc->addFromCatalogue(QString::fromLatin1(t));
        },
        {u"NSW5"_s, u"EMB3-7"_s}},
+      {"60 modules",
+       {u"--station"_s, sixty.join(u',')},
+       [&sixty](Program& p) {
+         p.doc->newSystem();
+         for (const QString& t : sixty) p.doc->addFromCatalogue(t);
+       },
+       {}},
       {"wizard",
        {u"--network"_s, u"EtherCAT"_s, u"--di-u"_s, u"70"_s, u"--do-2a"_s, u"30"_s, u"--ai-i"_s,
         u"9"_s},
@@ -285,6 +295,22 @@ TEST_F(CliTest, ChangesTheDataFileOnlyWhenAsked) {
   EXPECT_EQ(store.slotField(u"pos1"_s), u"DO8"_s);
   EXPECT_EQ(store.slotField(u"pos2"_s), u"DO8"_s);
   store.Close();
+
+  // The station stored is the one the command computed, power modules placed.
+  const CliRun stored = cliOnData(
+      {u"bom"_s, u"--station"_s, u"BN-PN,DI8,DI8,DI8,DI8,DI8,DI8,DI8,DI8,AO2_U"_s, u"--store"_s});
+  ASSERT_EQ(stored.exitCode, 0) << stored.err.toStdString();
+  const CliRun storedBom = cliOnData({u"bom"_s});
+  ASSERT_EQ(storedBom.exitCode, 0) << storedBom.err.toStdString();
+  EXPECT_EQ(storedBom.out, stored.out);
+  const std::unique_ptr<Program> reread = program({});
+  const std::unique_ptr<Program> built = program([](Program& p) {
+    p.doc->newSystem();
+    for (const QString& t : u"BN-PN,DI8,DI8,DI8,DI8,DI8,DI8,DI8,DI8,AO2_U"_s.split(u','))
+      p.doc->addFromCatalogue(t);
+  });
+  EXPECT_EQ(reread->doc->sysInfo().entries(), built->doc->sysInfo().entries());
+  EXPECT_TRUE(reread->doc->infoPanel() == built->doc->infoPanel());
 
   const CliRun slots = cliOnData({u"slots"_s});
   ASSERT_EQ(slots.exitCode, 0);
