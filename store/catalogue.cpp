@@ -24,19 +24,13 @@ constexpr std::array<schema::Field, 2> kPictureFields{schema::Field::Afb_0, sche
 
 }  // namespace
 
-// The value as the field's kind reads it, once; a value that does not read so is read anew
+// The number the field's value reads as, once; a value that does not read so is read anew
 // (and fails with its message) where the program reads it.
-void Catalogue::Row::readCell(Cell& cell, schema::Field f, const QVariant& v) {
-  cell.stored = v;
-  if (schema::isText(f)) return;
+void Catalogue::Row::readNumber(schema::Field f, const QVariant& v) {
+  if (schema::isText(f) || schema::isPicture(f)) return;
   try {
-    if (schema::isDecimal(f)) {
-      cell.decimal = values::toAmount(v);
-      cell.isDecimal = true;
-    } else {
-      cell.whole = values::toInt(v);
-      cell.isWhole = true;
-    }
+    numbers_[indexOf(f)] = schema::isDecimal(f) ? values::toAmount(v).raw() : values::toInt(v);
+    read_ |= std::uint64_t{1} << indexOf(f);
   } catch (const CommandError&) {
   }
 }
@@ -46,7 +40,7 @@ std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
   // The pictures are left in the file until they are asked for.
   QStringList pictureNames;
   for (schema::Field f : kPictureFields) pictureNames << QString::fromLatin1(schema::fieldName(f));
-  catalogue->table_.load(db, schema::kCatalogueTable, pictureNames);
+  catalogue->table_.load(db, schema::kCatalogueTable, pictureNames, schema::kCatalogueFieldsIndex);
   catalogue->index();
   const MemTable& table = catalogue->table_;
   std::vector<qint64> rowIds(static_cast<std::size_t>(table.rowCount()));
@@ -91,7 +85,7 @@ void Catalogue::index() {
   Catalogue& c = *this;
   c.open_ = true;
 
-  std::array<int, schema::kFieldCount> column{};
+  std::array<int, schema::kFieldCount>& column = c.column_;
   for (int f = 0; f < schema::kFieldCount; ++f) {
     const auto field = static_cast<schema::Field>(f);
     column[indexOf(field)] = c.table_.columnIndex(QString::fromLatin1(schema::fieldName(field)));
@@ -109,8 +103,7 @@ void Catalogue::index() {
     for (int f = 0; f < schema::kFieldCount; ++f) {
       const auto field = static_cast<schema::Field>(f);
       const int col = column[indexOf(field)];
-      if (col < 0 || schema::isPicture(field)) continue;
-      Row::readCell(row.fields_[indexOf(field)], field, c.table_.value(r, col));
+      if (col >= 0) row.readNumber(field, c.table_.value(r, col));
     }
   }
 
@@ -118,7 +111,8 @@ void Catalogue::index() {
   std::vector<QString> types(rows.size());
   if (c.hasField_[indexOf(schema::Field::Type)])
     for (std::size_t r = 0; r < rows.size(); ++r)
-      types[r] = values::toText(rows[r].fields_[indexOf(schema::Field::Type)].stored);
+      types[r] =
+          values::toText(c.table_.value(static_cast<int>(r), column[indexOf(schema::Field::Type)]));
   std::vector<std::size_t> order(rows.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
@@ -158,16 +152,21 @@ int Catalogue::size() const {
   return static_cast<int>(rows_.size());
 }
 
-const Catalogue::Row::Cell& Catalogue::Row::cell(schema::Field f) const {
+std::size_t Catalogue::Row::at(schema::Field f) const {
   if (!catalogue_->hasField_[indexOf(f)])
     throw CommandError(
         QStringLiteral("no such column: %1").arg(QLatin1String(schema::fieldName(f))));
-  return fields_[indexOf(f)];
+  return indexOf(f);
+}
+
+const QVariant& Catalogue::Row::stored(schema::Field f) const {
+  return catalogue_->table_.value(tableRow_, catalogue_->column_[at(f)]);
 }
 
 QByteArray Catalogue::Row::bytes(schema::Field f) const {
-  const Cell& c = cell(f);  // a column the file lacks fails here
-  if (!schema::isPicture(f)) return values::toBytes(c.stored);
+  const std::size_t i = at(f);  // a column the file lacks fails here
+  if (!schema::isPicture(f))
+    return values::toBytes(catalogue_->table_.value(tableRow_, catalogue_->column_[i]));
   return catalogue_->pictures_->bytes(tableRow_, pictureIndex(f));
 }
 

@@ -32,6 +32,12 @@ inline constexpr const char* kNotesTable = "ChannelNotes";
 // notes table; InputBase and OutputBase the first byte of the input and of the output image.
 inline constexpr const char* kBasesTable = "ImageBases";
 
+// An index of the catalogue table over every column but the pictures, which the writer adds:
+// the open reads the other fields from its pages alone (a few hundred) instead of from the
+// table's (one or more a row, the pictures' first bytes filling them). The database keeps it up
+// to date whoever writes the table; a file without it is read from the table.
+inline constexpr const char* kCatalogueFieldsIndex = "TavrixFields";
+
 // The catalogue columns that the program reads.
 enum class Field {
   Type,
