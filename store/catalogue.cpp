@@ -94,10 +94,24 @@ void Catalogue::index() {
 
   for (schema::Field f : kPictureFields)
     c.pictureColumns_[static_cast<std::size_t>(pictureIndex(f))] = column[indexOf(f)];
-  const int n = c.table_.rowCount();
-  std::vector<Row> rows(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r) {
-    Row& row = rows[static_cast<std::size_t>(r)];
+  const auto n = static_cast<std::size_t>(c.table_.rowCount());
+
+  // Sorted by Type for the lookup; rows of the same Type keep the file's order. The rows are
+  // made in that order, each once.
+  std::vector<QString> types(n);
+  if (c.hasField_[indexOf(schema::Field::Type)])
+    for (std::size_t r = 0; r < n; ++r)
+      types[r] =
+          values::toText(c.table_.value(static_cast<int>(r), column[indexOf(schema::Field::Type)]));
+  std::vector<std::size_t> order(n);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return types[a] < types[b]; });
+  c.rows_.resize(n);
+  c.sortedTypes_.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const int r = static_cast<int>(order[k]);
+    Row& row = c.rows_[k];
     row.catalogue_ = &c;
     row.tableRow_ = r;
     for (int f = 0; f < schema::kFieldCount; ++f) {
@@ -105,23 +119,7 @@ void Catalogue::index() {
       const int col = column[indexOf(field)];
       if (col >= 0) row.readNumber(field, c.table_.value(r, col));
     }
-  }
-
-  // Sorted by Type for the lookup; rows of the same Type keep the file's order.
-  std::vector<QString> types(rows.size());
-  if (c.hasField_[indexOf(schema::Field::Type)])
-    for (std::size_t r = 0; r < rows.size(); ++r)
-      types[r] =
-          values::toText(c.table_.value(static_cast<int>(r), column[indexOf(schema::Field::Type)]));
-  std::vector<std::size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return types[a] < types[b]; });
-  c.rows_.reserve(rows.size());
-  c.sortedTypes_.reserve(rows.size());
-  for (std::size_t r : order) {
-    c.rows_.push_back(std::move(rows[r]));
-    c.sortedTypes_.push_back(std::move(types[r]));
+    c.sortedTypes_.push_back(std::move(types[order[k]]));
   }
 }
 
