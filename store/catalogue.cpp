@@ -24,12 +24,12 @@ constexpr std::array<schema::Field, 2> kPictureFields{schema::Field::Afb_0, sche
 
 }  // namespace
 
-// The number the field's value reads as, once; a value that does not read so is read anew
+// The decimal the field's value reads as, once; a value that does not read so is read anew
 // (and fails with its message) where the program reads it.
 void Catalogue::Row::readNumber(schema::Field f, const QVariant& v) {
-  if (schema::isText(f) || schema::isPicture(f)) return;
+  if (!schema::isDecimal(f)) return;
   try {
-    numbers_[indexOf(f)] = schema::isDecimal(f) ? values::toAmount(v).raw() : values::toInt(v);
+    decimals_[schema::decimalSlot(f)] = values::toAmount(v).raw();
     read_ |= std::uint64_t{1} << indexOf(f);
   } catch (const CommandError&) {
   }

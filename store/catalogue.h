@@ -20,13 +20,12 @@ struct CatalogueRow;
 }
 
 // The catalogue `Tavrix` of the data file as a value: every row read once when the file is
-// opened, the rows sorted by Type. Each field of schema::Field is kept once as the file stores it
-// (in the copy of the table) and, for the whole-number and decimal fields, as that number (read
-// once, at the open). The
-// pictures (Afb_0 and Wire) are read from the file when they are first asked for, each once
-// (store/picturebytes.h), and are QByteArray, shared by every reader without a copy; a picture
-// that cannot be read then fails with the database layer's message. Nothing else changes it
-// after it is read, so any thread may read it.
+// opened, the rows sorted by Type. Each field of schema::Field is kept once, as the file stores
+// it (in the copy of the table), and a decimal field (stored as a text) also as its number, read
+// once at the open. The pictures (Afb_0 and Wire) are read from the file when they are first asked
+// for, each once (store/picturebytes.h), and are QByteArray, shared by every reader without a copy;
+// a picture that cannot be read then fails with the database layer's message. Nothing else changes
+// it after it is read, so any thread may read it.
 //
 // The catalogue of a closed file holds nothing, and every lookup in it fails with the closed
 // file's message. A field whose column the file's catalogue lacks fails when it is read, with
@@ -39,13 +38,11 @@ class Catalogue {
   class Row {
    public:
     QString text(schema::Field f) const { return values::toText(stored(f)); }
-    qint64 integer(schema::Field f) const {
-      const std::size_t i = at(f);
-      return (read_ >> i) & 1U ? numbers_[i] : values::toInt(stored(f));
-    }
+    qint64 integer(schema::Field f) const { return values::toInt(stored(f)); }
     Amount amount(schema::Field f) const {
       const std::size_t i = at(f);
-      return (read_ >> i) & 1U ? Amount::fromRaw(numbers_[i]) : values::toAmount(stored(f));
+      return (read_ >> i) & 1U ? Amount::fromRaw(decimals_[schema::decimalSlot(f)])
+                               : values::toAmount(stored(f));
     }
     // The picture fields' bytes are shared with the catalogue, never copied; read from the file
     // the first time they are asked for.
@@ -65,10 +62,11 @@ class Catalogue {
 
     const Catalogue* catalogue_ = nullptr;
     int tableRow_ = 0;  // the row's place in the file's table
-    // The number fields that read as their number, a bit a field, and those numbers (a whole
-    // number, or a decimal's Amount::raw()).
+    // The decimal fields that read as their number, a bit a field, and those numbers
+    // (Amount::raw(), by schema::decimalSlot): a decimal is stored as a text, read once here. A
+    // whole number is stored as one and read from the stored value as it is.
     std::uint64_t read_ = 0;
-    std::array<qint64, schema::kFieldCount> numbers_{};
+    std::array<qint64, schema::kDecimalCount> decimals_{};
   };
   static_assert(schema::kFieldCount <= 64);
 

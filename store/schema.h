@@ -156,6 +156,17 @@ constexpr bool isPicture(Field f) {
   return kindOf(f) == Kind::Picture;
 }
 
+// A decimal field's place among the decimal fields (Field::Count: their number).
+constexpr std::size_t decimalSlot(Field f) {
+  std::size_t slot = 0;
+  for (const FieldInfo& info : kFields) {
+    if (info.field == f) break;
+    if (info.kind == Kind::Decimal) ++slot;
+  }
+  return slot;
+}
+inline constexpr std::size_t kDecimalCount = decimalSlot(Field::Count);
+
 // The column name of a catalogue field, spelt as in the data file.
 constexpr const char* fieldName(Field f) {
   return fieldInfo(f).name;
