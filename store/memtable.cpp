@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 #include "base/commanderror.h"
 #include "store/sqlitedb.h"
@@ -49,6 +50,7 @@ void MemTable::load(SqliteDb& db, const char* table, const QStringList& skipped,
   QByteArray sql = "SELECT rowid AS tavrix_rowid_, *" + from;
   std::vector<int> read;  // the column of the copy that each selected column fills
   bool byIndex = false;
+  std::optional<SqliteDb::Statement> select;
   if (!skipped.isEmpty()) {
     // The table's own column names, for a select list without the skipped ones: a column the
     // database does not read is one whose bytes it never decrypts nor copies.
@@ -70,9 +72,19 @@ void MemTable::load(SqliteDb& db, const char* table, const QStringList& skipped,
     // Through the index its pages alone are read; the rows come in the index's order and are
     // put in the order of their rowid below.
     byIndex = index && covers(db, table, index, readNames);
-    sql += byIndex ? QByteArray(" FROM \"") + table + "\" INDEXED BY \"" + index + '"' : from;
+    if (byIndex) {
+      // Should the database find no way to read the columns from the index alone, the table.
+      const QByteArray throughIndex = sql + " FROM \"" + table + "\" INDEXED BY \"" + index + '"';
+      try {
+        select.emplace(db, throughIndex.constData());
+      } catch (const CommandError&) {
+        byIndex = false;
+      }
+    }
+    sql += from;
   }
-  SqliteDb::Statement stmt(db, sql.constData());
+  if (!select) select.emplace(db, sql.constData());
+  SqliteDb::Statement& stmt = *select;
   const int n = stmt.columnCount();
   if (skipped.isEmpty()) {
     for (int c = 1; c < n; ++c) {

@@ -163,6 +163,35 @@ TEST_F(CatalogueTest, MissingColumnsFailWhereTheyAreRead) {
   EXPECT_EQ(store.catalogue().size(), 9);
 }
 
+// Whichever columns the writer left out, the file opens, its index holding the others: the
+// rows read as ever and a column left out fails where it is read.
+TEST_F(CatalogueTest, AFileWithoutSomeColumnsOpensThroughItsIndex) {
+  const std::vector<QStringList> omissions{
+      {u"Afb_0"_s}, {u"Wire"_s}, {u"Afb_0"_s, u"Wire"_s}, {u"Omsch"_s}, {u"Id"_s, u"Afb_0"_s}};
+  for (const QStringList& omitted : omissions) {
+    SCOPED_TRACE(omitted.join(u' ').toStdString());
+    datafile::Contents contents = basicSpec();
+    contents.catalogue[6].afb0 = QByteArray("\x89PNG", 4);
+    contents.omitColumns[u"Tavrix"_s] = omitted;
+    QFile::remove(dir.filePath(Store::dataFileName()));
+    openWith(contents);
+    const Catalogue::Row* di8 = store.catalogue().LookupType(u"DI8"_s);
+    ASSERT_TRUE(di8);
+    EXPECT_EQ(di8->tableRow(), 6);
+    EXPECT_EQ(di8->integer(Field::Mw), 102);
+    EXPECT_EQ(store.catalogue().LookupType(u"BN"_s)->integer(Field::Mw), 375);
+    for (const Field f : {Field::Afb_0, Field::Wire, Field::Omsch}) {
+      const QString name = QLatin1String(schema::fieldName(f));
+      EXPECT_EQ(failure([&] { di8->bytes(f); }),
+                omitted.contains(name) ? u"no such column: "_s + name : u"no failure"_s);
+    }
+    if (!omitted.contains(u"Afb_0"_s)) {
+      EXPECT_EQ(di8->bytes(Field::Afb_0), contents.catalogue[6].afb0);
+    }
+    store.Close();
+  }
+}
+
 // While the file is closed every lookup fails as before; a catalogue held shared stays whole
 // after the file is closed or opened anew.
 TEST_F(CatalogueTest, ClosedFileAndACatalogueHeldAcrossAReopen) {
