@@ -24,19 +24,13 @@ constexpr std::array<schema::Field, 2> kPictureFields{schema::Field::Afb_0, sche
 
 }  // namespace
 
-// The value as the field's kind reads it, once; a value that does not read so is read anew
+// The decimal the field's value reads as, once; a value that does not read so is read anew
 // (and fails with its message) where the program reads it.
-void Catalogue::Row::readCell(Cell& cell, schema::Field f, const QVariant& v) {
-  cell.stored = v;
-  if (schema::isText(f)) return;
+void Catalogue::Row::readNumber(schema::Field f, const QVariant& v) {
+  if (!schema::isDecimal(f)) return;
   try {
-    if (schema::isDecimal(f)) {
-      cell.decimal = values::toAmount(v);
-      cell.isDecimal = true;
-    } else {
-      cell.whole = values::toInt(v);
-      cell.isWhole = true;
-    }
+    decimals_[schema::decimalSlot(f)] = values::toAmount(v).raw();
+    read_ |= std::uint64_t{1} << indexOf(f);
   } catch (const CommandError&) {
   }
 }
@@ -46,7 +40,7 @@ std::shared_ptr<const Catalogue> Catalogue::read(SqliteDb& db) {
   // The pictures are left in the file until they are asked for.
   QStringList pictureNames;
   for (schema::Field f : kPictureFields) pictureNames << QString::fromLatin1(schema::fieldName(f));
-  catalogue->table_.load(db, schema::kCatalogueTable, pictureNames);
+  catalogue->table_.load(db, schema::kCatalogueTable, pictureNames, schema::kCatalogueFieldsIndex);
   catalogue->index();
   const MemTable& table = catalogue->table_;
   std::vector<qint64> rowIds(static_cast<std::size_t>(table.rowCount()));
@@ -91,7 +85,7 @@ void Catalogue::index() {
   Catalogue& c = *this;
   c.open_ = true;
 
-  std::array<int, schema::kFieldCount> column{};
+  std::array<int, schema::kFieldCount>& column = c.column_;
   for (int f = 0; f < schema::kFieldCount; ++f) {
     const auto field = static_cast<schema::Field>(f);
     column[indexOf(field)] = c.table_.columnIndex(QString::fromLatin1(schema::fieldName(field)));
@@ -100,34 +94,32 @@ void Catalogue::index() {
 
   for (schema::Field f : kPictureFields)
     c.pictureColumns_[static_cast<std::size_t>(pictureIndex(f))] = column[indexOf(f)];
-  const int n = c.table_.rowCount();
-  std::vector<Row> rows(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r) {
-    Row& row = rows[static_cast<std::size_t>(r)];
+  const auto n = static_cast<std::size_t>(c.table_.rowCount());
+
+  // Sorted by Type for the lookup; rows of the same Type keep the file's order. The rows are
+  // made in that order, each once.
+  std::vector<QString> types(n);
+  if (c.hasField_[indexOf(schema::Field::Type)])
+    for (std::size_t r = 0; r < n; ++r)
+      types[r] =
+          values::toText(c.table_.value(static_cast<int>(r), column[indexOf(schema::Field::Type)]));
+  std::vector<std::size_t> order(n);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return types[a] < types[b]; });
+  c.rows_.resize(n);
+  c.sortedTypes_.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const int r = static_cast<int>(order[k]);
+    Row& row = c.rows_[k];
     row.catalogue_ = &c;
     row.tableRow_ = r;
     for (int f = 0; f < schema::kFieldCount; ++f) {
       const auto field = static_cast<schema::Field>(f);
       const int col = column[indexOf(field)];
-      if (col < 0 || schema::isPicture(field)) continue;
-      Row::readCell(row.fields_[indexOf(field)], field, c.table_.value(r, col));
+      if (col >= 0) row.readNumber(field, c.table_.value(r, col));
     }
-  }
-
-  // Sorted by Type for the lookup; rows of the same Type keep the file's order.
-  std::vector<QString> types(rows.size());
-  if (c.hasField_[indexOf(schema::Field::Type)])
-    for (std::size_t r = 0; r < rows.size(); ++r)
-      types[r] = values::toText(rows[r].fields_[indexOf(schema::Field::Type)].stored);
-  std::vector<std::size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return types[a] < types[b]; });
-  c.rows_.reserve(rows.size());
-  c.sortedTypes_.reserve(rows.size());
-  for (std::size_t r : order) {
-    c.rows_.push_back(std::move(rows[r]));
-    c.sortedTypes_.push_back(std::move(types[r]));
+    c.sortedTypes_.push_back(std::move(types[order[k]]));
   }
 }
 
@@ -158,16 +150,21 @@ int Catalogue::size() const {
   return static_cast<int>(rows_.size());
 }
 
-const Catalogue::Row::Cell& Catalogue::Row::cell(schema::Field f) const {
+std::size_t Catalogue::Row::at(schema::Field f) const {
   if (!catalogue_->hasField_[indexOf(f)])
     throw CommandError(
         QStringLiteral("no such column: %1").arg(QLatin1String(schema::fieldName(f))));
-  return fields_[indexOf(f)];
+  return indexOf(f);
+}
+
+const QVariant& Catalogue::Row::stored(schema::Field f) const {
+  return catalogue_->table_.value(tableRow_, catalogue_->column_[at(f)]);
 }
 
 QByteArray Catalogue::Row::bytes(schema::Field f) const {
-  const Cell& c = cell(f);  // a column the file lacks fails here
-  if (!schema::isPicture(f)) return values::toBytes(c.stored);
+  const std::size_t i = at(f);  // a column the file lacks fails here
+  if (!schema::isPicture(f))
+    return values::toBytes(catalogue_->table_.value(tableRow_, catalogue_->column_[i]));
   return catalogue_->pictures_->bytes(tableRow_, pictureIndex(f));
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,12 +20,12 @@ struct CatalogueRow;
 }
 
 // The catalogue `Tavrix` of the data file as a value: every row read once when the file is
-// opened, the rows sorted by Type. Each field of schema::Field is kept as the file stores it
-// and, for the whole-number and decimal fields, as that number (read once, at the open). The
-// pictures (Afb_0 and Wire) are read from the file when they are first asked for, each once
-// (store/picturebytes.h), and are QByteArray, shared by every reader without a copy; a picture
-// that cannot be read then fails with the database layer's message. Nothing else changes it
-// after it is read, so any thread may read it.
+// opened, the rows sorted by Type. Each field of schema::Field is kept once, as the file stores
+// it (in the copy of the table), and a decimal field (stored as a text) also as its number, read
+// once at the open. The pictures (Afb_0 and Wire) are read from the file when they are first asked
+// for, each once (store/picturebytes.h), and are QByteArray, shared by every reader without a copy;
+// a picture that cannot be read then fails with the database layer's message. Nothing else changes
+// it after it is read, so any thread may read it.
 //
 // The catalogue of a closed file holds nothing, and every lookup in it fails with the closed
 // file's message. A field whose column the file's catalogue lacks fails when it is read, with
@@ -36,14 +37,12 @@ class Catalogue {
   // no number fails when it is read as one, with the message of values.h.
   class Row {
    public:
-    QString text(schema::Field f) const { return values::toText(cell(f).stored); }
-    qint64 integer(schema::Field f) const {
-      const Cell& c = cell(f);
-      return c.isWhole ? c.whole : values::toInt(c.stored);
-    }
+    QString text(schema::Field f) const { return values::toText(stored(f)); }
+    qint64 integer(schema::Field f) const { return values::toInt(stored(f)); }
     Amount amount(schema::Field f) const {
-      const Cell& c = cell(f);
-      return c.isDecimal ? c.decimal : values::toAmount(c.stored);
+      const std::size_t i = at(f);
+      return (read_ >> i) & 1U ? Amount::fromRaw(decimals_[schema::decimalSlot(f)])
+                               : values::toAmount(stored(f));
     }
     // The picture fields' bytes are shared with the catalogue, never copied; read from the file
     // the first time they are asked for.
@@ -55,21 +54,21 @@ class Catalogue {
 
    private:
     friend class Catalogue;
-    // A field as stored, and the number it reads as where it is a number field that reads.
-    struct Cell {
-      QVariant stored;
-      qint64 whole = 0;
-      Amount decimal;
-      bool isWhole = false;
-      bool isDecimal = false;
-    };
-    const Cell& cell(schema::Field f) const;
-    static void readCell(Cell& cell, schema::Field f, const QVariant& v);
+    // The field's place, after the check that the file's catalogue has its column.
+    std::size_t at(schema::Field f) const;
+    // The field as the file stores it (held once, in the catalogue's copy of the table).
+    const QVariant& stored(schema::Field f) const;
+    void readNumber(schema::Field f, const QVariant& v);
 
     const Catalogue* catalogue_ = nullptr;
     int tableRow_ = 0;  // the row's place in the file's table
-    std::array<Cell, schema::kFieldCount> fields_;
+    // The decimal fields that read as their number, a bit a field, and those numbers
+    // (Amount::raw(), by schema::decimalSlot): a decimal is stored as a text, read once here. A
+    // whole number is stored as one and read from the stored value as it is.
+    std::uint64_t read_ = 0;
+    std::array<qint64, schema::kDecimalCount> decimals_{};
   };
+  static_assert(schema::kFieldCount <= 64);
 
   // The catalogue of a closed file.
   Catalogue() = default;
@@ -102,7 +101,8 @@ class Catalogue {
   bool open_ = false;
   MemTable table_;
   std::array<bool, schema::kFieldCount> hasField_{};
-  std::vector<Row> rows_;  // in ascending order of Type
+  std::array<int, schema::kFieldCount> column_{};  // each field's column of table_ (-1: none)
+  std::vector<Row> rows_;                          // in ascending order of Type
   std::vector<QString> sortedTypes_;
   // The pictures, by the table's rows, and the columns of the table that hold them (-1: none).
   std::shared_ptr<const PictureBytes> pictures_;

@@ -199,6 +199,24 @@ void insertRows(SqliteDb& db, const QString& table, const std::vector<Column>& c
   }
 }
 
+// The index of every catalogue column but the pictures, for the open
+// (schema::kCatalogueFieldsIndex); the Id too, so that the index holds every column by name.
+void createFieldsIndex(SqliteDb& db, const QString& table, const std::vector<Column>& columns) {
+  QStringList names;
+  for (const Column& c : columns) {
+    if (c.name == QLatin1String(schema::fieldName(Field::Afb_0)) ||
+        c.name == QLatin1String(schema::fieldName(Field::Wire)))
+      continue;
+    names << u'"' + c.name + u'"';
+  }
+  if (names.isEmpty()) return;
+  const QByteArray sql = QStringLiteral("CREATE INDEX \"%1\" ON \"%2\" (%3)")
+                             .arg(QLatin1String(schema::kCatalogueFieldsIndex), table,
+                                  names.join(QStringLiteral(", ")))
+                             .toUtf8();
+  db.exec(sql.constData());
+}
+
 QVariant configValue(const QStringList& fields, const QString& column) {
   const int i = static_cast<int>(schema::configFieldNames().indexOf(column));
   if (i < 0) return {};
@@ -262,6 +280,7 @@ void write(const QString& path, const Contents& contents) {
                    [&](int r, const QString& c) {
                      return columnValue(contents.catalogue[static_cast<std::size_t>(r)], r + 1, c);
                    });
+        createFieldsIndex(db, cat, columns);
       }
       if (!contents.omitTables.contains(work)) {
         auto columns = configColumns(false);

@@ -16,6 +16,9 @@ class MemTable {
   // The same, without reading the columns named in skipped (without regard to letter case):
   // they are columns of the copy all the same, every cell of them an invalid QVariant.
   void load(SqliteDb& db, const char* table, const QStringList& skipped);
+  // The same, read through the table's index of that name where the file has it and it holds
+  // every column read; the rows are in the order of their rowid all the same.
+  void load(SqliteDb& db, const char* table, const QStringList& skipped, const char* index);
   void clear();
   // Empties the table and gives it these columns, for rows appended by hand.
   void setColumns(const QStringList& names);

@@ -19,7 +19,8 @@ PictureBytes::PictureBytes(SqliteDb connection, const char* table, std::vector<q
 PictureBytes::PictureBytes(int columns, const std::vector<QVariant>& values)
     : selects_(static_cast<std::size_t>(columns)) {
   slots_.reserve(values.size());
-  for (const QVariant& value : values) slots_.push_back({true, value, values::toBytes(value)});
+  for (const QVariant& value : values)
+    slots_.push_back(std::make_unique<Slot>(Slot{true, value, values::toBytes(value)}));
 }
 
 QVariant PictureBytes::stored(int row, int column) const {
@@ -35,7 +36,9 @@ QByteArray PictureBytes::bytes(int row, int column) const {
 const PictureBytes::Slot& PictureBytes::slot(int row, int column) const {
   const std::size_t at =
       static_cast<std::size_t>(row) * selects_.size() + static_cast<std::size_t>(column);
-  Slot& slot = slots_[at];
+  std::unique_ptr<Slot>& held = slots_[at];
+  if (!held) held = std::make_unique<Slot>();
+  Slot& slot = *held;
   if (slot.read) return slot;
   const QByteArray& sql = selects_[static_cast<std::size_t>(column)];
   QVariant value;

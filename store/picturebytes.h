@@ -45,5 +45,6 @@ class PictureBytes {
   mutable SqliteDb db_;
   std::vector<QByteArray> selects_;  // one statement a column
   std::vector<qint64> rowIds_;
-  mutable std::vector<Slot> slots_;  // row by row, a slot a column
+  // Row by row, a slot a column, made when it is first asked for (most never are).
+  mutable std::vector<std::unique_ptr<Slot>> slots_;
 };

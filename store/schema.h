@@ -32,6 +32,12 @@ inline constexpr const char* kNotesTable = "ChannelNotes";
 // notes table; InputBase and OutputBase the first byte of the input and of the output image.
 inline constexpr const char* kBasesTable = "ImageBases";
 
+// An index of the catalogue table over every column but the pictures, which the writer adds:
+// the open reads the other fields from its pages alone (a few hundred) instead of from the
+// table's (one or more a row, the pictures' first bytes filling them). The database keeps it up
+// to date whoever writes the table; a file without it is read from the table.
+inline constexpr const char* kCatalogueFieldsIndex = "TavrixFields";
+
 // The catalogue columns that the program reads.
 enum class Field {
   Type,
@@ -149,6 +155,17 @@ constexpr bool isDecimal(Field f) {
 constexpr bool isPicture(Field f) {
   return kindOf(f) == Kind::Picture;
 }
+
+// A decimal field's place among the decimal fields (Field::Count: their number).
+constexpr std::size_t decimalSlot(Field f) {
+  std::size_t slot = 0;
+  for (const FieldInfo& info : kFields) {
+    if (info.field == f) break;
+    if (info.kind == Kind::Decimal) ++slot;
+  }
+  return slot;
+}
+inline constexpr std::size_t kDecimalCount = decimalSlot(Field::Count);
 
 // The column name of a catalogue field, spelt as in the data file.
 constexpr const char* fieldName(Field f) {

@@ -163,6 +163,35 @@ TEST_F(CatalogueTest, MissingColumnsFailWhereTheyAreRead) {
   EXPECT_EQ(store.catalogue().size(), 9);
 }
 
+// Whichever columns the writer left out, the file opens, its index holding the others: the
+// rows read as ever and a column left out fails where it is read.
+TEST_F(CatalogueTest, AFileWithoutSomeColumnsOpensThroughItsIndex) {
+  const std::vector<QStringList> omissions{
+      {u"Afb_0"_s}, {u"Wire"_s}, {u"Afb_0"_s, u"Wire"_s}, {u"Omsch"_s}, {u"Id"_s, u"Afb_0"_s}};
+  for (const QStringList& omitted : omissions) {
+    SCOPED_TRACE(omitted.join(u' ').toStdString());
+    datafile::Contents contents = basicSpec();
+    contents.catalogue[6].afb0 = QByteArray("\x89PNG", 4);
+    contents.omitColumns[u"Tavrix"_s] = omitted;
+    QFile::remove(dir.filePath(Store::dataFileName()));
+    openWith(contents);
+    const Catalogue::Row* di8 = store.catalogue().LookupType(u"DI8"_s);
+    ASSERT_TRUE(di8);
+    EXPECT_EQ(di8->tableRow(), 6);
+    EXPECT_EQ(di8->integer(Field::Mw), 102);
+    EXPECT_EQ(store.catalogue().LookupType(u"BN"_s)->integer(Field::Mw), 375);
+    for (const Field f : {Field::Afb_0, Field::Wire, Field::Omsch}) {
+      const QString name = QLatin1String(schema::fieldName(f));
+      EXPECT_EQ(failure([&] { di8->bytes(f); }),
+                omitted.contains(name) ? u"no such column: "_s + name : u"no failure"_s);
+    }
+    if (!omitted.contains(u"Afb_0"_s)) {
+      EXPECT_EQ(di8->bytes(Field::Afb_0), contents.catalogue[6].afb0);
+    }
+    store.Close();
+  }
+}
+
 // While the file is closed every lookup fails as before; a catalogue held shared stays whole
 // after the file is closed or opened anew.
 TEST_F(CatalogueTest, ClosedFileAndACatalogueHeldAcrossAReopen) {
@@ -226,6 +255,97 @@ TEST_F(CatalogueTest, FromRowsHoldsWhatTheWrittenFileHolds) {
     if (a) {
       EXPECT_EQ(b->tableRow(), a->tableRow()) << t.toStdString();
     }
+  }
+}
+
+namespace {
+
+// Everything the program reads of a catalogue: each row in the lookup's order, its place in the
+// table, every field as its kind reads it (or the failure) and every column's stored value.
+QStringList everyField(const Catalogue& catalogue) {
+  QStringList seen;
+  for (const Catalogue::Row& row : catalogue.rows()) {
+    seen << u"row %1"_s.arg(row.tableRow());
+    for (const schema::FieldInfo& info : schema::kFields) {
+      const QString name = QLatin1String(info.name);
+      seen << name + u" text "_s + failure([&] { seen << row.text(info.field); });
+      if (schema::isWhole(info.field))
+        seen << failure([&] { seen << QString::number(row.integer(info.field)); });
+      if (schema::isDecimal(info.field))
+        seen << failure([&] { seen << QString::number(row.amount(info.field).raw()); });
+      if (schema::isPicture(info.field)) seen << QString::fromLatin1(row.bytes(info.field).toHex());
+    }
+    for (const QString& column : {u"Id"_s, u"Velnr"_s, u"Afb_0"_s, u"Wire"_s}) {
+      seen << column + u" value "_s + failure([&] {
+                const QVariant v = row.value(column);
+                seen << QString::fromLatin1(v.typeName()) << v.toString();
+              });
+    }
+  }
+  return seen;
+}
+
+}  // namespace
+
+// The writer adds an index of the catalogue's fields without the pictures, and the open reads
+// the fields through it: the same rows in the same order, the same fields and the same failures
+// as the same file without the index, and as one whose table has a column the index lacks
+// (read from the table).
+TEST_F(CatalogueTest, TheFieldsIndexGivesWhatTheTableHolds) {
+  datafile::Contents contents = basicSpec();
+  contents.catalogue.push_back(row(u"DI4"_s, 77));  // a Type twice: the file's order decides
+  contents.catalogue[1].velnr = QString();          // NULL in the file
+  contents.catalogue[1].overrides[u"Prijs"_s] = u"1,5"_s;
+  contents.catalogue[2].overrides[u"VoedIO"_s] = u"3 A"_s;
+  contents.catalogue[3].overrides[u"Mw"_s] = 101.5;
+  contents.catalogue[4].afb0 = QByteArray("\x89PNG", 4);
+  contents.catalogue[6].omsch = u"Digital \u00D7 8"_s;
+  const QString path = write(contents);
+  const auto indexed = [&] {
+    SqliteDb db;
+    db.open(path, contents.password);
+    SqliteDb::Statement stmt(
+        db, "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = 'TavrixFields'");
+    return stmt.step() ? stmt.value(0).toString() : QString();
+  };
+  EXPECT_EQ(indexed(), u"Tavrix"_s);
+  ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
+  const QStringList throughIndex = everyField(store.catalogue());
+  store.Close();
+  ASSERT_TRUE(throughIndex.contains(u"'3 A' is not a valid integer value"_s));
+
+  // The same file without the index, then with a column that the index lacks (and that the
+  // lookup reads from the table), the other columns as they were.
+  // An index of every column too, in another order (the rows then come in the order of Type).
+  QByteArray reversed;
+  for (auto f = schema::kFields.rbegin(); f != schema::kFields.rend(); ++f)
+    if (!schema::isPicture(f->field)) reversed += QByteArray("\"") + f->name + "\", ";
+  const QByteArray anotherOrder =
+      "CREATE INDEX \"TavrixFields\" ON \"Tavrix\" (" + reversed + "\"Id\")";
+  const std::vector<std::vector<const char*>> changes{
+      {"DROP INDEX \"TavrixFields\""},
+      {"CREATE INDEX \"TavrixFields\" ON \"Tavrix\" (\"Type\", \"Id\")"},
+      {"DROP INDEX \"TavrixFields\"", anotherOrder.constData()},
+      {"DROP INDEX \"TavrixFields\"", anotherOrder.constData(),
+       "ALTER TABLE \"Tavrix\" ADD COLUMN \"Extra\" TEXT",
+       "UPDATE \"Tavrix\" SET \"Extra\" = 'e' || \"Id\""}};
+  for (const std::vector<const char*>& change : changes) {
+    SCOPED_TRACE(change.back());
+    {
+      SqliteDb db;
+      db.open(path, contents.password);
+      for (const char* sql : change) db.exec(sql);
+    }
+    ASSERT_EQ(store.Open(dir.path(), contents.password), Store::OpenResult::Opened);
+    EXPECT_EQ(everyField(store.catalogue()), throughIndex);
+    for (const Catalogue::Row& r : store.catalogue().rows()) {
+      const QString extra = failure([&] { r.value(u"Extra"_s); });
+      EXPECT_EQ(extra, change.size() > 2 ? u"no failure"_s : u"no such column: Extra"_s);
+      if (change.size() > 2) {
+        EXPECT_EQ(r.value(u"Extra"_s).toString(), u"e"_s + r.value(u"Id"_s).toString());
+      }
+    }
+    store.Close();
   }
 }
 
