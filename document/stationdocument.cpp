@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "base/commanderror.h"
 #include "base/geometry.h"
@@ -182,19 +183,27 @@ void StationDocument::zoomToFull() {
 }
 
 StationDocument::Draft StationDocument::draft(SysInfo station, QString stepText) {
-  view_.spare = QImage();  // before the draft's bitmaps are made
+  // The spare bitmap goes to the draft, whose redraw draws in it rather than in a new one; the
+  // document holds none meanwhile.
+  QImage spare = std::move(view_.spare);
+  StationView::CanvasRecord spareRecord = std::exchange(view_.spareRecord, {});
   marks::clear(view_, marks::Picture::Cleared);
   Draft d{std::move(station), view_, panel_};
   d.stepText = std::move(stepText);
   const QImage& source = view_.zoomSource;
   const QSize size = view_.picture.size();
   if (!pictureComposed_ || source.isNull() || size.width() > source.width() ||
-      size.height() > source.height())
-    return d;
-  if (size != source.size()) {
-    view_.picture = topLeftView(source, size);
+      size.height() > source.height()) {
+    spare = QImage();  // before the draft's bitmaps are made
     return d;
   }
+  if (size != source.size()) {
+    view_.picture = topLeftView(source, size);
+    d.view.spare = std::move(spare);
+    d.view.spareRecord = std::move(spareRecord);
+    return d;
+  }
+  spare = QImage();  // before the packed copy is made
   // The picture is the zoom source: the draft draws in its memory, and the document keeps it
   // packed meanwhile (three quarters of its memory), to show it again should the command fail.
   if (view_.picture.constBits() == source.constBits()) {
