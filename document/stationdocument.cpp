@@ -237,7 +237,19 @@ void StationDocument::commit(Draft d) {
   std::optional<Shown> before;
   if (!d.stepText.isNull() && d.station != sysInfo_) before = shown();
   sysInfo_ = std::move(d.station);
+  // The bitmap shown until now, where nothing else holds it once the draft's view replaces it, is
+  // the next draft's canvas (see draft()): for a station narrower than the canvas, whose draft
+  // draws beside the zoom source rather than in its memory, so that it adds no bitmap to the
+  // memory of a command.
+  QImage old = std::move(view_.zoomSource);
+  const StationView::CanvasRecord oldRecord = view_.zoomSourceRecord;
   view_ = std::move(d.view);
+  if (view_.spare.isNull() && view_.picture.size() != view_.zoomSource.size() && old.isDetached() &&
+      old.size() == view_.zoomSource.size() && old.format() == view_.zoomSource.format()) {
+    view_.spare = std::move(old);
+    view_.spareRecord = oldRecord;
+  }
+  old = QImage();
   panel_ = std::move(d.panel);
   pictureComposed_ = d.composed;
   newStation_ = d.newStation;
