@@ -7,6 +7,7 @@
 #include <exception>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "base/commanderror.h"
 #include "base/geometry.h"
@@ -219,19 +220,27 @@ StationDocument::Draft StationDocument::draft(SysInfo station, QString stepText)
   // Nothing is drawn: the picture stays as it is, owing the draft's drawings once committed.
   if (computed())
     return Draft{std::move(station), StationView(), panel_, false, false, std::move(stepText)};
-  view_.spare = QImage();  // before the draft's bitmaps are made
+  // The spare bitmap goes to the draft, whose redraw draws in it rather than in a new one; the
+  // document holds none meanwhile.
+  QImage spare = std::move(view_.spare);
+  StationView::CanvasRecord spareRecord = std::exchange(view_.spareRecord, {});
   marks::clear(view_, marks::Picture::Cleared);
   Draft d{std::move(station), view_, panel_};
   d.stepText = std::move(stepText);
   const QImage& source = view_.zoomSource;
   const QSize size = view_.picture.size();
   if (!pictureComposed_ || source.isNull() || size.width() > source.width() ||
-      size.height() > source.height())
-    return d;
-  if (size != source.size()) {
-    view_.picture = topLeftView(source, size);
+      size.height() > source.height()) {
+    spare = QImage();  // before the draft's bitmaps are made
     return d;
   }
+  if (size != source.size()) {
+    view_.picture = topLeftView(source, size);
+    d.view.spare = std::move(spare);
+    d.view.spareRecord = std::move(spareRecord);
+    return d;
+  }
+  spare = QImage();  // before the packed copy is made
   // The picture is the zoom source: the draft draws in its memory, and the document keeps it
   // packed meanwhile (three quarters of its memory), to show it again should the command fail.
   if (view_.picture.constBits() == source.constBits()) {
@@ -270,10 +279,23 @@ void StationDocument::commit(Draft d) {
   std::optional<Shown> before;
   if (!d.stepText.isNull() && d.station != sysInfo_) before = shown();
   sysInfo_ = std::move(d.station);
-  if (computed())
+  if (computed()) {
     std::move(d.owed.begin(), d.owed.end(), std::back_inserter(owed_));
-  else
+  } else {
+    // The bitmap shown until now, where nothing else holds it once the draft's view replaces
+    // it, is the next draft's canvas (see draft()): for a station narrower than the canvas,
+    // whose draft draws beside the zoom source rather than in its memory, so that it adds no
+    // bitmap to the memory of a command.
+    QImage old = std::move(view_.zoomSource);
+    const StationView::CanvasRecord oldRecord = view_.zoomSourceRecord;
     view_ = std::move(d.view);
+    if (view_.spare.isNull() && view_.picture.size() != view_.zoomSource.size() &&
+        old.isDetached() && old.size() == view_.zoomSource.size() &&
+        old.format() == view_.zoomSource.format()) {
+      view_.spare = std::move(old);
+      view_.spareRecord = oldRecord;
+    }
+  }
   panel_ = std::move(d.panel);
   pictureComposed_ = d.composed;
   newStation_ = d.newStation;

@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/commanderror.h"
@@ -112,6 +114,54 @@ Plan plan(const Catalogue& catalogue, const SysInfo& sysInfo) {
   return p;
 }
 
+// Whether the next redraw may draw in canvas as the record describes it, over a tile from tileBytes
+// decoded as tile: the very bitmap a redraw left, unchanged since, of the size wanted and
+// held by nothing else, tiled with the same bytes to the same limit; and a tile that paints all
+// of the canvas opaquely, so that the background does not depend on the picture it replaces.
+bool reusable(const QImage& canvas, const StationView::CanvasRecord& record, int width,
+              const QByteArray& tileBytes, const QImage& tile, int limit) {
+  if (record.key == 0 || canvas.isNull() || canvas.cacheKey() != record.key) return false;
+  const QSize size(width, canvas::kHeight);
+  if (canvas.size() != size || record.size != size || record.limit != limit ||
+      canvas.format() != QImage::Format_ARGB32_Premultiplied || !canvas.isDetached())
+    return false;
+  const QSize covered = tiles::coverage(tile, limit);
+  if (covered.isEmpty() || covered.height() < size.height()) return false;
+  return record.tile == tileBytes;
+}
+
+// The columns of canvas from `from` on, right of the tiles, as the working canvas has them: the
+// old picture's pixels (made opaque) where it has them, white elsewhere.
+void fillRightOfTiles(QImage& canvas, int from, const QImage& picture) {
+  const int width = canvas.width();
+  if (from >= width) return;
+  QImage old = picture;
+  int left = 0;  // the canvas column of old's first one
+  const int keepWidth = std::min(width, old.width());
+  const int keepHeight = std::min(canvas::kHeight, old.height());
+  if (from < keepWidth && old.format() != QImage::Format_ARGB32_Premultiplied &&
+      old.format() != QImage::Format_RGB32) {
+    old = old.copy(from, 0, keepWidth - from, keepHeight)
+              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    left = from;
+  }
+  uchar* bits = canvas.bits();
+  const qsizetype stride = canvas.bytesPerLine();
+  const uchar* oldBits = old.constBits();
+  const qsizetype oldStride = old.bytesPerLine();
+  canvas::inBands(canvas::kHeight, [&](QRect rows) {
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+      auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
+      int x = from;
+      if (y < keepHeight) {
+        const auto* in = reinterpret_cast<const QRgb*>(oldBits + y * oldStride);
+        for (; x < keepWidth; ++x) out[x] = in[x - left] | 0xff000000u;
+      }
+      if (x < width) std::memset(out + x, 0xff, static_cast<std::size_t>(width - x) * sizeof(QRgb));
+    }
+  });
+}
+
 }  // namespace
 
 void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationView& view) {
@@ -122,6 +172,7 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
                     DecodePool& pool) {
   Plan p = plan(catalogue, sysInfo);
   QImage spare = std::move(view.spare);
+  const StationView::CanvasRecord spareRecord = std::exchange(view.spareRecord, {});
   const int canvasWidth = std::max(canvas::kWorkingWidth, static_cast<int>(p.knownWidth));
   const int limit = canvasWidth - tiles::kCanvasMargin;
 
@@ -134,6 +185,7 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
     throw;
   }
   const bool hasTile = tileBytes.has_value();
+  const QByteArray usedTile = hasTile ? *tileBytes : QByteArray();
   if (hasTile) p.pictures.insert(p.pictures.begin(), std::move(*tileBytes));
   // The workers keep decoding while this thread makes the canvas and draws: two pictures ahead
   // for every worker and no more than 4 MB of decoded pixels, whatever the pictures (6 MB made
@@ -160,24 +212,41 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
   // read, never drawn in: held once more here, it is not the canvas's to take, and the canvas is
   // made in the spare bitmap instead, so that the zoom source stays as it was should the drawing
   // fail.
-  QImage shown;
-  if (!view.picture.isNull() && view.picture.constBits() == view.zoomSource.constBits())
-    shown = view.picture;
-  QImage canvas = canvas::workingInPlace(view.picture, canvasWidth, tiles::coverage(tile, limit),
-                                         std::move(spare));
-  view.picture = QImage();
-  shown = QImage();
+  // The spare bitmap as the redraw before last left it, untouched since, needs its tiles again
+  // only where that redraw drew modules: the rest is the opaque tile already.
+  QImage canvas;
+  if (hasTile && reusable(spare, spareRecord, canvasWidth, usedTile, tile, limit)) {
+    canvas = std::move(spare);
+    const int tilesRight = tiles::coverage(tile, limit).width();
+    fillRightOfTiles(canvas, tilesRight, view.picture);
+    view.picture = QImage();
+    const int right = std::min(spareRecord.drawnRight, tilesRight);
+    if (right > 0) tiles::drawInBands(canvas, tile, limit, QRect(0, 0, right, canvas::kHeight));
+  } else {
+    QImage shown;
+    if (!view.picture.isNull() && view.picture.constBits() == view.zoomSource.constBits())
+      shown = view.picture;
+    canvas = canvas::workingInPlace(view.picture, canvasWidth, tiles::coverage(tile, limit),
+                                    std::move(spare));
+    view.picture = QImage();
+    shown = QImage();
+    tiles::drawInBands(canvas, tile, limit);
+  }
 
-  tiles::drawInBands(canvas, tile, limit);
   int x = 0;
   int w = 0;
+  int drawnRight = 0;
   try {
     QPainter painter(&canvas);
     for (std::size_t i = 0; i < p.positions.size(); ++i) {
       if (static_cast<int>(i) == p.failedAt) std::rethrow_exception(p.failure);
       const Position& position = p.positions[i];
       w = static_cast<int>(position.width);
-      if (position.drawn) painter.drawImage(x, 0, decoding.take());
+      if (position.drawn) {
+        const QImage picture = decoding.take();
+        painter.drawImage(x, 0, picture);
+        if (!picture.isNull()) drawnRight = std::max(drawnRight, x + picture.width());
+      }
       x += w;
     }
   } catch (...) {
@@ -190,11 +259,16 @@ void composeStation(const Catalogue& catalogue, const SysInfo& sysInfo, StationV
   // The old zoom source, where nothing else holds it, is the next redraw's canvas. A station
   // narrower than the canvas shows its top-left in the canvas's own memory, without a copy.
   QImage old = std::move(view.zoomSource);
+  const StationView::CanvasRecord oldRecord = std::exchange(view.zoomSourceRecord, {});
   view.zoomSource = canvas;
+  view.zoomSourceRecord = {canvas.cacheKey(), canvas.size(), usedTile, limit,
+                           std::min(drawnRight, canvas.width())};
   view.picture =
       width == canvas.width() ? canvas : canvas::topLeftView(canvas, QSize(width, canvas::kHeight));
-  if (old.isDetached() && old.size() == canvas.size() && old.format() == canvas.format())
+  if (old.isDetached() && old.size() == canvas.size() && old.format() == canvas.format()) {
     view.spare = std::move(old);
+    view.spareRecord = oldRecord;
+  }
 }
 
 void drawEmptyBackground(const Catalogue& catalogue, StationView& view) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <vector>
 
 class DecodePool;
@@ -26,6 +28,22 @@ struct StationView {
   // step or redraw draws in rather than a new one's; whatever else needs a bitmap of that size
   // lets it go first, so that it never adds to the memory of a command.
   QImage spare;
+
+  // What the redraw knows of a canvas it left, so that the next redraw drawing in that very
+  // bitmap tiles again only the columns the modules were drawn in: the rest of it is then
+  // already the background, an opaque tile over all of it. Holds while the bitmap's cacheKey()
+  // is the one recorded: any later change of its pixels (bits(), a painter on it, a copy of its
+  // own) moves the key on, and the next redraw then makes its canvas in full.
+  struct CanvasRecord {
+    qint64 key = 0;  // the bitmap's cacheKey() as the redraw left it; 0: nothing known
+    QSize size;
+    QByteArray tile;  // the undecoded tile it was tiled with (shared with the catalogue)
+    int limit = 0;
+    int drawnRight = 0;  // right of every module picture drawn on it (a picture can be wider
+                         // than its width in the catalogue)
+  };
+  CanvasRecord zoomSourceRecord;  // of zoomSource
+  CanvasRecord spareRecord;       // of spare
 };
 
 // The drawing part of the redraw, without the data file and the calculation: the working canvas,
