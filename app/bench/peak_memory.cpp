@@ -5,7 +5,7 @@
 // process holds nothing of the sample catalogue beyond what the program reads), then zoomed
 // through the slider's range and back, a module removed and the station redrawn, as a user
 // would. At the end the process's peak resident set (VmHWM) is printed against its target of
-// 95 MiB.
+// 90 MiB.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -102,5 +102,5 @@ int main(int argc, char** argv) {
   QDir::setCurrent(savedCurrent);
   const std::string label = "peak memory of the program with a full station (" +
                             QGuiApplication::platformName().toStdString() + "), MiB";
-  return benchreport::result(label, peakMegabytes(), 95.0, "%.1f") ? 0 : 1;
+  return benchreport::result(label, peakMegabytes(), 90.0, "%.1f") ? 0 : 1;
 }
