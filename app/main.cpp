@@ -26,6 +26,7 @@
 #include "document/project.h"
 #include "document/startpreparation.h"
 #include "document/stationdocument.h"
+#include "picture/logos.h"
 #include "store/settings.h"
 #include "store/workdir.h"
 
@@ -70,6 +71,11 @@ int main(int argc, char* argv[]) {
         afterTheApplication();
         return programIconImages();
       });
+  // The firm's logo at the foot of the main window, and with it the fonts, beside the window.
+  std::future<void> logo = std::async(std::launch::async, [afterTheApplication] {
+    afterTheApplication();
+    logos::firmLogo();
+  });
   // The texts the data work may say (a failure to open, the info panel's) are formed where it
   // meets them. In English, the language they are written in, they need no translation and the
   // work begins before the application; in another language it begins once the translations
