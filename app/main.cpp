@@ -7,6 +7,7 @@
 // loop until the main window has closed.
 #include <QApplication>
 #include <QThread>
+#include <clocale>
 #include <functional>
 #include <future>
 #include <iostream>
@@ -57,8 +58,10 @@ DataWork beginDataWork(const std::function<void()>& beforeDrawing) {
 int main(int argc, char* argv[]) {
   setUpMalloc();
   if (const auto exitCode = handleCommandLine(argc, argv, std::cout, std::cerr)) return *exitCode;
-  // This thread is Qt's main thread, whatever the other threads meet of Qt first.
+  // This thread is Qt's main thread, whatever the other threads meet of Qt first; the locale
+  // the application takes is the one the data work runs in, set before it begins.
   QThread::currentThread();
+  std::setlocale(LC_ALL, "");
   setUpApplicationNames();
   const QString languageCode = windowstate::languageAtStart();
   // A painter takes the application's font: the other threads paint once the application is
