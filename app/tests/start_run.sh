@@ -9,6 +9,9 @@ set -uo pipefail
 program=$1
 robot=$2
 make_catalogue=$3
+# A sanitized build's runtime comes first among the preloaded libraries.
+asan=$(ldd "$program" | awk '/libasan/ {print $3}')
+preload=${asan:+$asan:}$robot
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() {
@@ -29,7 +32,7 @@ start() {
   (cd "$work" && env -u LC_ALL -u LC_MESSAGES LANG=C LANGUAGE="$language" \
     QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" \
     XDG_DATA_DIRS="$tmp/data" TAVRIX_ROBOT=look TAVRIX_ROBOT_LOG="$tmp/log" \
-    LD_PRELOAD="$robot" timeout 60 "$program" >"$tmp/out" 2>&1) ||
+    timeout 60 env LD_PRELOAD="$preload" "$program" >"$tmp/out" 2>&1) ||
     fail "the start in $work ended with $?: $(cat "$tmp/out")"
   [ -f "$tmp/log" ] || fail "no robot log"
 }
