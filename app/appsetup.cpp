@@ -6,16 +6,38 @@
 
 #include "picture/programicon.h"
 
-QIcon programWindowIcon() {
+namespace {
+
+QIcon iconOf(const std::vector<QImage>& images) {
   QIcon icon;
-  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addPixmap(QPixmap::fromImage(programicon::image(size)));
+  for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
   return icon;
 }
 
-void setUpApplication(QApplication& app) {
-  app.setApplicationName(QStringLiteral("Velta Tavrix configurator"));
-  app.setOrganizationName(QStringLiteral("Velta"));
+}  // namespace
+
+std::vector<QImage> programIconImages() {
+  std::vector<QImage> images;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    images.push_back(programicon::image(size));
+  return images;
+}
+
+QIcon programWindowIcon() {
+  return iconOf(programIconImages());
+}
+
+void setUpApplicationNames() {
+  QCoreApplication::setApplicationName(QStringLiteral("Velta Tavrix configurator"));
+  QCoreApplication::setOrganizationName(QStringLiteral("Velta"));
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Velta.TavrixConfigurator"));
-  QApplication::setWindowIcon(programWindowIcon());
+}
+
+void setUpApplication(QApplication& app) {
+  setUpApplication(app, programIconImages());
+}
+
+void setUpApplication(QApplication&, const std::vector<QImage>& iconImages) {
+  setUpApplicationNames();
+  QApplication::setWindowIcon(iconOf(iconImages));
 }

@@ -30,21 +30,10 @@ AppWindows::AppWindows(std::unique_ptr<Project> ownProject, StationDocument* doc
     : ownProject_(std::move(ownProject)),
       ownDocument_(document ? nullptr : std::make_unique<StationDocument>(*ownProject_, ui)),
       document_(document ? *document : *ownDocument_),
+      ui_(ui),
       tavrix_(std::make_unique<TTavrix>(document_, *this)) {
-  aboutBox_ = std::make_unique<TAboutBox>();
-  bomOpt_ = std::make_unique<TBomOpt>(ui);
-  wizNew_ = std::make_unique<TWizNew>();
-  prjInfo_ = std::make_unique<TPrjInfo>();
-  wire_ = std::make_unique<TWire>();
-  openBckUp_ = std::make_unique<TOpenBckUp>();
-  saveBckUp_ = std::make_unique<TSaveBckUp>();
-  toAddNew_ = std::make_unique<TToAddNew>();
-  compare_ = std::make_unique<TCompare>(document_);
   // Texts longer than the English ones (another language) get the room they need.
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           tavrix_.get(), aboutBox_.get(), bomOpt_.get(), wizNew_.get(), prjInfo_.get(),
-           wire_.get(), openBckUp_.get(), saveBckUp_.get(), toAddNew_.get(), compare_.get()})
-    textfit::fitTexts(w);
+  textfit::fitTexts(tavrix_.get());
   // The real user interface says in the main window's status bar where the report went and
   // what the desktop could not open.
   statusUi_ = dynamic_cast<QtUserInterface*>(&ui);
@@ -53,12 +42,59 @@ AppWindows::AppWindows(std::unique_ptr<Project> ownProject, StationDocument* doc
         [w = tavrix_.get()](const QString& text) { w->statusBar()->showMessage(text); });
 }
 
-TChannels& AppWindows::channels() {
-  if (!channels_) {
-    channels_ = std::make_unique<TChannels>(document_);
-    textfit::fitTexts(channels_.get());
+namespace {
+
+// The dialog made at its first use, its texts given the room they need.
+template <class Dialog, class... Args>
+Dialog& madeOnce(std::unique_ptr<Dialog>& dialog, Args&&... args) {
+  if (!dialog) {
+    dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
+    textfit::fitTexts(dialog.get());
   }
-  return *channels_;
+  return *dialog;
+}
+
+}  // namespace
+
+QDialog& AppWindows::aboutBox() {
+  return madeOnce(aboutBox_);
+}
+
+TWizNew& AppWindows::wizNew() {
+  return madeOnce(wizNew_);
+}
+
+TBomOpt& AppWindows::bomOpt() {
+  return madeOnce(bomOpt_, ui_);
+}
+
+TPrjInfo& AppWindows::prjInfo() {
+  return madeOnce(prjInfo_);
+}
+
+TWire& AppWindows::wire() {
+  return madeOnce(wire_);
+}
+
+TOpenBckUp& AppWindows::openBckUp() {
+  return madeOnce(openBckUp_);
+}
+
+TSaveBckUp& AppWindows::saveBckUp() {
+  return madeOnce(saveBckUp_);
+}
+
+TToAddNew& AppWindows::toAddNew() {
+  return madeOnce(toAddNew_);
+}
+
+TCompare& AppWindows::compare() {
+  return madeOnce(compare_, document_);
+}
+
+// A run that never shows the channel list pays nothing for it.
+TChannels& AppWindows::channels() {
+  return madeOnce(channels_, document_);
 }
 
 AppWindows::~AppWindows() {
@@ -74,8 +110,4 @@ AppWindows::~AppWindows() {
   bomOpt_.reset();
   aboutBox_.reset();
   tavrix_.reset();
-}
-
-QDialog& AppWindows::aboutBox() {
-  return *aboutBox_;
 }

@@ -19,10 +19,10 @@ class TChannels;
 class UserInterface;
 class QtUserInterface;
 
-// The windows of one run, created once at start in their fixed order: the main window first
-// (its creation asks the disclaimer), then the dialogs, which the main window asks when a
-// command needs their answers. They live until the end of the run and are destroyed dialogs
-// first, the main window last.
+// The windows of one run: the main window, created at start (its creation asks the
+// disclaimer), and the dialogs, which the main window asks when a command needs their answers,
+// each made at its first use, so that the start builds only what its first paint shows. They
+// live until the end of the run and are destroyed dialogs first, the main window last.
 class AppWindows {
  public:
   // The windows over the document of the run, which was made with the same user interface.
@@ -37,15 +37,14 @@ class AppWindows {
   StationDocument& document() { return document_; }
   TTavrix& main() { return *tavrix_; }
   QDialog& aboutBox();
-  TWizNew& wizNew() { return *wizNew_; }
-  TBomOpt& bomOpt() { return *bomOpt_; }
-  TPrjInfo& prjInfo() { return *prjInfo_; }
-  TWire& wire() { return *wire_; }
-  TOpenBckUp& openBckUp() { return *openBckUp_; }
-  TSaveBckUp& saveBckUp() { return *saveBckUp_; }
-  TToAddNew& toAddNew() { return *toAddNew_; }
-  TCompare& compare() { return *compare_; }
-  // Made at its first use: a run that never shows the channel list pays nothing for it.
+  TWizNew& wizNew();
+  TBomOpt& bomOpt();
+  TPrjInfo& prjInfo();
+  TWire& wire();
+  TOpenBckUp& openBckUp();
+  TSaveBckUp& saveBckUp();
+  TToAddNew& toAddNew();
+  TCompare& compare();
   TChannels& channels();
 
  private:
@@ -54,6 +53,7 @@ class AppWindows {
   std::unique_ptr<Project> ownProject_;
   std::unique_ptr<StationDocument> ownDocument_;
   StationDocument& document_;
+  UserInterface& ui_;
   std::unique_ptr<TTavrix> tavrix_;
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TWizNew> wizNew_;

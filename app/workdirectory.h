@@ -12,5 +12,6 @@ QString installedDataDirectory();
 
 // Chooses the work directory (datafilelocation::choose: the current directory, else the user's
 // data directory, seeded on the first start) and makes it the current directory, where the
-// program reads its data file and writes its bill of material.
+// program reads its data file and writes its bill of material. Made before the application
+// object, too.
 datafilelocation::Choice enterWorkDirectory();

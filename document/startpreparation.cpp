@@ -6,7 +6,9 @@
 #include "document/reimage.h"
 #include "store/station.h"
 
-StartPreparation::StartPreparation(QString workDir, QString password, int busyTimeoutMs) {
+StartPreparation::StartPreparation(QString workDir, QString password, int busyTimeoutMs,
+                                   std::function<void()> beforeDrawing)
+    : beforeDrawing_(std::move(beforeDrawing)) {
   result_.workDir = std::move(workDir);
   result_.password = std::move(password);
   result_.busyTimeoutMs = busyTimeoutMs;
@@ -30,10 +32,11 @@ void StartPreparation::run() {
   }
   if (r.opened != Store::OpenResult::Opened) return;
   try {
-    StationView view;
-    drawEmptyBackground(r.store.catalogue(), view);
     SysInfo station;
     station::load(r.store, station);
+    if (beforeDrawing_) beforeDrawing_();
+    StationView view;
+    drawEmptyBackground(r.store.catalogue(), view);
     r.station = station;
     InfoPanel panel;
     // The station is drawn in the background's own memory, so that the start holds one

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -40,9 +41,13 @@ class StartPreparation {
     std::exception_ptr storeFailure;   // and threw this
   };
 
-  // Starts the work at once.
+  // Starts the work at once. beforeDrawing, where given, is waited for before the first picture
+  // is drawn (the file opened and its station loaded by then): the program begins its
+  // preparation before its application object, whose making no painter on another thread may
+  // meet (a painter takes the application's font).
   StartPreparation(QString workDir, QString password,
-                   int busyTimeoutMs = Store::kDefaultBusyTimeoutMs);
+                   int busyTimeoutMs = Store::kDefaultBusyTimeoutMs,
+                   std::function<void()> beforeDrawing = {});
   ~StartPreparation();
   StartPreparation(const StartPreparation&) = delete;
   StartPreparation& operator=(const StartPreparation&) = delete;
@@ -58,6 +63,7 @@ class StartPreparation {
   void run();
 
   Result result_;
+  std::function<void()> beforeDrawing_;
   std::thread thread_;
   bool taken_ = false;
 };

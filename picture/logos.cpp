@@ -18,9 +18,7 @@ QFont sans(int pixelSize, int weight, bool italic = false) {
   return f;
 }
 
-}  // namespace
-
-QImage firmLogo() {
+QImage drawFirmLogo() {
   QImage img(322, 63, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::white);
   QPainter p(&img);
@@ -63,6 +61,14 @@ QImage firmLogo() {
              QStringLiteral("Technical Product Support"));
   p.end();
   return img;
+}
+
+}  // namespace
+
+// Drawn once, on whichever thread asks first (the program's start draws it beside the window).
+QImage firmLogo() {
+  static const QImage logo = drawFirmLogo();
+  return logo;
 }
 
 QImage makerLogo() {

@@ -1,11 +1,11 @@
-// The peak memory of the program with a full station: the program's windows (the main window and
-// its dialogs, as the program makes them), offscreen unless -platform says otherwise, started in
-// the work directory given (its Tavrix.dat holds a bus node and 64 modules in the working
-// configuration; scripts/bench.sh makes it with make-catalogue and the sqlcipher shell, so this
-// process holds nothing of the sample catalogue beyond what the program reads), then zoomed
+// The peak memory of the program with a full station: every window of the program (the main window
+// and all its dialogs, which the program makes at their first use), offscreen unless -platform says
+// otherwise, started in the work directory given (its Tavrix.dat holds a bus node and 64 modules in
+// the working configuration; scripts/bench.sh makes it with make-catalogue and the sqlcipher shell,
+// so this process holds nothing of the sample catalogue beyond what the program reads), then zoomed
 // through the slider's range and back, a module removed and the station redrawn, as a user
 // would. At the end the process's peak resident set (VmHWM) is printed against its target of
-// 95 MiB.
+// 90 MiB.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -75,12 +75,25 @@ int main(int argc, char** argv) {
     AppWindows windows(document, ui);
     TTavrix* window = &windows.main();
     StationDocument& doc = window->document();
+    // Every window, the dialogs too, which the program makes at their first use.
+    windows.aboutBox();
+    windows.wizNew();
+    windows.bomOpt();
+    windows.prjInfo();
+    windows.wire();
+    windows.openBckUp();
+    windows.saveBckUp();
+    windows.toAddNew();
+    windows.compare();
+    windows.channels();
     step("the windows");
     window->show();
     doc.FormActivate();
     QCoreApplication::processEvents();
     if (std::as_const(doc).sysInfo().count() != 65 || !ui.errors().isEmpty()) {
-      std::fprintf(stderr, "the start did not draw the full station\n");
+      std::fprintf(stderr, "the start did not draw the full station (%d, %s)\n",
+                   static_cast<int>(std::as_const(doc).sysInfo().count()),
+                   ui.errors().join(QLatin1Char('\n')).toUtf8().constData());
       return 2;
     }
     step("the start");
@@ -102,5 +115,5 @@ int main(int argc, char** argv) {
   QDir::setCurrent(savedCurrent);
   const std::string label = "peak memory of the program with a full station (" +
                             QGuiApplication::platformName().toStdString() + "), MiB";
-  return benchreport::result(label, peakMegabytes(), 95.0, "%.1f") ? 0 : 1;
+  return benchreport::result(label, peakMegabytes(), 90.0, "%.1f") ? 0 : 1;
 }

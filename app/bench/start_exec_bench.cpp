@@ -4,7 +4,7 @@
 // (DISPLAY: an X server with a window manager), against a process of its own that opens the
 // same data file and decodes the station's pictures serially with libpng (start_reference).
 // Both are started the same way, their clocks running from right before their exec, in paired
-// rounds; the figure is the median of the per-round ratios. Target at most 1.0, 1.2 on two
+// rounds; the figure is the median of the per-round ratios. Target at most 0.9, 1.0 on two
 // usable cores or fewer.
 // With LARGE_WORKDIR (a data file of a large catalogue, the same station in its working
 // configuration), each round also starts the program and the reference there, and the start
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
   bool ok = benchreport::result(
       "start from exec to the first drawn full station under X / (open + libpng serial "
       "decoding, a process of its own)",
-      benchreport::medianOf(ratios), small ? 1.2 : 1.0);
+      benchreport::medianOf(ratios), small ? 1.0 : 0.9);
   if (!large.isEmpty()) {
     benchreport::info("start from exec with the large catalogue, ms",
                       benchreport::medianOf(largeMs), "%.1f");

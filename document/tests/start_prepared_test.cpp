@@ -56,7 +56,8 @@ class StartPreparedTest : public DocumentTest {
   }
   // A new document started on the file as it is, with a preparation made for it first when
   // asked.
-  Outcome startAnew(bool prepared) {
+  // With beforeDrawing, the preparation waits for it before it draws, as the program's does.
+  Outcome startAnew(bool prepared, std::function<void()> beforeDrawing = {}) {
     newDocument();
     ui.clear();
     QStringList signals;
@@ -66,7 +67,8 @@ class StartPreparedTest : public DocumentTest {
                      [&] { signals << u"closeSoon"_s; });
     std::optional<StartPreparation> preparation;
     if (prepared) {
-      preparation.emplace(dir.path(), kPassword);
+      preparation.emplace(dir.path(), kPassword, Store::kDefaultBusyTimeoutMs,
+                          std::move(beforeDrawing));
       workProject->setPreparation(&*preparation);
     }
     start(false);
@@ -142,6 +144,19 @@ TEST_F(StartPreparedTest, ShowsSaysAndStoresWhatTheStartWithoutShowsSaysAndStore
     QFile::remove(dataFile());
     c.make(dataFile());
     expectSame(startAnew(true), plain);
+    // The program's preparation, begun before its application object, waits for it before
+    // drawing: the same again, and the wait asked for once where there is a station to draw,
+    // never where the file does not open.
+    QFile::remove(dataFile());
+    c.make(dataFile());
+    int asked = 0;
+    expectSame(startAnew(true, [&asked] { ++asked; }), plain);
+    if (!plain.open) {
+      EXPECT_EQ(asked, 0);
+    } else if (plain.errors.isEmpty()) {
+      EXPECT_EQ(asked, 1);
+    }
+    EXPECT_LE(asked, 1);
   }
 }
 
