@@ -274,7 +274,7 @@ int main(int argc, char** argv) {
                                 std::to_string(a->pictures.size()) + " pictures";
     const double ratio = rounds.ratio(a->name("add before the store"), a->name("decoding"));
     if (a->before.size() < 8)
-      benchreport::info(measure + " (whole working canvas for 3 pictures: no target)", ratio);
+      benchreport::info(measure + " (3 pictures, each decoded by one thread: no target)", ratio);
     else
       ok = benchreport::result(measure, ratio, small ? 0.45 : 0.25) && ok;
   }

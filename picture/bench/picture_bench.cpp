@@ -9,8 +9,8 @@
 // cores this process may use (taskset narrows them):
 //   the redraw's work before the store (the composition and the calculation) <= 0.20 x libpng's
 //   serial decoding of the same pictures (0.35 on two cores or fewer), at every size from 8
-//   modules on; at 1 module the figure is shown without a target: the redraw then still makes
-//   and tiles the whole working canvas (5435 x 850) for the 3 pictures the yardstick decodes;
+//   modules on; at 1 module the figure is shown without a target: of its 3 pictures each is
+//   decoded by one thread, so the pool has little to share;
 //   the durable store of the station apart, its median with its spread, without a target (it
 //   is the disk's, not the program's);
 //   every zoom step that draws <= 0.05 x libpng's serial decoding of the full station (0.10 on
@@ -319,7 +319,7 @@ int main(int argc, char** argv) {
                                 std::to_string(z->pictures.size()) + " pictures";
     const double ratio = rounds.ratio(z->name("redraw"), z->name("decoding"));
     if (z->modules < 8)
-      benchreport::info(measure + " (whole working canvas for 3 pictures: no target)", ratio);
+      benchreport::info(measure + " (3 pictures, each decoded by one thread: no target)", ratio);
     else
       ok = benchreport::result(measure, ratio, small ? 0.35 : 0.20) && ok;
   }
