@@ -91,9 +91,17 @@ if [ -z "${BENCH_ONLY:-}" ] || [[ " $BENCH_ONLY " == *" start-x "* ]] ||
     "${BENCH_ARTICLES:-5000}" "$rows" "$(($(stat -c %s "$large/Tavrix.dat") / 1000000))" \
     "$(awk -v a="$start_ns" -v b="$end_ns" 'BEGIN {print (b - a) / 1e9}')" >"$logs/large-build.log"
   rm -rf "$logs/large-folder"
-  run memory-large "$build/app/bench/app_peak_memory" "$large"
+  # With the large catalogue the target is the difference to the sample's peak (below), not the
+  # program's own 90 MiB: its exit for a missed peak counts for nothing, one for work not done
+  # (2) does.
+  if wanted memory-large; then
+    echo "running memory-large ..." >&2
+    "${pin[@]}" "$build/app/bench/app_peak_memory" "$large" >"$logs/memory-large.log" 2>&1
+    [ $? -le 1 ] || missed=1
+  fi
   if [ -f "$logs/memory-large.log" ]; then
-    sed -i 's/ with a full station (/ with a full station and the large catalogue (/' "$logs/memory-large.log"
+    sed -i -e 's/ with a full station (/ with a full station and the large catalogue (/' \
+      -e '/^RESULT | peak memory/s/| [^|]* | [A-Z]*$/| - | INFO/' "$logs/memory-large.log"
     if [ -f "$logs/memory.log" ]; then
       peak() { sed -n 's/^RESULT | peak memory.* | \([0-9.]*\) | .*/\1/p' "$1" | head -1; }
       small_peak=$(peak "$logs/memory.log")
